@@ -1,0 +1,39 @@
+// The wall clock as the program sees it, and the date and time texts made from it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veltricanto {
+
+struct DataOra {
+    int anno = 1996;
+    int mese = 1;            // 1 to 12
+    int giorno = 1;          // 1 to 31
+    int giornoSettimana = 1; // 0 Sunday, 1 Monday ... 6 Saturday
+    int ore = 0;
+    int minuti = 0;
+    int secondi = 0;
+};
+
+// The system clock is passed in, so tests can run a day-long call in milliseconds.
+class Orologio {
+public:
+    virtual ~Orologio() = default;
+    virtual DataOra Adesso() const = 0;
+};
+
+// "HH.MM.SS", the time text of call starts and stops.
+std::string TestoOra(const DataOra& momento);
+// "HH.MM", the text compared with the limits of the tariff bands.
+std::string TestoOraFascia(const DataOra& momento);
+// "yyyy/mm/dd", the date of a call in the call log.
+std::string DataRegistro(const DataOra& momento);
+// "mm-dd-yyyy", the date of the totals as stored in the settings file.
+std::string DataSalvata(const DataOra& momento);
+// "dd/mm/yy", a date on screen.
+std::string DataSchermo(const DataOra& momento);
+// "dd/mm/yy" from a stored "mm-dd-yyyy", by position.
+std::string DataSchermoDaSalvata(std::string_view salvata);
+
+} // namespace veltricanto

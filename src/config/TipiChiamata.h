@@ -1,0 +1,37 @@
+// The six call types, the five time bands and the built-in table of pulse lengths.
+#pragma once
+
+#include "settings/Impostazioni.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace veltricanto {
+
+class FileProfilo;
+
+struct TipoChiamataDati {
+    std::string_view didascalia; // caption of its option in the configuration window
+    std::string_view sezione;    // its section in Cost.ini
+    std::array<std::string_view, NumeroFasce> durate; // built-in pulse length of each band, as text
+};
+
+extern const std::array<TipoChiamataDati, NumeroTipiChiamata> TipiChiamata;
+extern const std::array<std::string_view, NumeroFasce> ChiaviFasce;       // "8:00-8:30" ...
+extern const std::array<std::string_view, NumeroFasce> DidascalieFasce;   // " 8:00 - 8:30" ...
+inline constexpr std::string_view CostoScattoPredefinito = "127";
+
+// A stored or typed call type index made safe: anything but 0 to 5 is type 0.
+int TipoChiamataValido(std::string_view testo);
+
+// The settings side of choosing call type `tipo`: writes "Tipo", then loads the pulse cost and the type's five band
+// lengths into `impostazioni` (a key present but empty leaves the field as it was). False, with the reason, when
+// the write fails; the fields are loaded all the same.
+bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni, std::string* errore = nullptr);
+
+// Save of the second tab: the pulse cost, the type, then the five band lengths of the selected type's section.
+// Stops at the first failed write and gives its reason.
+bool SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo, std::string* errore = nullptr);
+
+} // namespace veltricanto

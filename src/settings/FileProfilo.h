@@ -1,0 +1,36 @@
+// The settings file: a plain text file of [sections] and key=value lines, read and written one value at a time.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace veltricanto {
+
+// Sections and keys match without regard to case; blanks around names and values are ignored and one pair of
+// matching quotes around a value is removed; the first of duplicate sections or keys wins; lines starting with ';'
+// are comments. A write keeps every other line as it was, adds a missing key at the end of its section and a missing
+// section at the end of the file, writes CRLF line ends and replaces the file atomically.
+class FileProfilo {
+public:
+    explicit FileProfilo(std::filesystem::path percorso);
+
+    const std::filesystem::path& Percorso() const { return percorso_; }
+    bool Esiste() const;
+
+    // The value of the key, or the default (without its trailing blanks) when the file, section or key is missing.
+    // At most capacita - 1 characters come back; a key present with an empty value gives "".
+    std::string Leggi(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
+                      std::size_t capacita) const;
+
+    // Sets the key, creating the file, the section and the key as needed. On failure returns false and, when
+    // errore is given, puts the reason there; the file is then left as it was.
+    bool Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
+                std::string* errore = nullptr);
+
+private:
+    std::filesystem::path percorso_;
+};
+
+} // namespace veltricanto

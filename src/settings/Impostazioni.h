@@ -1,0 +1,24 @@
+// The live settings: what the configuration window shows and the meter reads, held as the user typed it.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace veltricanto {
+
+inline constexpr int NumeroTipiChiamata = 6;
+inline constexpr int NumeroFasce = 5;
+inline constexpr int IndiceCostoScatto = 5; // Costo[5] is the pulse cost, Costo[0..4] the band lengths
+inline constexpr int NumeroProgrammi = 6;
+
+enum IndiceOther { OtherDataTotali = 0, OtherTempoTotale = 1, OtherCostoTotale = 2, OtherChiamate = 3 };
+
+struct Impostazioni {
+    int TipoChiamata = 0;
+    std::array<std::string, 6> Costo;      // pulse length of bands 0 to 4 in seconds, then the pulse cost in lire
+    std::array<std::string, 4> Other;      // start date (dd/mm/yy), total time, total cost, number of calls
+    std::array<std::string, NumeroProgrammi> Programs; // command lines started with each call; empty is free
+    bool OtherSolaLettura = false;         // the totals are locked while a call runs
+};
+
+} // namespace veltricanto

@@ -1,0 +1,35 @@
+// Program starts and confirmations played by tests.
+#pragma once
+
+#include "meter/Servizi.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace veltricanto::test {
+
+// Records every command line; `azione` (when set) runs in place of the start, e.g. to advance a clock.
+class AvvioRegistrato : public AvvioProgrammi {
+public:
+    bool Avvia(const std::string& rigaComando) override {
+        righe.push_back(rigaComando);
+        return azione ? azione(rigaComando) : true;
+    }
+    std::vector<std::string> righe;
+    std::function<bool(const std::string&)> azione;
+};
+
+// Answers every question with `risposta` and remembers what was asked.
+class ConfermaFinta : public Conferma {
+public:
+    bool Chiedi(const std::string& titolo, const std::string& testo) override {
+        domande.emplace_back(titolo, testo);
+        return risposta;
+    }
+    bool risposta = true;
+    std::vector<std::pair<std::string, std::string>> domande;
+};
+
+} // namespace veltricanto::test
