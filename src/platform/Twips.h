@@ -1,0 +1,25 @@
+// Places and sizes in twips (1440 per inch), the unit every window position is designed and stored in.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace veltricanto {
+
+inline constexpr double TwipsPerPollice = 1440.0;
+
+// Twips to the toolkit's pixels at the given logical DPI, to the nearest pixel.
+int PixelDaTwips(double twips, double dpiLogico);
+// Pixels back to twips, whole.
+double TwipsDaPixel(int pixel, double dpiLogico);
+// The logical DPI of the screen the widget is on (96 on a plain desktop).
+double DpiLogico(const QWidget* widget);
+// Sets a child's geometry from left, top, width and height in twips.
+void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larghezza, double altezza);
+// Moves a top-level window so its frame's top-left corner is at the given place in twips.
+void SpostaInTwips(QWidget* finestra, double sinistra, double alto);
+// The top-left corner of a top-level window's frame, in twips.
+QPointF PosizioneInTwips(const QWidget* finestra);
+
+} // namespace veltricanto
