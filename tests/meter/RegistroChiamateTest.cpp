@@ -1,0 +1,306 @@
+// The call log: the bytes of each record, numbering by record, lengthening, partial and skipped records.
+#include "meter/RegistroChiamate.h"
+
+#include "supporto/CartellaTemporanea.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace veltricanto {
+namespace {
+
+using test::CartellaTemporanea;
+
+// The IEEE-754 pattern of 302.26, written down on its own so the test does not share the code's conversion.
+constexpr std::uint64_t Bit30226 = 0x4072E428F5C28F5CULL;
+
+std::string ComeTesto(const BytesRecord& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string BytesLittleEndian(std::uint64_t valore, int quanti) {
+    std::string bytes;
+    for (int i = 0; i < quanti; ++i) {
+        bytes += static_cast<char>((valore >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+// 34 blanks and ten zero bytes: a record that holds nothing.
+std::string RecordVuoto() {
+    return std::string(34, ' ') + std::string(10, '\0');
+}
+
+RecordChiamata ChiamataDel1Giugno() {
+    RecordChiamata r;
+    r.DataRec = "1996/06/01";
+    r.OraInizioRec = "15.42.10";
+    r.OraFineRec = "15.45.20";
+    r.DurataRec = "00.03.10";
+    r.ScattiRec = 2;
+    r.CostoRec = 127.0 / 100 * 19 + 127 + (127.0 / 100 * 19 + 127);
+    return r;
+}
+
+std::string BytesChiamataDel1Giugno() {
+    return "1996/06/01"
+           "15.42.10"
+           "15.45.20"
+           "00.03.10" +
+           std::string("\x02\x00", 2) + BytesLittleEndian(Bit30226, 8);
+}
+
+TEST(CodificaRecord, IntestazioneSonoBlankPoiConteggioLittleEndianPoiZeri) {
+    struct Caso {
+        std::int16_t numero;
+        std::string conteggio;
+    };
+    for (const Caso& caso : {Caso{1, std::string("\x01\x00", 2)}, Caso{2, std::string("\x02\x00", 2)},
+                             Caso{300, std::string("\x2C\x01", 2)}, Caso{32767, std::string("\xFF\x7F", 2)},
+                             Caso{-2, std::string("\xFE\xFF", 2)}}) {
+        SCOPED_TRACE(caso.numero);
+        const std::string atteso = std::string(34, ' ') + caso.conteggio + std::string(8, '\0');
+        EXPECT_EQ(ComeTesto(CodificaRecord(RecordIntestazione(caso.numero))), atteso);
+    }
+}
+
+TEST(CodificaRecord, ChiamataDel1Giugno1996ByteAByte) {
+    const RecordChiamata r = ChiamataDel1Giugno();
+    ASSERT_EQ(r.CostoRec, 302.26);
+    EXPECT_EQ(ComeTesto(CodificaRecord(r)), BytesChiamataDel1Giugno());
+}
+
+TEST(CodificaRecord, TestiAllineatiASinistraRiempitiDiBlankETagliati) {
+    RecordChiamata r;
+    r.DataRec = "1996/06/01 e oltre";
+    r.OraInizioRec = "9.05.03";
+    r.OraFineRec = "";
+    r.DurataRec = "123.04.05.6";
+    const std::string bytes = ComeTesto(CodificaRecord(r));
+    EXPECT_EQ(bytes.substr(0, 10), "1996/06/01");
+    EXPECT_EQ(bytes.substr(10, 8), "9.05.03 ");
+    EXPECT_EQ(bytes.substr(18, 8), std::string(8, ' '));
+    EXPECT_EQ(bytes.substr(26, 8), "123.04.0");
+    EXPECT_EQ(bytes.substr(34), std::string(10, '\0'));
+}
+
+TEST(DecodificaRecord, RestituisceOgniCampoConIlSuoRiempimento) {
+    RecordChiamata r;
+    r.DataRec = "1996/06/01";
+    r.OraInizioRec = "9.05.03";
+    r.OraFineRec = "9.08.13";
+    r.DurataRec = "00.03.10";
+    r.ScattiRec = -12345;
+    r.CostoRec = -0.1;
+    const RecordChiamata letto = DecodificaRecord(CodificaRecord(r));
+    EXPECT_EQ(letto.DataRec, "1996/06/01");
+    EXPECT_EQ(letto.OraInizioRec, "9.05.03 ");
+    EXPECT_EQ(letto.OraFineRec, "9.08.13 ");
+    EXPECT_EQ(letto.DurataRec, "00.03.10");
+    EXPECT_EQ(letto.ScattiRec, -12345);
+    EXPECT_EQ(letto.CostoRec, -0.1);
+}
+
+TEST(DecodificaRecord, LeggeIlCostoDaiByteLittleEndian) {
+    BytesRecord bytes{};
+    const std::string sorgente = BytesChiamataDel1Giugno();
+    std::copy(sorgente.begin(), sorgente.end(), bytes.begin());
+    const RecordChiamata letto = DecodificaRecord(bytes);
+    EXPECT_EQ(letto.ScattiRec, 2);
+    EXPECT_EQ(letto.CostoRec, 302.26);
+}
+
+class RegistroChiamateTest : public ::testing::Test {
+  protected:
+    std::filesystem::path Percorso() const { return cartella / "costi.rec"; }
+    std::string Contenuto() const { return cartella.Leggi("costi.rec"); }
+
+    CartellaTemporanea cartella;
+    RegistroChiamate registro;
+};
+
+TEST_F(RegistroChiamateTest, UnRegistroMancanteVieneCreatoVuoto) {
+    std::string errore;
+    ASSERT_TRUE(registro.Apri(Percorso(), &errore)) << errore;
+    EXPECT_TRUE(registro.Aperto());
+    EXPECT_EQ(registro.Percorso(), Percorso());
+    EXPECT_TRUE(std::filesystem::exists(Percorso()));
+    EXPECT_EQ(registro.RecordInteri(), 0);
+    EXPECT_FALSE(registro.Leggi(1).has_value());
+}
+
+TEST_F(RegistroChiamateTest, AprireUnRegistroEsistenteNonLoCancella) {
+    const std::string esistente =
+        ComeTesto(CodificaRecord(RecordIntestazione(2))) + BytesChiamataDel1Giugno();
+    cartella.Scrivi("costi.rec", esistente);
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    EXPECT_EQ(registro.RecordInteri(), 2);
+    const auto intestazione = registro.Leggi(1);
+    ASSERT_TRUE(intestazione.has_value());
+    EXPECT_EQ(intestazione->ScattiRec, 2);
+    const auto chiamata = registro.Leggi(2);
+    ASSERT_TRUE(chiamata.has_value());
+    EXPECT_EQ(chiamata->DataRec, "1996/06/01");
+    EXPECT_EQ(chiamata->CostoRec, 302.26);
+    EXPECT_EQ(Contenuto(), esistente);
+}
+
+TEST_F(RegistroChiamateTest, UnaChiamataEIlQuitDannoUnFileDi88Byte) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    std::string errore;
+    ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore)) << errore;
+    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(2), &errore)) << errore;
+    // Each write is already in the file while the log is still open.
+    EXPECT_EQ(Contenuto(), ComeTesto(CodificaRecord(RecordIntestazione(2))) + BytesChiamataDel1Giugno());
+    registro.Chiudi();
+    EXPECT_EQ(Contenuto().size(), 88u);
+}
+
+TEST_F(RegistroChiamateTest, UnRecordRiscrittoSostituisceQuelloDiPrima) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    RecordChiamata chiamata = ChiamataDel1Giugno();
+    chiamata.ScattiRec = 1;
+    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
+    ASSERT_TRUE(registro.Scrivi(2, chiamata));
+    ASSERT_TRUE(registro.Scrivi(3, chiamata));
+    ASSERT_EQ(registro.Leggi(2)->ScattiRec, 1);
+    chiamata.ScattiRec = 2;
+    ASSERT_TRUE(registro.Scrivi(2, chiamata));
+    EXPECT_EQ(registro.RecordInteri(), 3);
+    EXPECT_EQ(registro.Leggi(2)->ScattiRec, 2);
+    EXPECT_EQ(registro.Leggi(3)->ScattiRec, 1);
+    EXPECT_EQ(registro.Leggi(1)->ScattiRec, 1);
+}
+
+TEST_F(RegistroChiamateTest, UnRecordOltreLaFineAllungaIlFile) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
+    for (int numero = 2; numero <= 5; ++numero) {
+        SCOPED_TRACE(numero);
+        RecordChiamata r = ChiamataDel1Giugno();
+        r.ScattiRec = static_cast<std::int16_t>(numero * 10);
+        ASSERT_TRUE(registro.Scrivi(numero, r));
+        EXPECT_EQ(registro.RecordInteri(), numero);
+        EXPECT_EQ(Contenuto().size(), static_cast<std::size_t>(numero) * LunghezzaRecord);
+        EXPECT_FALSE(registro.Leggi(numero + 1).has_value());
+    }
+    for (int numero = 2; numero <= 5; ++numero) {
+        EXPECT_EQ(registro.Leggi(numero)->ScattiRec, numero * 10);
+    }
+}
+
+TEST_F(RegistroChiamateTest, UnRecordParzialeAllaFineNonEUnRecord) {
+    // A crash in mid-write left ten bytes of a third record.
+    const std::string intero = ComeTesto(CodificaRecord(RecordIntestazione(3))) + BytesChiamataDel1Giugno();
+    cartella.Scrivi("costi.rec", intero + "1996/06/02");
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    EXPECT_EQ(registro.RecordInteri(), 2);
+    EXPECT_TRUE(registro.Leggi(2).has_value());
+    EXPECT_FALSE(registro.Leggi(3).has_value());
+    // Reading after the end leaves the log usable.
+    EXPECT_TRUE(registro.Leggi(1).has_value());
+    ASSERT_TRUE(registro.Scrivi(3, ChiamataDel1Giugno()));
+    EXPECT_EQ(registro.RecordInteri(), 3);
+    EXPECT_EQ(Contenuto(), intero + BytesChiamataDel1Giugno());
+}
+
+TEST_F(RegistroChiamateTest, NumeriDiRecordFuoriDalFileNonDannoNulla) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
+    for (int numero : {0, -1, 2, 1000, 32767}) {
+        SCOPED_TRACE(numero);
+        EXPECT_FALSE(registro.Leggi(numero).has_value());
+    }
+}
+
+TEST_F(RegistroChiamateTest, IRecordSaltatiHannoContenutoDefinito) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Scrivi(4, ChiamataDel1Giugno()));
+    EXPECT_EQ(Contenuto(), RecordVuoto() + RecordVuoto() + RecordVuoto() + BytesChiamataDel1Giugno());
+    EXPECT_EQ(registro.RecordInteri(), 4);
+    const auto saltato = registro.Leggi(2);
+    ASSERT_TRUE(saltato.has_value());
+    EXPECT_EQ(saltato->DataRec, std::string(10, ' '));
+    EXPECT_EQ(saltato->ScattiRec, 0);
+    EXPECT_EQ(saltato->CostoRec, 0.0);
+}
+
+TEST_F(RegistroChiamateTest, UnaScritturaOltreUnRecordParzialeLoSostituisce) {
+    const std::string intestazione = ComeTesto(CodificaRecord(RecordIntestazione(2)));
+    cartella.Scrivi("costi.rec", intestazione + "1996/0");
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Scrivi(4, ChiamataDel1Giugno()));
+    EXPECT_EQ(Contenuto(), intestazione + RecordVuoto() + RecordVuoto() + BytesChiamataDel1Giugno());
+}
+
+TEST_F(RegistroChiamateTest, IlContenutoRestaDopoChiusuraERiapertura) {
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(2)));
+    ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno()));
+    registro.Chiudi();
+    registro.Chiudi();
+    EXPECT_FALSE(registro.Aperto());
+    EXPECT_FALSE(registro.Leggi(1).has_value());
+    EXPECT_EQ(registro.RecordInteri(), 0);
+
+    RegistroChiamate altro;
+    ASSERT_TRUE(altro.Apri(Percorso()));
+    EXPECT_EQ(altro.Leggi(1)->ScattiRec, 2);
+    EXPECT_EQ(altro.Leggi(2)->DurataRec, "00.03.10");
+}
+
+TEST_F(RegistroChiamateTest, UnRegistroCheNonSiApreLoDiceNominandoIlFile) {
+    struct Caso {
+        const char* nome;
+        std::filesystem::path percorso;
+    };
+    for (const Caso& caso : {Caso{"cartella mancante", cartella / "manca" / "costi.rec"},
+                             Caso{"una cartella al posto del file", cartella.Percorso()}}) {
+        SCOPED_TRACE(caso.nome);
+        std::string errore;
+        EXPECT_FALSE(registro.Apri(caso.percorso, &errore));
+        EXPECT_FALSE(registro.Aperto());
+        const std::string inizio =
+            "Impossibile aprire il registro delle chiamate " + caso.percorso.string() + ": ";
+        EXPECT_EQ(errore.substr(0, inizio.size()), inizio);
+        EXPECT_GT(errore.size(), inizio.size());
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
+}
+
+TEST_F(RegistroChiamateTest, UnaScritturaImpossibileLoDiceNominandoIlFile) {
+    std::string errore;
+    EXPECT_FALSE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore));
+    EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate", 0), 0u) << errore;
+
+    ASSERT_TRUE(registro.Apri(Percorso()));
+    for (int numero : {0, -3}) {
+        SCOPED_TRACE(numero);
+        errore.clear();
+        EXPECT_FALSE(registro.Scrivi(numero, ChiamataDel1Giugno(), &errore));
+        EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate " + Percorso().string(), 0),
+                  0u)
+            << errore;
+    }
+    EXPECT_EQ(Contenuto(), "");
+}
+
+#ifdef __linux__
+TEST(RegistroChiamateDiscoPieno, UnaScritturaCheNonArrivaSulDiscoRestituisceFalse) {
+    const std::filesystem::path pieno = "/dev/full";
+    if (!std::filesystem::exists(pieno)) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    RegistroChiamate registro;
+    ASSERT_TRUE(registro.Apri(pieno));
+    std::string errore;
+    EXPECT_FALSE(registro.Scrivi(1, RecordIntestazione(1), &errore));
+    EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate /dev/full: ", 0), 0u) << errore;
+}
+#endif
+
+} // namespace
+} // namespace veltricanto
