@@ -14,6 +14,7 @@ struct DataOra {
     int ore = 0;
     int minuti = 0;
     int secondi = 0;
+    int millisecondi = 0;
 };
 
 // The system clock is passed in, so tests can run a day-long call in milliseconds.
@@ -21,6 +22,8 @@ class Orologio {
 public:
     virtual ~Orologio() = default;
     virtual DataOra Adesso() const = 0;
+    // A count of milliseconds that only ever grows, whatever is done to the wall clock; it measures calls.
+    virtual long long MillisecondiMonotoni() const = 0;
 };
 
 // "HH.MM.SS", the time text of call starts and stops.

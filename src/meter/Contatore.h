@@ -3,12 +3,14 @@
 #pragma once
 
 #include "common/Orologio.h"
+#include "meter/CadenzaTick.h"
 #include "meter/RegistroChiamate.h"
 #include "meter/Servizi.h"
 #include "settings/FileProfilo.h"
 #include "settings/Impostazioni.h"
 #include "settings/PosizioneFinestra.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +24,9 @@ inline constexpr std::string_view CaptionStart = "&Start";
 inline constexpr std::string_view CaptionStop = "&Stop";
 inline constexpr std::string_view TitoloReset = "Reset Contatori";
 inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
+inline constexpr std::array<std::string_view, 12> NomiMesi = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
+                                                              "Maggio",  "Giugno",   "Luglio",    "Agosto",
+                                                              "Settembre", "Ottobre", "Novembre", "Dicembre"};
 
 // The texts of the main window. Some are state: CostoL and CostoTot hold the cost sums, and Quit saves TempoTot,
 // CostoTot and Chiamate.
@@ -79,6 +84,10 @@ public:
     void PremiStart(); // starts a call, or stops the running one
     void PremiReset(); // asks, then clears the totals
 
+    // The timer fired: counts every second that has fallen due since the last time. The window re-arms its timer
+    // for MsAlProssimoBattito() while TimerAttivo().
+    void Battito();
+    long long MsAlProssimoBattito() const;
     // One counted second of the running call; does nothing when no call runs.
     void Tick();
     bool TimerAttivo() const { return timerAttivo_; }
@@ -114,6 +123,8 @@ private:
     void AvviaChiamata();
     void FermaChiamata();
     void RecuperaDopoAvvio();
+    void ScriviChiamataInterrotta();
+    void AggiungiSecondi(int secondi);
     void CaricaTempoTotale(const std::string& testo);
     void ScriviRecordChiamata();
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
@@ -130,6 +141,7 @@ private:
     ValoriContatore valori_;
     Posizione posizioneIniziale_;
     bool timerAttivo_ = false;
+    CadenzaTick cadenza_;
     bool terminato_ = false;
     unsigned generazioneChiamata_ = 0; // tells a call start whether its call was stopped while programs started
     std::vector<std::string> avvisi_;

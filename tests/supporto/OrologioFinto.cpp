@@ -6,8 +6,9 @@ namespace veltricanto::test {
 
 namespace {
 
-DataOra DaSecondi(std::chrono::sys_seconds istante) {
+DataOra DaMillisecondi(std::chrono::sys_time<std::chrono::milliseconds> istanteMs) {
     using namespace std::chrono;
+    const auto istante = floor<seconds>(istanteMs);
     const auto giorno = floor<days>(istante);
     const year_month_day data{giorno};
     const hh_mm_ss ora{istante - giorno};
@@ -19,13 +20,14 @@ DataOra DaSecondi(std::chrono::sys_seconds istante) {
     d.ore = int(ora.hours().count());
     d.minuti = int(ora.minutes().count());
     d.secondi = int(ora.seconds().count());
+    d.millisecondi = int((istanteMs - istante).count());
     return d;
 }
 
-std::chrono::sys_seconds ASecondi(const DataOra& d) {
+std::chrono::sys_time<std::chrono::milliseconds> AMillisecondi(const DataOra& d) {
     using namespace std::chrono;
     const sys_days giorno{year{d.anno} / month{unsigned(d.mese)} / day{unsigned(d.giorno)}};
-    return giorno + hours{d.ore} + minutes{d.minuti} + seconds{d.secondi};
+    return giorno + hours{d.ore} + minutes{d.minuti} + seconds{d.secondi} + milliseconds{d.millisecondi};
 }
 
 } // namespace
@@ -34,7 +36,7 @@ OrologioFinto::OrologioFinto(int anno, int mese, int giorno, int ore, int minuti
     Imposta(anno, mese, giorno, ore, minuti, secondi);
 }
 
-void OrologioFinto::Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi) {
+void OrologioFinto::Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi, int millisecondi) {
     DataOra d;
     d.anno = anno;
     d.mese = mese;
@@ -42,11 +44,13 @@ void OrologioFinto::Imposta(int anno, int mese, int giorno, int ore, int minuti,
     d.ore = ore;
     d.minuti = minuti;
     d.secondi = secondi;
-    adesso_ = DaSecondi(ASecondi(d));
+    d.millisecondi = millisecondi;
+    adesso_ = DaMillisecondi(AMillisecondi(d));
 }
 
-void OrologioFinto::Avanza(long long secondi) {
-    adesso_ = DaSecondi(ASecondi(adesso_) + std::chrono::seconds{secondi});
+void OrologioFinto::AvanzaMs(long long millisecondi) {
+    adesso_ = DaMillisecondi(AMillisecondi(adesso_) + std::chrono::milliseconds{millisecondi});
+    monotoni_ += millisecondi;
 }
 
 } // namespace veltricanto::test

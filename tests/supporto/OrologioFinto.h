@@ -10,11 +10,15 @@ public:
     // The weekday is worked out from the date.
     OrologioFinto(int anno, int mese, int giorno, int ore, int minuti, int secondi);
     DataOra Adesso() const override { return adesso_; }
-    void Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi);
-    void Avanza(long long secondi); // across midnight, months and years
+    long long MillisecondiMonotoni() const override { return monotoni_; }
+    // Sets the wall clock only: the monotonic count goes on, as when the user sets the system clock.
+    void Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi, int millisecondi = 0);
+    void Avanza(long long secondi) { AvanzaMs(secondi * 1000); } // across midnight, months and years
+    void AvanzaMs(long long millisecondi);
 
 private:
     DataOra adesso_;
+    long long monotoni_ = 1'000'000;
 };
 
 } // namespace veltricanto::test
