@@ -1,0 +1,76 @@
+// Which tariff band applies at a moment: time of day, Saturdays, Sundays and the fixed holidays.
+#include "meter/FasceOrarie.h"
+
+#include <array>
+
+namespace veltricanto {
+
+namespace {
+
+struct Festa {
+    int giorno;
+    int mese;
+};
+
+// Fixed dates only: no holiday is worked out from the calendar.
+constexpr std::array<Festa, 8> Feste{{{1, 1}, {6, 1}, {8, 4}, {25, 4}, {1, 5}, {15, 8}, {25, 12}, {26, 12}}};
+
+// A span of the time text, limits included, and its band on each kind of day.
+struct Intervallo {
+    std::string_view da;
+    std::string_view a;
+    int feriale;
+    int sabato;
+    int festivo;
+};
+
+// Tested in this order, the first that holds decides: 22.00 is in both the second and the last span and
+// belongs to band 4. The texts compare character by character, which orders two-digit "hh.mm" texts by time.
+constexpr std::array<Intervallo, 6> Intervalli{{
+    {"00.00", "08.00", 4, 4, 4},
+    {"22.00", "23.59", 4, 4, 4},
+    {"08.01", "08.30", 0, 0, 3},
+    {"08.31", "13.00", 1, 0, 3},
+    {"13.01", "18.30", 2, 3, 3},
+    {"18.31", "22.00", 3, 3, 3},
+}};
+
+} // namespace
+
+bool GiornoFestivo(int giorno, int mese) {
+    for (const Festa& festa : Feste) {
+        if (festa.giorno == giorno && festa.mese == mese) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TipoGiorno TipoDelGiorno(const DataOra& momento) {
+    if (momento.giornoSettimana == 0 || GiornoFestivo(momento.giorno, momento.mese)) {
+        return TipoGiorno::Festivo;
+    }
+    return momento.giornoSettimana == 6 ? TipoGiorno::Sabato : TipoGiorno::Feriale;
+}
+
+int FasciaPerOra(std::string_view oraFascia, TipoGiorno giorno) {
+    for (const Intervallo& intervallo : Intervalli) {
+        if (intervallo.da <= oraFascia && oraFascia <= intervallo.a) {
+            switch (giorno) {
+            case TipoGiorno::Feriale:
+                return intervallo.feriale;
+            case TipoGiorno::Sabato:
+                return intervallo.sabato;
+            case TipoGiorno::Festivo:
+                return intervallo.festivo;
+            }
+        }
+    }
+    return -1;
+}
+
+int FasciaOraria(const DataOra& momento) {
+    return FasciaPerOra(TestoOraFascia(momento), TipoDelGiorno(momento));
+}
+
+} // namespace veltricanto
