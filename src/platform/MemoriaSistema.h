@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace veltricanto {
 
@@ -13,5 +14,9 @@ struct StatoMemoria {
 
 // The present memory status of this machine, or nothing when the system does not tell.
 std::optional<StatoMemoria> LeggiStatoMemoria();
+
+// The status from the text of Linux's /proc/meminfo: MemTotal and MemAvailable in kB, the load being the
+// share not available, made whole. Nothing when either line is missing or unreadable, or the total is 0.
+std::optional<StatoMemoria> StatoMemoriaDaMeminfo(std::string_view testo);
 
 } // namespace veltricanto
