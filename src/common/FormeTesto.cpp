@@ -1,0 +1,200 @@
+#include "common/FormeTesto.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr int CifreSignificative = 15;
+
+// The magnitude of a finite value in positional notation, rounded to 15 significant digits, without trailing
+// zeros after the separator: "302.26", "0.3", "127". Built from the scientific digits, so that no size of
+// number ever turns into an exponent and the machine's locale plays no part.
+std::string CifrePosizionali(double grandezza, char separatore) {
+    char buffer[64];
+    const auto esito = std::to_chars(buffer, buffer + sizeof buffer, grandezza, std::chars_format::scientific,
+                                     CifreSignificative - 1);
+    const std::string scientifica(buffer, esito.ptr);
+
+    const std::size_t posizioneE = scientifica.find('e');
+    std::string cifre;
+    for (std::size_t i = 0; i < posizioneE; ++i) {
+        if (scientifica[i] != '.') {
+            cifre += scientifica[i];
+        }
+    }
+    const int esponente = std::atoi(scientifica.c_str() + posizioneE + 1);
+
+    std::string intera;
+    std::string decimali;
+    if (esponente >= 0) {
+        const auto lunghezzaIntera = static_cast<std::size_t>(esponente) + 1;
+        if (lunghezzaIntera >= cifre.size()) {
+            intera = cifre + std::string(lunghezzaIntera - cifre.size(), '0');
+        } else {
+            intera = cifre.substr(0, lunghezzaIntera);
+            decimali = cifre.substr(lunghezzaIntera);
+        }
+    } else {
+        intera = "0";
+        decimali = std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
+    }
+
+    const std::size_t ultimaUtile = decimali.find_last_not_of('0');
+    decimali.erase(ultimaUtile == std::string::npos ? 0 : ultimaUtile + 1);
+    return decimali.empty() ? intera : intera + separatore + decimali;
+}
+
+// Infinities and NaN are outside use; they get the standard library's readable spelling.
+std::string TestoNonFinito(double valore) {
+    char buffer[16];
+    const auto esito = std::to_chars(buffer, buffer + sizeof buffer, valore);
+    return std::string(buffer, esito.ptr);
+}
+
+std::string AlmenoDueCifre(long valore) {
+    const std::string cifre = std::to_string(valore < 0 ? 0UL - static_cast<unsigned long>(valore)
+                                                        : static_cast<unsigned long>(valore));
+    return (valore < 0 ? "-" : "") + (cifre.size() < 2 ? "0" + cifre : cifre);
+}
+
+} // namespace
+
+double ArrotondaPari(double valore) {
+    // Under the default rounding mode nearbyint rounds halves to the even neighbour.
+    return std::nearbyint(valore);
+}
+
+std::string TestoContatore(double valore) {
+    if (!std::isfinite(valore)) {
+        return TestoNonFinito(valore);
+    }
+    // -0 is not negative: it shows as a blank and 0.
+    if (valore < 0) {
+        return "-" + CifrePosizionali(-valore, '.');
+    }
+    return " " + CifrePosizionali(valore == 0 ? 0.0 : valore, '.');
+}
+
+std::string TestoIntero(long long valore) {
+    return std::to_string(valore);
+}
+
+std::string TestoSemplice(double valore, char separatoreDecimale) {
+    if (!std::isfinite(valore)) {
+        return TestoNonFinito(valore);
+    }
+    if (valore < 0) {
+        return "-" + CifrePosizionali(-valore, separatoreDecimale);
+    }
+    return CifrePosizionali(valore == 0 ? 0.0 : valore, separatoreDecimale);
+}
+
+std::string FormatoNumerico(double valore, std::string_view modello, char separatoreDecimale) {
+    if (!std::isfinite(valore)) {
+        return TestoNonFinito(valore);
+    }
+
+    const std::size_t posizionePunto = modello.find('.');
+    const bool conSeparatore = posizionePunto != std::string_view::npos;
+    const std::string_view modelloIntero = modello.substr(0, posizionePunto);
+    const std::string_view modelloDecimali =
+        conSeparatore ? modello.substr(posizionePunto + 1) : std::string_view{};
+
+    // to_chars rounds the exact binary value, an exact half to the even neighbour.
+    // Room for the 309 whole digits of the largest double, the separator and the decimals.
+    std::string buffer(320 + modelloDecimali.size(), '\0');
+    const auto esito = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(valore),
+                                     std::chars_format::fixed, static_cast<int>(modelloDecimali.size()));
+    const std::string_view arrotondato(buffer.data(), static_cast<std::size_t>(esito.ptr - buffer.data()));
+    const std::size_t puntoArrotondato = arrotondato.find('.');
+    const std::string_view cifreIntere = arrotondato.substr(0, puntoArrotondato);
+    const std::string_view cifreDecimali = puntoArrotondato == std::string_view::npos
+                                               ? std::string_view{}
+                                               : arrotondato.substr(puntoArrotondato + 1);
+
+    // Whole part, aligned on the right: a digit is written once it is significant or its place, or a place to
+    // its left, is a '0' of the pattern. Extra digits beyond the pattern are written whole.
+    const std::size_t inizioSignificative = cifreIntere.find_first_not_of('0');
+    const std::string_view significative = inizioSignificative == std::string_view::npos
+                                               ? std::string_view{}
+                                               : cifreIntere.substr(inizioSignificative);
+    std::string intera;
+    bool obbligata = false;
+    const std::size_t posti = std::max(modelloIntero.size(), significative.size());
+    for (std::size_t posto = posti; posto-- > 0;) {
+        // posto counts places from the right, 0 being the units.
+        const bool nelModello = posto < modelloIntero.size();
+        if (nelModello && modelloIntero[modelloIntero.size() - 1 - posto] == '0') {
+            obbligata = true;
+        }
+        if (posto < significative.size()) {
+            intera += significative[significative.size() - 1 - posto];
+        } else if (obbligata) {
+            intera += '0';
+        }
+    }
+
+    // Decimals, aligned on the left: written up to the last nonzero digit or the last '0' of the pattern.
+    std::size_t finoA = 0;
+    for (std::size_t i = 0; i < modelloDecimali.size(); ++i) {
+        if (modelloDecimali[i] == '0' || (i < cifreDecimali.size() && cifreDecimali[i] != '0')) {
+            finoA = i + 1;
+        }
+    }
+    const std::string decimali(cifreDecimali.substr(0, finoA));
+
+    std::string testo = intera;
+    if (conSeparatore) {
+        testo += separatoreDecimale;
+        testo += decimali;
+    }
+    // A value that rounds to zero carries no sign.
+    const bool tuttoZero = arrotondato.find_first_not_of("0.") == std::string_view::npos;
+    return valore < 0 && !tuttoZero ? "-" + testo : testo;
+}
+
+std::string FormatoOrario(std::string_view testoOrario) {
+    std::string cifre;
+    for (const char carattere : testoOrario) {
+        if (carattere >= '0' && carattere <= '9') {
+            cifre += carattere;
+        }
+    }
+    // Worked on as digits, so that no length of text can overflow a number.
+    const std::size_t primaUtile = cifre.find_first_not_of('0');
+    cifre.erase(0, primaUtile == std::string::npos ? cifre.size() : primaUtile);
+    if (cifre.size() < 6) {
+        cifre.insert(0, 6 - cifre.size(), '0');
+    }
+    const std::size_t ore = cifre.size() - 4;
+    return cifre.substr(0, ore) + ":" + cifre.substr(ore, 2) + ":" + cifre.substr(ore + 2, 2);
+}
+
+void DurataSommata::Aggiungi(long ore, long minuti, long secondi) {
+    ore_ += ore;
+    minuti_ += minuti;
+    secondi_ += secondi;
+    // One carry per addition, as the totals have always been summed.
+    if (secondi_ >= 60) {
+        secondi_ -= 60;
+        ++minuti_;
+    }
+    if (minuti_ >= 60) {
+        minuti_ -= 60;
+        ++ore_;
+    }
+}
+
+std::string DurataSommata::Testo() const {
+    return AlmenoDueCifre(ore_) + ":" + AlmenoDueCifre(minuti_) + ":" + AlmenoDueCifre(secondi_);
+}
+
+} // namespace veltricanto

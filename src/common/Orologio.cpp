@@ -1,0 +1,58 @@
+#include "common/Orologio.h"
+
+#include <cstddef>
+#include <string>
+
+namespace veltricanto {
+
+namespace {
+
+// The last `cifre` digits of a number, zeros in front: a year 1996 with two digits is "96".
+std::string Cifre(int valore, std::size_t cifre) {
+    std::string testo = std::to_string(valore < 0 ? -valore : valore);
+    if (testo.size() < cifre) {
+        testo.insert(0, cifre - testo.size(), '0');
+    } else {
+        testo.erase(0, testo.size() - cifre);
+    }
+    return testo;
+}
+
+// Characters from the 1-based position `da`, as many as the text has of the `quanti` asked.
+std::string_view Parte(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return da - 1 < testo.size() ? testo.substr(da - 1, quanti) : std::string_view{};
+}
+
+} // namespace
+
+std::string TestoOra(const DataOra& momento) {
+    return Cifre(momento.ore, 2) + "." + Cifre(momento.minuti, 2) + "." + Cifre(momento.secondi, 2);
+}
+
+std::string TestoOraFascia(const DataOra& momento) {
+    return Cifre(momento.ore, 2) + "." + Cifre(momento.minuti, 2);
+}
+
+std::string DataRegistro(const DataOra& momento) {
+    return Cifre(momento.anno, 4) + "/" + Cifre(momento.mese, 2) + "/" + Cifre(momento.giorno, 2);
+}
+
+std::string DataSalvata(const DataOra& momento) {
+    return Cifre(momento.mese, 2) + "-" + Cifre(momento.giorno, 2) + "-" + Cifre(momento.anno, 4);
+}
+
+std::string DataSchermo(const DataOra& momento) {
+    return Cifre(momento.giorno, 2) + "/" + Cifre(momento.mese, 2) + "/" + Cifre(momento.anno, 2);
+}
+
+std::string DataSchermoDaSalvata(std::string_view salvata) {
+    // By position, whatever the characters are: a damaged date shows damaged rather than failing.
+    std::string testo(Parte(salvata, 4, 2));
+    testo += '/';
+    testo += Parte(salvata, 1, 2);
+    testo += '/';
+    testo += Parte(salvata, 9, 2);
+    return testo;
+}
+
+} // namespace veltricanto
