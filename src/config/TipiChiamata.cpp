@@ -1,0 +1,95 @@
+// The six call types, the five time bands and the built-in table of pulse lengths.
+#include "config/TipiChiamata.h"
+
+#include "common/FormeTesto.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/FileProfilo.h"
+#include "settings/ValoreNumerico.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace veltricanto {
+
+// The lengths keep the decimal comma: they go into the fields and the file exactly as written here.
+const std::array<TipoChiamataDati, NumeroTipiChiamata> TipiChiamata{{
+    {"TUT - Tariffa Urbana a Tempo", "TUT", {"220", "170", "220", "300", "400"}},
+    {"Comunicazioni Interurbane Settoriali", "Settoriale", {"120", "84", "120", "168", "240"}},
+    {"Teleselezione - fino a 15 Km", "15Km", {"75", "43", "75", "100", "150"}},
+    {"Teleselezione - dai 15 Km ai 30 Km", "30Km", {"40", "24", "40", "52,5", "80"}},
+    {"Teleselezione - dai 30 Km ai 60 Km", "60Km", {"22,5", "15,5", "22,5", "35", "45"}},
+    {"Teleselezione - oltre i 60 Km", "Oltre", {"20", "13,1", "20", "32", "40"}},
+}};
+
+const std::array<std::string_view, NumeroFasce> ChiaviFasce{
+    "8:00-8:30", "8:30-13:00", "13:00-18:30", "18:30-22:00", "22:00-8:00",
+};
+
+const std::array<std::string_view, NumeroFasce> DidascalieFasce{
+    " 8:00 - 8:30", " 8:30 - 13:00", " 13:00 - 18:30", " 18:30 - 22:00", " 22:00 - 8:00",
+};
+
+namespace {
+
+bool TipoNellIntervallo(int tipo) {
+    return tipo >= 0 && tipo < NumeroTipiChiamata;
+}
+
+std::string TestoTipo(int tipo) {
+    return std::string(1, static_cast<char>('0' + tipo));
+}
+
+} // namespace
+
+int TipoChiamataValido(std::string_view testo) {
+    const double tipo = ArrotondaPari(ValoreNumerico(testo));
+    // Compared as a double first, so a huge stored number never reaches the int conversion.
+    if (!(tipo >= 0 && tipo < NumeroTipiChiamata)) {
+        return 0;
+    }
+    return static_cast<int>(tipo);
+}
+
+bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni, std::string* errore) {
+    if (!TipoNellIntervallo(tipo)) {
+        tipo = 0;
+    }
+    impostazioni.TipoChiamata = tipo;
+    const bool scritto = profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo), errore);
+
+    // A key present but empty reads as "" and leaves the field as it was.
+    std::string costo = profilo.Leggi(chiavi::Scatto.sezione, chiavi::Scatto.nome, CostoScattoPredefinito,
+                                      chiavi::Scatto.capacita);
+    if (!costo.empty()) {
+        impostazioni.Costo[IndiceCostoScatto] = std::move(costo);
+    }
+
+    const TipoChiamataDati& dati = TipiChiamata[static_cast<std::size_t>(tipo)];
+    for (std::size_t fascia = 0; fascia < NumeroFasce; ++fascia) {
+        std::string durata = profilo.Leggi(dati.sezione, ChiaviFasce[fascia], dati.durate[fascia],
+                                           chiavi::CapacitaDurataFascia);
+        if (!durata.empty()) {
+            impostazioni.Costo[fascia] = std::move(durata);
+        }
+    }
+    return scritto;
+}
+
+bool SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo, std::string* errore) {
+    const int tipo = TipoNellIntervallo(impostazioni.TipoChiamata) ? impostazioni.TipoChiamata : 0;
+    if (!profilo.Scrivi(chiavi::Scatto.sezione, chiavi::Scatto.nome, impostazioni.Costo[IndiceCostoScatto],
+                        errore) ||
+        !profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo), errore)) {
+        return false;
+    }
+    const std::string_view sezione = TipiChiamata[static_cast<std::size_t>(tipo)].sezione;
+    for (std::size_t fascia = 0; fascia < NumeroFasce; ++fascia) {
+        if (!profilo.Scrivi(sezione, ChiaviFasce[fascia], impostazioni.Costo[fascia], errore)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace veltricanto
