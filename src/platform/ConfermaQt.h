@@ -1,0 +1,20 @@
+// The OK / Cancel question as a message box.
+#pragma once
+
+#include "meter/Servizi.h"
+
+class QWidget;
+
+namespace veltricanto {
+
+class ConfermaQt : public Conferma {
+public:
+    explicit ConfermaQt(QWidget* genitore = nullptr) : genitore_(genitore) {}
+    void ImpostaGenitore(QWidget* genitore) { genitore_ = genitore; }
+    bool Chiedi(const std::string& titolo, const std::string& testo) override;
+
+private:
+    QWidget* genitore_;
+};
+
+} // namespace veltricanto
