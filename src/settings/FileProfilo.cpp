@@ -1,0 +1,317 @@
+// The settings file: a plain text file of [sections] and key=value lines, read and written one value at a
+// time.
+#include "settings/FileProfilo.h"
+
+#include "platform/SincronizzaFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+bool Vuoto(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Ripulito(std::string_view testo) {
+    while (!testo.empty() && Vuoto(testo.front())) {
+        testo.remove_prefix(1);
+    }
+    while (!testo.empty() && Vuoto(testo.back())) {
+        testo.remove_suffix(1);
+    }
+    return testo;
+}
+
+char Minuscola(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Minuscola(a[i]) != Minuscola(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line of the file as it is understood; the line's own bytes are kept apart so a write can copy it
+// unchanged.
+struct RigaLetta {
+    enum class Tipo { Altro, Sezione, Chiave };
+    Tipo tipo = Tipo::Altro;
+    std::string_view nome;    // section or key name, without blanks
+    std::string_view valore;  // key value, without blanks (quotes still there)
+    std::size_t fineNome = 0; // where the key name ends in the line, for rewriting the value only
+};
+
+RigaLetta Interpreta(std::string_view riga) {
+    RigaLetta letta;
+    const std::string_view ripulita = Ripulito(riga);
+    if (ripulita.empty() || ripulita.front() == ';') {
+        return letta;
+    }
+    if (ripulita.front() == '[') {
+        const auto chiusa = ripulita.find(']');
+        if (chiusa != std::string_view::npos) {
+            letta.tipo = RigaLetta::Tipo::Sezione;
+            letta.nome = Ripulito(ripulita.substr(1, chiusa - 1));
+            return letta;
+        }
+    }
+    const auto uguale = riga.find('=');
+    if (uguale == std::string_view::npos) {
+        return letta;
+    }
+    letta.tipo = RigaLetta::Tipo::Chiave;
+    const std::string_view primaDellUguale = riga.substr(0, uguale);
+    letta.nome = Ripulito(primaDellUguale);
+    letta.valore = Ripulito(riga.substr(uguale + 1));
+    letta.fineNome = primaDellUguale.find_last_not_of(" \t") + 1;
+    return letta;
+}
+
+// The file's lines without their line ends (CRLF or LF) and without a leading byte-order mark.
+std::vector<std::string_view> Righe(std::string_view testo) {
+    if (testo.substr(0, Bom.size()) == Bom) {
+        testo.remove_prefix(Bom.size());
+    }
+    std::vector<std::string_view> righe;
+    while (!testo.empty()) {
+        const auto fine = testo.find('\n');
+        std::string_view riga = testo.substr(0, fine);
+        testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
+        if (!riga.empty() && riga.back() == '\r') {
+            riga.remove_suffix(1);
+        }
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+// Where the wanted key sits: the line of its first matching section and of the first matching key in it.
+struct Posto {
+    std::optional<std::size_t> sezione;
+    std::optional<std::size_t> chiave;
+    std::size_t ultimaRigaDellaSezione = 0; // the last key line, or the section line when it has no key
+};
+
+Posto Cerca(const std::vector<std::string_view>& righe, std::string_view sezione, std::string_view chiave) {
+    Posto posto;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const RigaLetta letta = Interpreta(righe[i]);
+        if (letta.tipo == RigaLetta::Tipo::Sezione) {
+            if (posto.sezione) {
+                break; // a later section of the same name is never looked into
+            }
+            if (UgualiSenzaMaiuscole(letta.nome, sezione)) {
+                posto.sezione = i;
+                posto.ultimaRigaDellaSezione = i;
+            }
+        } else if (letta.tipo == RigaLetta::Tipo::Chiave && posto.sezione) {
+            posto.ultimaRigaDellaSezione = i;
+            if (UgualiSenzaMaiuscole(letta.nome, chiave)) {
+                posto.chiave = i;
+                break;
+            }
+        }
+    }
+    return posto;
+}
+
+std::string_view SenzaVirgolette(std::string_view valore) {
+    if (valore.size() >= 2 && (valore.front() == '"' || valore.front() == '\'') &&
+        valore.back() == valore.front()) {
+        return valore.substr(1, valore.size() - 2);
+    }
+    return valore;
+}
+
+std::string Tagliato(std::string_view testo, std::size_t capacita) {
+    if (capacita <= 1) {
+        return {};
+    }
+    return std::string(testo.substr(0, capacita - 1));
+}
+
+enum class EsitoLettura { Letto, Assente, Errore };
+
+EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& testo, std::error_code& errore) {
+    std::error_code ec;
+    if (!std::filesystem::exists(percorso, ec)) {
+        if (ec) {
+            errore = ec;
+            return EsitoLettura::Errore;
+        }
+        return EsitoLettura::Assente;
+    }
+    errno = 0;
+    std::ifstream in(percorso, std::ios::binary);
+    if (!in) {
+        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return EsitoLettura::Errore;
+    }
+    testo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return EsitoLettura::Errore;
+    }
+    return EsitoLettura::Letto;
+}
+
+std::FILE* ApriPerScrivere(const std::filesystem::path& percorso) {
+#ifdef _WIN32
+    return _wfopen(percorso.c_str(), L"wb");
+#else
+    return std::fopen(percorso.c_str(), "wb");
+#endif
+}
+
+// Writes the text to a new file next to the target and renames it over the target, so the target is either
+// the old file or the whole new one.
+bool SostituisciFile(const std::filesystem::path& destinazione, const std::string& testo,
+                     std::error_code& errore) {
+    std::filesystem::path temporaneo = destinazione;
+    temporaneo += ".tmp";
+    std::FILE* file = ApriPerScrivere(temporaneo);
+    if (file == nullptr) {
+        errore = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    bool riuscito = std::fwrite(testo.data(), 1, testo.size(), file) == testo.size();
+    if (!riuscito) {
+        errore = std::error_code(errno, std::generic_category());
+    } else if (!SincronizzaSuDisco(file)) {
+        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        riuscito = false;
+    }
+    if (std::fclose(file) != 0 && riuscito) {
+        errore = std::error_code(errno, std::generic_category());
+        riuscito = false;
+    }
+    if (riuscito) {
+        // The new file keeps the old one's permissions rather than the defaults of a fresh file.
+        std::error_code ignorato;
+        const auto stato = std::filesystem::status(destinazione, ignorato);
+        if (std::filesystem::exists(stato)) {
+            std::filesystem::permissions(temporaneo, stato.permissions(), ignorato);
+        }
+        std::filesystem::rename(temporaneo, destinazione, errore);
+        riuscito = !errore;
+    }
+    if (!riuscito) {
+        std::error_code ignorato;
+        std::filesystem::remove(temporaneo, ignorato);
+    }
+    return riuscito;
+}
+
+bool Fallito(std::string* errore, std::string_view comeFallito, const std::filesystem::path& percorso,
+             std::string_view motivo) {
+    if (errore != nullptr) {
+        *errore = std::string(comeFallito) + " il file delle impostazioni " + percorso.string() + ": " +
+                  std::string(motivo);
+    }
+    return false;
+}
+
+bool HaFineRiga(std::string_view testo) {
+    return testo.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+FileProfilo::FileProfilo(std::filesystem::path percorso) : percorso_(std::move(percorso)) {}
+
+bool FileProfilo::Esiste() const {
+    std::error_code ec;
+    return std::filesystem::exists(percorso_, ec);
+}
+
+std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave,
+                               std::string_view predefinito, std::size_t capacita) const {
+    std::string testo;
+    std::error_code ec;
+    if (LeggiTutto(percorso_, testo, ec) == EsitoLettura::Letto) {
+        const auto righe = Righe(testo);
+        const Posto posto = Cerca(righe, sezione, chiave);
+        if (posto.chiave) {
+            return Tagliato(SenzaVirgolette(Interpreta(righe[*posto.chiave]).valore), capacita);
+        }
+    }
+    while (!predefinito.empty() && Vuoto(predefinito.back())) {
+        predefinito.remove_suffix(1);
+    }
+    return Tagliato(predefinito, capacita);
+}
+
+bool FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
+                         std::string* errore) {
+    constexpr std::string_view Scrivere = "Impossibile scrivere";
+    // A line break in a name or a value would split it into lines of another meaning.
+    if (HaFineRiga(sezione) || HaFineRiga(chiave) || HaFineRiga(valore)) {
+        return Fallito(errore, Scrivere, percorso_, "il testo contiene un a capo");
+    }
+
+    std::string vecchio;
+    std::error_code ec;
+    if (LeggiTutto(percorso_, vecchio, ec) == EsitoLettura::Errore) {
+        // Never replace a file that could not be read: its other settings would be lost.
+        return Fallito(errore, "Impossibile leggere", percorso_, ec.message());
+    }
+
+    const bool conBom = std::string_view(vecchio).substr(0, Bom.size()) == Bom;
+    std::vector<std::string_view> righe = Righe(vecchio);
+    const Posto posto = Cerca(righe, sezione, chiave);
+
+    const std::string rigaChiave = std::string(chiave) + "=" + std::string(valore);
+    std::string rigaSostituita;
+    const std::string rigaSezione = "[" + std::string(sezione) + "]";
+    if (posto.chiave) {
+        const std::string_view vecchiaRiga = righe[*posto.chiave];
+        rigaSostituita =
+            std::string(vecchiaRiga.substr(0, Interpreta(vecchiaRiga).fineNome)) + "=" + std::string(valore);
+        righe[*posto.chiave] = rigaSostituita;
+    } else if (posto.sezione) {
+        righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(posto.ultimaRigaDellaSezione + 1),
+                     rigaChiave);
+    } else {
+        righe.push_back(rigaSezione);
+        righe.push_back(rigaChiave);
+    }
+
+    std::string nuovo = conBom ? std::string(Bom) : std::string();
+    for (const auto riga : righe) {
+        nuovo.append(riga);
+        nuovo.append("\r\n");
+    }
+
+    // Write through a symbolic link to the file it names, rather than replacing the link.
+    std::filesystem::path destinazione = percorso_;
+    if (std::filesystem::is_symlink(percorso_, ec)) {
+        destinazione = std::filesystem::canonical(percorso_, ec);
+        if (ec) {
+            return Fallito(errore, Scrivere, percorso_, ec.message());
+        }
+    }
+    if (!SostituisciFile(destinazione, nuovo, ec)) {
+        return Fallito(errore, Scrivere, percorso_, ec.message());
+    }
+    return true;
+}
+
+} // namespace veltricanto

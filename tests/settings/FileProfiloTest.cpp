@@ -1,0 +1,382 @@
+// The settings file read and written against real files in a fresh folder.
+#include "settings/FileProfilo.h"
+
+#include "supporto/CartellaTemporanea.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace veltricanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NomiNellaCartella(const fs::path& cartella) {
+    std::vector<std::string> nomi;
+    for (const auto& voce : fs::directory_iterator(cartella)) {
+        nomi.push_back(voce.path().filename().string());
+    }
+    return nomi;
+}
+
+// A file as found on disk, the value asked for and what must come back; the name says what the row proves.
+struct CasoLettura {
+    const char* nome;
+    std::string contenuto;
+    const char* sezione;
+    const char* chiave;
+    const char* predefinito;
+    std::size_t capacita;
+    std::string atteso;
+};
+
+std::string NomeCaso(const testing::TestParamInfo<CasoLettura>& info) {
+    return info.param.nome;
+}
+
+class LetturaProfiloTest : public testing::TestWithParam<CasoLettura> {};
+
+TEST_P(LetturaProfiloTest, DaIlValoreAtteso) {
+    const CasoLettura& caso = GetParam();
+    test::CartellaTemporanea cartella;
+    cartella.Scrivi("Cost.ini", caso.contenuto);
+    const FileProfilo profilo(cartella / "Cost.ini");
+    EXPECT_EQ(profilo.Leggi(caso.sezione, caso.chiave, caso.predefinito, caso.capacita), caso.atteso);
+}
+
+const std::string Lungo250(250, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaProfiloTest,
+    testing::Values(
+        // Files as a Windows program writes them and as they may be edited by hand.
+        CasoLettura{"FileScrittoDaWindows", "[Costo Scatto]\r\nScatto=127\r\n", "Costo Scatto", "Scatto",
+                    "99", 5, "127"},
+        CasoLettura{"RigheConSoloLF", "[Data]\nDal=06-01-1996\n", "Data", "Dal", "", 11, "06-01-1996"},
+        CasoLettura{"ByteOrderMarkSaltato", "\xEF\xBB\xBF[Data]\r\nDal=06-01-1996\r\n", "Data", "Dal", "", 11,
+                    "06-01-1996"},
+        CasoLettura{"UltimaRigaSenzaACapo", "[Tipo Chiamata]\r\nTipo=3", "Tipo Chiamata", "Tipo", "0", 2,
+                    "3"},
+        CasoLettura{"MaiuscoleIgnorate", "[costo SCATTO]\r\nsCATTO=127\r\n", "Costo Scatto", "Scatto", "", 5,
+                    "127"},
+        CasoLettura{"SpaziAttornoANomiEValori", "  [ Costo Scatto ]  \r\n \t Scatto \t=\t 127  \r\n",
+                    "Costo Scatto", "Scatto", "", 5, "127"},
+        CasoLettura{"SpaziInterniConservati", "[Programs]\r\nText0=  /usr/bin/a b  -x  \r\n", "Programs",
+                    "Text0", "", 200, "/usr/bin/a b  -x"},
+        CasoLettura{"SezioneConCommentoDopo", "[Data] ; inizio dei totali\r\nDal=06-01-1996\r\n", "Data",
+                    "Dal", "", 11, "06-01-1996"},
+        CasoLettura{"UgualeNelValore", "[Programs]\r\nText0=prog --modo=2\r\n", "Programs", "Text0", "", 200,
+                    "prog --modo=2"},
+        CasoLettura{"ByteNonAsciiIntatti", "[Programs]\r\nText0=C:\\Citt\xE0\\\xE8.exe\r\n", "Programs",
+                    "Text0", "", 200, "C:\\Citt\xE0\\\xE8.exe"},
+        // Quotes.
+        CasoLettura{"VirgoletteDoppieTolte", "[Programs]\r\nText0=\"  a b  \"\r\n", "Programs", "Text0", "",
+                    200, "  a b  "},
+        CasoLettura{"VirgoletteSingoleTolte", "[Programs]\r\nText0='abc'\r\n", "Programs", "Text0", "", 200,
+                    "abc"},
+        CasoLettura{"SoloUnaCoppiaTolta", "[Programs]\r\nText0=\"\"abc\"\"\r\n", "Programs", "Text0", "", 200,
+                    "\"abc\""},
+        CasoLettura{"VirgoletteDiverseRestano", "[Programs]\r\nText0=\"abc'\r\n", "Programs", "Text0", "",
+                    200, "\"abc'"},
+        CasoLettura{"VirgolettaSolaResta", "[Programs]\r\nText0=\"\r\n", "Programs", "Text0", "", 200, "\""},
+        CasoLettura{"VirgoletteInternaRestano", "[Programs]\r\nText0=a \"b\" c\r\n", "Programs", "Text0", "",
+                    200, "a \"b\" c"},
+        // Missing pieces give the default, an empty value does not.
+        CasoLettura{"FileVuoto", "", "Tipo Chiamata", "Tipo", "0", 2, "0"},
+        CasoLettura{"SezioneAssente", "[Data]\r\nDal=06-01-1996\r\n", "Tipo Chiamata", "Tipo", "0", 2, "0"},
+        CasoLettura{"ChiaveAssente", "[Tipo Chiamata]\r\nAltro=4\r\n", "Tipo Chiamata", "Tipo", "0", 2, "0"},
+        CasoLettura{"ChiaveDiUnAltraSezione", "[Tipo Chiamata]\r\n[Data]\r\nTipo=4\r\n", "Tipo Chiamata",
+                    "Tipo", "0", 2, "0"},
+        CasoLettura{"ChiavePrimaDiOgniSezione", "Tipo=4\r\n[Tipo Chiamata]\r\n", "Tipo Chiamata", "Tipo", "0",
+                    2, "0"},
+        CasoLettura{"ValoreVuotoNonEAssente", "[Chiamate Totali]\r\nNumero=\r\n", "Chiamate Totali", "Numero",
+                    "7", 6, ""},
+        CasoLettura{"ValoreDiSoliSpaziEVuoto", "[Chiamate Totali]\r\nNumero=  \t \r\n", "Chiamate Totali",
+                    "Numero", "7", 6, ""},
+        CasoLettura{"VirgoletteVuote", "[Chiamate Totali]\r\nNumero=\"\"\r\n", "Chiamate Totali", "Numero",
+                    "7", 6, ""},
+        // Comments and lines that are not keys.
+        CasoLettura{"CommentoNonEUnaChiave", "[Costo Scatto]\r\n;Scatto=200\r\nScatto=127\r\n",
+                    "Costo Scatto", "Scatto", "", 5, "127"},
+        CasoLettura{"CommentoRientrato", "[Costo Scatto]\r\n  ; Scatto=200\r\n", "Costo Scatto", "Scatto",
+                    "99", 5, "99"},
+        CasoLettura{"SezioneCommentata", ";[Costo Scatto]\r\nScatto=200\r\n", "Costo Scatto", "Scatto", "99",
+                    5, "99"},
+        CasoLettura{"RigaSenzaUgualeIgnorata", "[Costo Scatto]\r\nrumore qualsiasi\r\nScatto=127\r\n",
+                    "Costo Scatto", "Scatto", "", 5, "127"},
+        // Duplicates: the first wins.
+        CasoLettura{"PrimaChiaveDuplicata", "[Costo Scatto]\r\nScatto=127\r\nscatto=200\r\n", "Costo Scatto",
+                    "Scatto", "", 5, "127"},
+        CasoLettura{"PrimaSezioneDuplicata",
+                    "[Costo Scatto]\r\nScatto=127\r\n[costo scatto]\r\nScatto=200\r\n", "Costo Scatto",
+                    "Scatto", "", 5, "127"},
+        CasoLettura{"ChiaveInSezioneDuplicataNonVista",
+                    "[Costo Scatto]\r\nAltro=1\r\n[Data]\r\n[Costo Scatto]\r\nScatto=200\r\n", "Costo Scatto",
+                    "Scatto", "99", 5, "99"},
+        // Capacity.
+        CasoLettura{"ValoreTagliatoAllaCapacita", "[Programs]\r\nText0=" + Lungo250 + "\r\n", "Programs",
+                    "Text0", "", 200, std::string(199, 'p')},
+        CasoLettura{"DurataDiCinqueCaratteri", "[TUT]\r\n8:00-8:30=100,25\r\n", "TUT", "8:00-8:30", "", 5,
+                    "100,"},
+        CasoLettura{"ValoreCheStaGiusto", "[TUT]\r\n8:00-8:30=1234\r\n", "TUT", "8:00-8:30", "", 5, "1234"},
+        CasoLettura{"TaglioDopoLeVirgolette", "[TUT]\r\n8:00-8:30=\"12345\"\r\n", "TUT", "8:00-8:30", "", 5,
+                    "1234"},
+        CasoLettura{"CapacitaUno", "[Tipo Chiamata]\r\nTipo=3\r\n", "Tipo Chiamata", "Tipo", "0", 1, ""},
+        CasoLettura{"CapacitaZero", "[Tipo Chiamata]\r\nTipo=3\r\n", "Tipo Chiamata", "Tipo", "0", 0, ""},
+        CasoLettura{"PredefinitoConCapacitaUno", "", "Tipo Chiamata", "Tipo", "0", 1, ""},
+        // The default.
+        CasoLettura{"PredefinitoSenzaBlanchiFinali", "", "Tempo Totale", "Tempo", "00.00.00 \t ", 10,
+                    "00.00.00"},
+        CasoLettura{"PredefinitoConBlanchiInizialiTenuti", "", "Costo Scatto", "Scatto", " 12 ", 5, " 12"},
+        CasoLettura{"PredefinitoTagliato", "", "Costo Scatto", "Scatto", "123456", 5, "1234"}),
+    NomeCaso);
+
+class ProfiloTest : public testing::Test {
+  protected:
+    fs::path Percorso() const { return cartella_ / "Cost.ini"; }
+    std::string Contenuto() const { return cartella_.Leggi("Cost.ini"); }
+
+    test::CartellaTemporanea cartella_;
+    FileProfilo profilo_{cartella_ / "Cost.ini"};
+};
+
+TEST_F(ProfiloTest, FileAssenteDaIlPredefinitoENonVieneCreato) {
+    EXPECT_FALSE(profilo_.Esiste());
+    EXPECT_EQ(profilo_.Leggi("Data", "Dal", "06-01-1996  ", 11), "06-01-1996");
+    EXPECT_FALSE(profilo_.Esiste());
+    EXPECT_EQ(profilo_.Percorso(), Percorso());
+}
+
+TEST_F(ProfiloTest, LaPrimaScritturaCreaIlFileConLaSolaChiave) {
+    std::string errore;
+    ASSERT_TRUE(profilo_.Scrivi("Data", "Dal", "06-01-1996", &errore)) << errore;
+    EXPECT_TRUE(profilo_.Esiste());
+    EXPECT_EQ(Contenuto(), "[Data]\r\nDal=06-01-1996\r\n");
+    EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()), std::vector<std::string>{"Cost.ini"});
+}
+
+// A file as it may be found, one write, and the whole file expected after it.
+struct CasoScrittura {
+    const char* nome;
+    std::string prima;
+    const char* sezione;
+    const char* chiave;
+    const char* valore;
+    std::string dopo;
+};
+
+std::string NomeCasoScrittura(const testing::TestParamInfo<CasoScrittura>& info) {
+    return info.param.nome;
+}
+
+class ScritturaProfiloTest : public testing::TestWithParam<CasoScrittura> {};
+
+TEST_P(ScritturaProfiloTest, CambiaSoloCioCheDeve) {
+    const CasoScrittura& caso = GetParam();
+    test::CartellaTemporanea cartella;
+    cartella.Scrivi("Cost.ini", caso.prima);
+    FileProfilo profilo(cartella / "Cost.ini");
+    std::string errore;
+    ASSERT_TRUE(profilo.Scrivi(caso.sezione, caso.chiave, caso.valore, &errore)) << errore;
+    EXPECT_EQ(cartella.Leggi("Cost.ini"), caso.dopo);
+    EXPECT_EQ(profilo.Leggi(caso.sezione, caso.chiave, "assente", 200), caso.valore);
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), std::vector<std::string>{"Cost.ini"});
+}
+
+// Every other line, odd ones included, must survive a write byte for byte.
+const std::string FileVario = "; impostazioni di prova\r\n"
+                              "chiave senza sezione=1\r\n"
+                              "[Costo Scatto]\r\n"
+                              "Scatto=127\r\n"
+                              "\r\n"
+                              "[Sconosciuta]\r\n"
+                              "  Strana = \"  valore  \"  \r\n"
+                              "riga senza uguale\r\n"
+                              "\t; commento rientrato\r\n"
+                              "[Tipo Chiamata]\r\n"
+                              "Tipo=2\r\n";
+
+std::string Sostituito(std::string testo, const std::string& vecchio, const std::string& nuovo) {
+    testo.replace(testo.find(vecchio), vecchio.size(), nuovo);
+    return testo;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ScritturaProfiloTest,
+    testing::Values(
+        CasoScrittura{"SostituisceIlValoreETieneIlResto", FileVario, "Tipo Chiamata", "Tipo", "5",
+                      Sostituito(FileVario, "Tipo=2", "Tipo=5")},
+        CasoScrittura{"ValoreDiUnaSezioneInMezzo", FileVario, "Costo Scatto", "Scatto", "150",
+                      Sostituito(FileVario, "Scatto=127", "Scatto=150")},
+        CasoScrittura{"ChiaveNuovaDopoLUltimaChiaveDellaSezione", FileVario, "costo scatto", "Nuova", "x",
+                      Sostituito(FileVario, "Scatto=127\r\n", "Scatto=127\r\nNuova=x\r\n")},
+        CasoScrittura{"ChiaveNuovaPrimaDelleRigheStraneDellaSezione", FileVario, "Sconosciuta", "Nuova", "x",
+                      Sostituito(FileVario, "\"  \r\n", "\"  \r\nNuova=x\r\n")},
+        CasoScrittura{"ChiaveNuovaInSezioneSenzaChiavi", "[A]\r\n; solo un commento\r\n\r\n[B]\r\nb=2\r\n",
+                      "A", "a", "1", "[A]\r\na=1\r\n; solo un commento\r\n\r\n[B]\r\nb=2\r\n"},
+        CasoScrittura{"ChiaveNuovaNellUltimaSezione", FileVario, "Tipo Chiamata", "Nuova", "x",
+                      FileVario + "Nuova=x\r\n"},
+        CasoScrittura{"SezioneNuovaInFondo", FileVario, "Data", "Dal", "06-01-1996",
+                      FileVario + "[Data]\r\nDal=06-01-1996\r\n"},
+        CasoScrittura{"SezioneNuovaDopoUnaRigaSenzaACapo", "[A]\r\na=1", "B", "b", "2",
+                      "[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
+        CasoScrittura{"NomiScrittiComeNelFile", "[costo scatto]\r\n  SCATTO = 127\r\n", "Costo Scatto",
+                      "Scatto", "150", "[costo scatto]\r\n  SCATTO=150\r\n"},
+        CasoScrittura{"SoloIlPrimoDuplicato", "[S]\r\nk=1\r\nk=2\r\n[s]\r\nk=3\r\n", "S", "k", "9",
+                      "[S]\r\nk=9\r\nk=2\r\n[s]\r\nk=3\r\n"},
+        CasoScrittura{"ChiaveDellaSezioneDuplicataAggiuntaAllaPrima", "[S]\r\na=1\r\n[S]\r\nk=3\r\n", "S",
+                      "k", "9", "[S]\r\na=1\r\nk=9\r\n[S]\r\nk=3\r\n"},
+        CasoScrittura{"CommentoConLaStessaChiaveNonToccato", "[S]\r\n;k=1\r\n", "S", "k", "2",
+                      "[S]\r\nk=2\r\n;k=1\r\n"},
+        CasoScrittura{"FileLFRiscrittoInCRLF", "[A]\na=1\n; nota\n[B]\nb=2\n", "B", "b", "3",
+                      "[A]\r\na=1\r\n; nota\r\n[B]\r\nb=3\r\n"},
+        CasoScrittura{"ByteOrderMarkConservato", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2",
+                      "\xEF\xBB\xBF[A]\r\na=2\r\n"},
+        CasoScrittura{"ValoreVuoto", "[Chiamate Totali]\r\nNumero=12\r\n", "Chiamate Totali", "Numero", "",
+                      "[Chiamate Totali]\r\nNumero=\r\n"},
+        CasoScrittura{"ByteNonAsciiScrittiTaliEQuali", "", "Programs", "Text0", "C:\\Citt\xE0\\\xE8.exe",
+                      "[Programs]\r\nText0=C:\\Citt\xE0\\\xE8.exe\r\n"}),
+    NomeCasoScrittura);
+
+TEST_F(ProfiloTest, ScrittureInSequenzaSiConservanoAVicenda) {
+    // The order of the writes at Quit.
+    ASSERT_TRUE(profilo_.Scrivi("Tempo Totale", "Tempo", "01.02.03"));
+    ASSERT_TRUE(profilo_.Scrivi("Costo Totale", "Totale", "302,26"));
+    ASSERT_TRUE(profilo_.Scrivi("Chiamate Totali", "Numero", "2"));
+    ASSERT_TRUE(profilo_.Scrivi("Cost", "Left", "8730"));
+    ASSERT_TRUE(profilo_.Scrivi("Cost", "Top", "8730"));
+    ASSERT_TRUE(profilo_.Scrivi("Tempo Totale", "Tempo", "01.02.04"));
+    EXPECT_EQ(Contenuto(), "[Tempo Totale]\r\nTempo=01.02.04\r\n"
+                           "[Costo Totale]\r\nTotale=302,26\r\n"
+                           "[Chiamate Totali]\r\nNumero=2\r\n"
+                           "[Cost]\r\nLeft=8730\r\nTop=8730\r\n");
+    EXPECT_EQ(profilo_.Leggi("Costo Totale", "Totale", "", 11), "302,26");
+    EXPECT_EQ(profilo_.Leggi("Tempo Totale", "Tempo", "", 10), "01.02.04");
+}
+
+TEST_F(ProfiloTest, UnValoreLungoTornaTagliatoAllaCapacita) {
+    const std::string riga(250, 'c');
+    ASSERT_TRUE(profilo_.Scrivi("Programs", "Text0", riga));
+    EXPECT_EQ(profilo_.Leggi("Programs", "Text0", "", 200), riga.substr(0, 199));
+}
+
+TEST_F(ProfiloTest, CartellaCheNonPuoEsistereFallisceConIlMotivo) {
+    // A regular file where the folder should be: this fails even with every permission.
+    cartella_.Scrivi("non una cartella", "x");
+    FileProfilo profilo(cartella_ / "non una cartella" / "Cost.ini");
+    std::string errore;
+    EXPECT_FALSE(profilo.Scrivi("Data", "Dal", "06-01-1996", &errore));
+    const std::string inizio =
+        "Impossibile scrivere il file delle impostazioni " + profilo.Percorso().string() + ": ";
+    ASSERT_GT(errore.size(), inizio.size());
+    EXPECT_EQ(errore.substr(0, inizio.size()), inizio);
+    EXPECT_FALSE(profilo.Esiste());
+    EXPECT_EQ(profilo.Leggi("Data", "Dal", "assente", 11), "assente");
+    EXPECT_FALSE(profilo.Scrivi("Data", "Dal", "06-01-1996")); // without a place for the reason
+    EXPECT_EQ(cartella_.Leggi("non una cartella"), "x");
+}
+
+TEST_F(ProfiloTest, CartellaDiSolaLetturaLasciaIntattoIlFile) {
+    const std::string originale = "[Costo Scatto]\r\nScatto=127\r\n";
+    cartella_.Scrivi("Cost.ini", originale);
+    fs::permissions(cartella_.Percorso(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        // With the rights to ignore permissions the write would succeed and prove nothing.
+        std::ofstream prova(cartella_ / "prova", std::ios::binary);
+        if (prova) {
+            prova.close();
+            fs::remove(cartella_ / "prova");
+            GTEST_SKIP() << "folder permissions are not enforced for this user";
+        }
+    }
+    std::string errore;
+    EXPECT_FALSE(profilo_.Scrivi("Costo Scatto", "Scatto", "150", &errore));
+    EXPECT_EQ(
+        errore.rfind("Impossibile scrivere il file delle impostazioni " + Percorso().string() + ": ", 0), 0u)
+        << errore;
+    EXPECT_EQ(Contenuto(), originale);
+    EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()), std::vector<std::string>{"Cost.ini"});
+    EXPECT_EQ(profilo_.Leggi("Costo Scatto", "Scatto", "", 5), "127");
+}
+
+TEST_F(ProfiloTest, UnFileNuovoCheNonPuoNascereLasciaIntattoIlVecchio) {
+    // A name of the longest length a folder allows: the new text, written next to it under a longer name,
+    // cannot be created, whoever runs the test.
+    const std::string nome(255, 'c');
+    const std::string originale = "[A]\r\na=1\r\n";
+    cartella_.Scrivi(nome, originale);
+    if (cartella_.Leggi(nome) != originale) {
+        GTEST_SKIP() << "this file system does not take names of 255 characters";
+    }
+    FileProfilo profilo(cartella_ / nome);
+    std::string errore;
+    EXPECT_FALSE(profilo.Scrivi("A", "a", "2", &errore));
+    EXPECT_EQ(errore.rfind(
+                  "Impossibile scrivere il file delle impostazioni " + profilo.Percorso().string() + ": ", 0),
+              0u)
+        << errore;
+    EXPECT_EQ(cartella_.Leggi(nome), originale);
+    EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()), std::vector<std::string>{nome});
+}
+
+TEST_F(ProfiloTest, UnFileIlleggibileNonVieneSovrascritto) {
+    const std::string originale = "[A]\r\na=1\r\n[B]\r\nb=2\r\n";
+    cartella_.Scrivi("Cost.ini", originale);
+    fs::permissions(Percorso(), fs::perms::owner_write);
+    if (std::ifstream(Percorso(), std::ios::binary)) {
+        GTEST_SKIP() << "file permissions are not enforced for this user";
+    }
+    EXPECT_EQ(profilo_.Leggi("A", "a", "assente", 10), "assente");
+    // Rewriting it from what could be read would lose every other setting.
+    std::string errore;
+    EXPECT_FALSE(profilo_.Scrivi("A", "a", "3", &errore));
+    EXPECT_EQ(errore.rfind("Impossibile leggere il file delle impostazioni " + Percorso().string() + ": ", 0),
+              0u)
+        << errore;
+    fs::permissions(Percorso(), fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(Contenuto(), originale);
+}
+
+TEST_F(ProfiloTest, UnACapoNelTestoVieneRifiutato) {
+    const std::string originale = "[A]\r\na=1\r\n";
+    cartella_.Scrivi("Cost.ini", originale);
+    for (const auto& [sezione, chiave, valore] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"A", "a", "2\r\n[B]"}, {"A", "a", "2\nb=3"}, {"A\n", "a", "2"}, {"A", "a\r", "2"}}) {
+        SCOPED_TRACE(sezione + "|" + chiave + "|" + valore);
+        std::string errore;
+        EXPECT_FALSE(profilo_.Scrivi(sezione, chiave, valore, &errore));
+        EXPECT_NE(errore.find(Percorso().string()), std::string::npos) << errore;
+        EXPECT_EQ(Contenuto(), originale);
+    }
+}
+
+TEST_F(ProfiloTest, LaScritturaTieneIPermessiDelFile) {
+    cartella_.Scrivi("Cost.ini", "[A]\r\na=1\r\n");
+    const auto permessi = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Percorso(), permessi);
+    ASSERT_TRUE(profilo_.Scrivi("A", "a", "2"));
+    EXPECT_EQ(fs::status(Percorso()).permissions(), permessi);
+}
+
+TEST_F(ProfiloTest, UnCollegamentoSimbolicoRestaTale) {
+    cartella_.Scrivi("vero.ini", "[A]\r\na=1\r\n");
+    std::error_code ec;
+    fs::create_symlink("vero.ini", Percorso(), ec);
+    if (ec) {
+        GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
+    }
+    ASSERT_TRUE(profilo_.Scrivi("A", "a", "2"));
+    EXPECT_TRUE(fs::is_symlink(Percorso()));
+    EXPECT_EQ(cartella_.Leggi("vero.ini"), "[A]\r\na=2\r\n");
+}
+
+} // namespace
+} // namespace veltricanto

@@ -1,0 +1,94 @@
+// A window's place read from and written to the settings file.
+#include "settings/PosizioneFinestra.h"
+
+#include "settings/FileProfilo.h"
+#include "supporto/CartellaTemporanea.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace veltricanto {
+namespace {
+
+class PosizioneFinestraTest : public testing::Test {
+  protected:
+    test::CartellaTemporanea cartella_;
+    FileProfilo profilo_{cartella_ / "Cost.ini"};
+};
+
+TEST_F(PosizioneFinestraTest, SenzaFileVieneIlPostoPredefinitoIntero) {
+    const Posizione letta = LeggiPosizione(profilo_, "Config", {2535, 2445});
+    EXPECT_EQ(letta.sinistra, 2535);
+    EXPECT_EQ(letta.alto, 2445);
+    // A default with a fraction is taken as the whole number it would be written as.
+    const Posizione arrotondata = LeggiPosizione(profilo_, "Config", {2535.5, -2444.5});
+    EXPECT_EQ(arrotondata.sinistra, 2536);
+    EXPECT_EQ(arrotondata.alto, -2444);
+    EXPECT_FALSE(profilo_.Esiste());
+}
+
+// A stored "Left" and "Top" and the place read from them.
+struct CasoLettura {
+    const char* nome;
+    const char* sinistra;
+    const char* alto;
+    double attesaSinistra;
+    double attesoAlto;
+};
+
+std::string NomeCaso(const testing::TestParamInfo<CasoLettura>& info) {
+    return info.param.nome;
+}
+
+class LetturaPosizioneTest : public testing::TestWithParam<CasoLettura> {};
+
+TEST_P(LetturaPosizioneTest, LeggeIlPostoSalvato) {
+    const CasoLettura& caso = GetParam();
+    test::CartellaTemporanea cartella;
+    cartella.Scrivi("Cost.ini",
+                    std::string("[StatColl]\r\nLeft=") + caso.sinistra + "\r\nTop=" + caso.alto + "\r\n");
+    const Posizione letta = LeggiPosizione(FileProfilo(cartella / "Cost.ini"), "StatColl", {1815, 2310});
+    EXPECT_EQ(letta.sinistra, caso.attesaSinistra);
+    EXPECT_EQ(letta.alto, caso.attesoAlto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LetturaPosizioneTest,
+                         testing::Values(CasoLettura{"Interi", "1200", "300", 1200, 300},
+                                         CasoLettura{"Negativi", "-1200", "-3", -1200, -3},
+                                         CasoLettura{"CinqueCaratteriSopravvivono", "123456", "-12345", 12345,
+                                                     -1234},
+                                         CasoLettura{"ConDecimali", "12,5", "7.25", 12.5, 7.25},
+                                         CasoLettura{"ValoreVuotoEZero", "", "  ", 0, 0},
+                                         CasoLettura{"TestoNonNumerico", "abc", "12px", 0, 12}),
+                         NomeCaso);
+
+TEST_F(PosizioneFinestraTest, ScriveSinistraPoiAltoComeInteri) {
+    std::string errore;
+    ASSERT_TRUE(ScriviPosizione(profilo_, "Cost", {8730.5, 1.5}, &errore)) << errore;
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=8730\r\nTop=2\r\n");
+    ASSERT_TRUE(ScriviPosizione(profilo_, "Cost", {-7.5, 99999.4}, &errore)) << errore;
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=-8\r\nTop=99999\r\n");
+}
+
+TEST_F(PosizioneFinestraTest, IlPostoScrittoTornaUguale) {
+    ASSERT_TRUE(ScriviPosizione(profilo_, "About", {1185, 1680}));
+    ASSERT_TRUE(ScriviPosizione(profilo_, "Config", {-9999, 0}));
+    const Posizione about = LeggiPosizione(profilo_, "About", {0, 0});
+    EXPECT_EQ(about.sinistra, 1185);
+    EXPECT_EQ(about.alto, 1680);
+    const Posizione config = LeggiPosizione(profilo_, "Config", {1, 1});
+    EXPECT_EQ(config.sinistra, -9999);
+    EXPECT_EQ(config.alto, 0);
+}
+
+TEST_F(PosizioneFinestraTest, UnaScritturaFallitaDaIlMotivo) {
+    cartella_.Scrivi("non una cartella", "x");
+    FileProfilo profilo(cartella_ / "non una cartella" / "Cost.ini");
+    std::string errore;
+    EXPECT_FALSE(ScriviPosizione(profilo, "Cost", {8730, 8730}, &errore));
+    EXPECT_NE(errore.find(profilo.Percorso().string()), std::string::npos) << errore;
+}
+
+} // namespace
+} // namespace veltricanto
