@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -165,7 +166,13 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
         errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
         return EsitoLettura::Errore;
     }
-    testo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        // libstdc++ throws from inside the iterator on a read error (a folder in place of the file).
+        testo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return EsitoLettura::Errore;
+    }
     if (in.bad()) {
         errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
         return EsitoLettura::Errore;

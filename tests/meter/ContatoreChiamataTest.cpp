@@ -1,0 +1,512 @@
+// A call from Start to Stop: the clock, its resynchronisation, the pulses, the launches, Reset and Quit.
+#include "ContatoreFixture.h"
+
+#include "common/FormeTesto.h"
+
+namespace veltricanto::test {
+namespace {
+
+TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
+    Avvia();
+    contatore->PremiStart();
+    EXPECT_TRUE(contatore->TimerAttivo());
+    EXPECT_EQ(Testi().CaptionStart, "&Stop");
+    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);
+    EXPECT_EQ(Testi().Chiamate, "1");
+    EXPECT_EQ(Testi().Scatti, "1");
+    EXPECT_EQ(Testi().CostoL, " 151.13");
+    EXPECT_EQ(Testi().CostoTot, " 151.13");
+    EXPECT_EQ(Valori().NumeroRecord, 2);
+    EXPECT_EQ(Valori().DataChiamata, "1996/06/03");
+    EXPECT_EQ(Valori().OraInizio, "10.15.00");
+
+    Secondi(1);
+    EXPECT_EQ(Testi().TempoConn, "00.00.01");
+    EXPECT_EQ(Testi().TempoTot, " 00.00.01");
+    EXPECT_EQ(Testi().Durata, " 169");
+    EXPECT_EQ(Testi().Titolo, "00.00.01 -  169");
+    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 1);
+
+    Secondi(126);
+    EXPECT_EQ(Testi().Titolo, "00.02.07 -  43");
+}
+
+struct CasoRisincronizzazione {
+    const char* nome;
+    int secondoInizio;     // wall clock's second at the start: the reference
+    int secondiAlControllo; // how far the wall clock has gone at the 30th counted second
+    int aggiunti;          // d
+    int riferimentoDopo;
+};
+
+class Risincronizzazione : public ContatoreTest, public ::testing::WithParamInterface<CasoRisincronizzazione> {};
+
+TEST_P(Risincronizzazione, AlTrentesimoSecondoRiportaIlContoAllOrologio) {
+    const auto& caso = GetParam();
+    orologio.Imposta(1996, 6, 3, 10, 15, caso.secondoInizio);
+    Avvia();
+    contatore->PremiStart();
+    contatore->Tick(); // 29 ticks while the wall clock stands still: the call clock falls behind
+    for (int i = 1; i < 29; ++i)
+        contatore->Tick();
+    orologio.Avanza(caso.secondiAlControllo);
+    contatore->Tick();
+
+    EXPECT_EQ(Valori().SecondiConn, 30 + caso.aggiunti);
+    EXPECT_EQ(Valori().SecondiTot, 30 + caso.aggiunti);
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170 - 30 - caso.aggiunti);
+    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 30 + caso.aggiunti);
+    EXPECT_EQ(Valori().SecondoRiferimento, caso.riferimentoDopo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Risincronizzazione,
+                         ::testing::Values(CasoRisincronizzazione{"Indietro3", 10, 33, 3, 40},
+                                           CasoRisincronizzazione{"Avanti2", 10, 28, 0, 38},
+                                           CasoRisincronizzazione{"AttraversoIlMinuto", 50, 32, 2, 20},
+                                           CasoRisincronizzazione{"RitardoDiTrentaNonCorretto", 10, 60, 0, 10},
+                                           CasoRisincronizzazione{"InPasso", 10, 30, 0, 40}),
+                         NomeDelCaso());
+
+TEST_F(ContatoreTest, AlSessantesimoSecondoLaRisincronizzazioneViencePrimaDelRiporto) {
+    orologio.Imposta(1996, 6, 3, 10, 15, 10);
+    Avvia();
+    contatore->PremiStart();
+    Secondi(30); // in step: the reference moves to 40
+    for (int i = 0; i < 29; ++i)
+        contatore->Tick();
+    orologio.Avanza(32); // two seconds more than counted
+    contatore->Tick();
+    EXPECT_EQ(Testi().TempoConn, "00.01.02");
+    EXPECT_EQ(Valori().SecondiConn, 2);
+    EXPECT_EQ(Valori().MinutiConn, 1);
+}
+
+TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(169);
+    EXPECT_EQ(Testi().Scatti, "1");
+    EXPECT_FALSE(Record(2).has_value()); // nothing written before the first pulse ends
+    Secondi(1);
+    EXPECT_EQ(Testi().Scatti, "2");
+    EXPECT_EQ(Testi().CostoL, " 302.26");
+    EXPECT_EQ(Testi().CostoTot, " 302.26");
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170);
+    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 0);
+    EXPECT_EQ(Testi().Durata, "");
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->ScattiRec, 2);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
+    EXPECT_EQ(record->DurataRec, "00.02.50");
+    EXPECT_EQ(record->OraFineRec, std::string(8, ' ')); // first call of the run: no end time yet
+}
+
+TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
+    orologio.Imposta(1996, 6, 3, 10, 15, 10);
+    Avvia();
+    contatore->PremiStart();
+    Secondi(149);
+    // At the 150th counted second the wall clock is 23 seconds ahead: the correction takes the countdown from 20
+    // to -3, the pulse is charged and the next one is 3 seconds shorter.
+    orologio.Avanza(24);
+    contatore->Tick();
+    EXPECT_EQ(Testi().Scatti, "2");
+    EXPECT_EQ(Testi().TempoConn, "00.02.53");
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 167);
+}
+
+TEST_F(ContatoreTest, UnoScattoDi52SecondiEMezzo) {
+    orologio.Imposta(1996, 6, 3, 19, 0, 0); // band 3
+    cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=3\r\n");
+    Avvia();
+    EXPECT_EQ(contatore->Campi().Costo[3], "52,5");
+    contatore->PremiStart();
+    EXPECT_EQ(Testi().Durata, " 52.5");
+    Secondi(52);
+    EXPECT_EQ(Testi().Durata, " 0.5");
+    EXPECT_EQ(Testi().Scatti, "1");
+    Secondi(1); // -0.5: charged, and k = 0 so the next pulse is whole
+    EXPECT_EQ(Testi().Scatti, "2");
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 52.5);
+    EXPECT_DOUBLE_EQ(Testi().ProgressMassimo, 52.5);
+}
+
+TEST_F(ContatoreTest, IlCostoTotaleCresceDagliStessiImporti) {
+    cartella.Scrivi("Cost.ini", "[Costo Totale]\r\nTotale=1000\r\n");
+    Avvia();
+    contatore->PremiStart();
+    EXPECT_EQ(Testi().CostoTot, " 1151.13");
+    Secondi(170);
+    EXPECT_EQ(Testi().CostoTot, " 1302.26");
+}
+
+TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
+    Avvia();
+    contatore->PremiStart();
+    contatore->ImpostaCosto(5, "200");
+    Secondi(170); // charged at the price in force, 151.13; the new price is taken for the next
+    EXPECT_EQ(Testi().CostoL, " 302.26");
+    EXPECT_DOUBLE_EQ(Valori().CostoScattoIva, 238);
+    contatore->ImpostaCosto(1, "100");
+    Secondi(170);
+    EXPECT_EQ(Testi().CostoL, " 540.26");
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 100);
+}
+
+struct CasoAvvio {
+    const char* nome;
+    int secondoInizio;
+    std::vector<int> durateLanci; // seconds each launch takes
+    int secondiDopo;
+};
+
+class RecuperoDopoIlLancio : public ContatoreTest, public ::testing::WithParamInterface<CasoAvvio> {};
+
+TEST_P(RecuperoDopoIlLancio, IlContoDellaChiamataRaggiungeLOrologio) {
+    const auto& caso = GetParam();
+    orologio.Imposta(1996, 6, 3, 10, 15, caso.secondoInizio);
+    Avvia();
+    for (std::size_t i = 0; i < caso.durateLanci.size(); ++i)
+        contatore->ImpostaProgramma(static_cast<int>(i), "/bin/programma" + std::to_string(i));
+    std::size_t lancio = 0;
+    avvio.azione = [&](const std::string&) {
+        orologio.Avanza(caso.durateLanci[lancio++]);
+        return true;
+    };
+    contatore->PremiStart();
+
+    ASSERT_EQ(avvio.righe.size(), caso.durateLanci.size());
+    EXPECT_EQ(avvio.righe[0], "/bin/programma0");
+    const int secondi = caso.secondiDopo;
+    EXPECT_EQ(Valori().SecondiConn + 60 * Valori().MinutiConn, secondi);
+    EXPECT_EQ(Valori().SecondiTot + 60 * Valori().MinutiTot, secondi);
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170 - secondi);
+    EXPECT_DOUBLE_EQ(Testi().ProgressValore, secondi);
+    EXPECT_TRUE(contatore->TimerAttivo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, RecuperoDopoIlLancio,
+                         ::testing::Values(CasoAvvio{"UnLancioDiTreSecondi", 0, {3}, 3},
+                                           CasoAvvio{"DueLanciFinitiA2E5", 0, {2, 3}, 5},
+                                           CasoAvvio{"DaSecondo58ASecondo1", 58, {3}, 3},
+                                           CasoAvvio{"LanciOltreIlMinuto", 20, {50, 25}, 75},
+                                           CasoAvvio{"LancioIstantaneo", 0, {0}, 0}),
+                         NomeDelCaso());
+
+TEST_F(ContatoreTest, UnProgrammaCheNonParteVieneSaltato) {
+    Avvia();
+    contatore->ImpostaProgramma(0, "manca");
+    contatore->ImpostaProgramma(3, "/bin/true");
+    avvio.azione = [](const std::string& riga) { return riga != "manca"; };
+    contatore->PremiStart();
+    EXPECT_EQ(avvio.righe, (std::vector<std::string>{"manca", "/bin/true"}));
+    EXPECT_TRUE(contatore->TimerAttivo());
+    EXPECT_TRUE(contatore->PrendiAvvisi().empty());
+}
+
+TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(1);
+    contatore->PremiStart();
+
+    EXPECT_FALSE(contatore->TimerAttivo());
+    EXPECT_EQ(Testi().CaptionStart, "&Start");
+    EXPECT_EQ(Testi().Titolo, "Veltricanto V. 1.2 Build 110");
+    EXPECT_FALSE(contatore->Campi().OtherSolaLettura);
+    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], Testi().TempoTot);
+    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], " 151.13");
+    EXPECT_EQ(contatore->Campi().Other[OtherChiamate], "1");
+    EXPECT_EQ(Testi().Durata, " 170");
+    EXPECT_EQ(Testi().TempoConn, "00.00.01"); // the stopped call stays on show
+    EXPECT_EQ(Valori().SecondiConn, 0);
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->DataRec, "1996/06/03");
+    EXPECT_EQ(record->OraInizioRec, "10.15.00");
+    EXPECT_EQ(record->OraFineRec, "10.15.01");
+    EXPECT_EQ(record->DurataRec, "00.00.01");
+    EXPECT_EQ(record->ScattiRec, 1);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 151.13);
+}
+
+TEST_F(ContatoreTest, IlRecordDiUnaChiamataDiTreMinutiBytePerByte) {
+    orologio.Imposta(1996, 6, 1, 15, 42, 10); // a Saturday: band 3
+    cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=1\r\n"); // 168 s pulses
+    Avvia();
+    contatore->PremiStart();
+    Secondi(190);
+    contatore->PremiStart();
+
+    const std::string registro = cartella.Leggi("costi.rec");
+    ASSERT_EQ(registro.size(), 88u);
+    RecordChiamata atteso{"1996/06/01", "15.42.10", "15.45.20", "00.03.10", 2, 302.26};
+    const BytesRecord byte = CodificaRecord(atteso);
+    EXPECT_EQ(registro.substr(44), std::string(byte.begin(), byte.end()));
+    EXPECT_EQ(registro.substr(44, 34), "1996/06/0115.42.1015.45.2000.03.10");
+    EXPECT_EQ(registro.substr(78, 2), std::string("\x02\x00", 2));
+    EXPECT_EQ(registro.substr(80), std::string("\x5c\x8f\xc2\xf5\x28\xe4\x72\x40", 8)); // 302.26
+}
+
+TEST_F(ContatoreTest, DueChiamateDannoRecordConsecutivi) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(5);
+    contatore->PremiStart();
+    orologio.Avanza(60);
+    contatore->PremiStart();
+    Secondi(170); // the second call's record is written at its first pulse end, with the first call's end
+    EXPECT_EQ(Record(3)->OraFineRec, "10.15.05");
+    Secondi(2);
+    contatore->PremiStart();
+
+    EXPECT_EQ(Record(2)->OraInizioRec, "10.15.00");
+    EXPECT_EQ(Record(3)->OraInizioRec, "10.16.05");
+    EXPECT_EQ(Record(3)->OraFineRec, "10.18.57");
+    EXPECT_EQ(Record(3)->ScattiRec, 2);
+    EXPECT_EQ(Testi().Chiamate, "2");
+    contatore->Termina(Posizione{0, 0});
+    EXPECT_EQ(Record(1)->ScattiRec, 3);
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 3u * 44);
+}
+
+TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
+    cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=10:00:00\r\n[Chiamate Totali]\r\nNumero=4\r\n"
+                                "[Costo Totale]\r\nTotale=500\r\n[Data]\r\nDal=01-01-1996\r\n");
+    Avvia();
+    orologio.Imposta(1996, 8, 15, 9, 0, 0);
+    contatore->PremiReset();
+
+    ASSERT_EQ(conferma.domande.size(), 1u);
+    EXPECT_EQ(conferma.domande[0].first, "Reset Contatori");
+    EXPECT_EQ(conferma.domande[0].second, "Sei Sicuro di Voler Resettare i Contatori ?");
+    EXPECT_EQ(Testi().TempoTot, "00.00.00");
+    EXPECT_EQ(Testi().TempoConn, "00.00.00");
+    EXPECT_EQ(Testi().CostoTot, "");
+    EXPECT_EQ(Testi().Chiamate, "");
+    EXPECT_EQ(Testi().Durata, "");
+    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
+    EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "15/08/96");
+    EXPECT_EQ(Valori().ChiamateTotali, 0);
+    EXPECT_EQ(Valori().OreTot, 0);
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
+    EXPECT_EQ(Chiave("Data", "Dal"), "08-15-1996");
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "");
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");
+}
+
+TEST_F(ContatoreTest, ResetAnnullatoNonCambiaNulla) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(3);
+    const TestiCost prima = Testi();
+    const std::string ini = cartella.Leggi("Cost.ini");
+    conferma.risposta = false;
+    contatore->PremiReset();
+    EXPECT_EQ(Testi().TempoTot, prima.TempoTot);
+    EXPECT_EQ(Testi().CostoTot, prima.CostoTot);
+    EXPECT_TRUE(contatore->TimerAttivo());
+    EXPECT_EQ(cartella.Leggi("Cost.ini"), ini);
+}
+
+TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(20);
+    contatore->PremiReset();
+
+    EXPECT_FALSE(contatore->TimerAttivo());
+    EXPECT_EQ(Testi().CaptionStart, "&Start");
+    EXPECT_EQ(Testi().Titolo, "00.00.20 -  150"); // the title keeps the last display
+    EXPECT_TRUE(contatore->Campi().OtherSolaLettura); // until the next stop
+    contatore->Tick();
+    EXPECT_EQ(Testi().TempoConn, "00.00.00");
+
+    // The call is in the log, ended at the Reset, so the next call does not leave a hole behind it.
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->OraFineRec, "10.15.20");
+    EXPECT_EQ(record->DurataRec, "00.00.20");
+}
+
+TEST_F(ContatoreTest, QuitDuranteUnaChiamataPrimaDellaFineDelPrimoScatto) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(40);
+    contatore->Termina(Posizione{0, 0});
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->OraFineRec, "10.15.40");
+    EXPECT_EQ(record->DurataRec, "00.00.40");
+    EXPECT_EQ(record->ScattiRec, 1);
+    EXPECT_EQ(Record(1)->ScattiRec, 2);
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.40"); // stored " 00.00.40", read without its blank
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "151.13");
+
+    // The next run continues after it.
+    Avvia();
+    EXPECT_EQ(Valori().NumeroRecord, 2);
+}
+
+TEST_F(ContatoreTest, QuitDuranteUnaChiamataDopoLaFineDelPrimoScatto) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(175);
+    contatore->Termina(Posizione{0, 0});
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->OraFineRec, "10.17.55");
+    EXPECT_EQ(record->DurataRec, "00.02.55");
+    EXPECT_EQ(record->ScattiRec, 2);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
+    contatore->Termina(Posizione{0, 0}); // a second Quit does nothing
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+}
+
+struct CasoEvento {
+    const char* nome;
+    std::function<void(Contatore&)> azione;
+};
+
+class EventoDuranteILanci : public ContatoreTest, public ::testing::WithParamInterface<CasoEvento> {};
+
+TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
+    Avvia();
+    contatore->ImpostaProgramma(0, "/bin/uno");
+    contatore->ImpostaProgramma(1, "/bin/due");
+    avvio.azione = [this](const std::string&) {
+        orologio.Avanza(2);
+        return true;
+    };
+    int chiamate = 0;
+    eventi = [&] {
+        if (++chiamate == 2) // after the first launch
+            GetParam().azione(*contatore);
+    };
+    contatore->PremiStart();
+
+    EXPECT_FALSE(contatore->TimerAttivo());
+    EXPECT_FALSE(contatore->ChiamataInCorso() && !contatore->Terminato());
+    EXPECT_EQ(avvio.righe, std::vector<std::string>{"/bin/uno"}); // no launch after the call ended
+    contatore->Battito();
+    orologio.Avanza(5);
+    contatore->Battito();
+    EXPECT_EQ(Valori().SecondiConn, 0);
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->OraFineRec, "10.15.02");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, EventoDuranteILanci,
+                         ::testing::Values(CasoEvento{"Stop", [](Contatore& c) { c.PremiStart(); }},
+                                           CasoEvento{"Reset", [](Contatore& c) { c.PremiReset(); }},
+                                           CasoEvento{"Quit", [](Contatore& c) { c.Termina(Posizione{0, 0}); }}),
+                         NomeDelCaso());
+
+TEST_F(ContatoreTest, IlBattitoContaOgniSecondoScadutoAncheDopoUnBlocco) {
+    Avvia();
+    orologio.AvanzaMs(400);
+    contatore->PremiStart();
+    EXPECT_EQ(contatore->MsAlProssimoBattito(), 1000);
+    orologio.AvanzaMs(999);
+    contatore->Battito();
+    EXPECT_EQ(Valori().SecondiConn, 0);
+    EXPECT_EQ(contatore->MsAlProssimoBattito(), 1);
+    orologio.AvanzaMs(1);
+    contatore->Battito();
+    EXPECT_EQ(Testi().TempoConn, "00.00.01");
+    orologio.AvanzaMs(12'300); // a busy machine: one late timer event
+    contatore->Battito();
+    EXPECT_EQ(Testi().TempoConn, "00.00.13");
+    EXPECT_EQ(contatore->MsAlProssimoBattito(), 700);
+}
+
+TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {
+    cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=99:59:59\r\n");
+    Avvia();
+    contatore->PremiStart();
+    Secondi(1);
+    EXPECT_EQ(Testi().TempoTot, "100.00.00");
+}
+
+TEST_F(ContatoreTest, SceltaDelTipoDuranteLaChiamataRiparteDalloScattoIntero) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(100);
+    contatore->ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 84);
+    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 0);
+    EXPECT_EQ(Testi().Scatti, "1");
+    EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), "1");
+}
+
+struct CasoTotali {
+    const char* nome;
+    int indice;
+    const char* digitato;
+    const char* sezione;
+    const char* chiave;
+    const char* nelFile;
+};
+
+class ModificaDeiTotali : public ContatoreTest, public ::testing::WithParamInterface<CasoTotali> {};
+
+TEST_P(ModificaDeiTotali, UscendoDallaCasellaScriveIlFileEAggiornaLaFinestra) {
+    const auto& caso = GetParam();
+    Avvia();
+    contatore->ImpostaOther(caso.indice, caso.digitato);
+    contatore->UscitaOther(caso.indice);
+    EXPECT_EQ(Chiave(caso.sezione, caso.chiave), caso.nelFile);
+    EXPECT_EQ(contatore->Campi().Other[caso.indice], caso.digitato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ModificaDeiTotali,
+    ::testing::Values(CasoTotali{"Data96", 0, "15/08/96", "Data", "Dal", "08-15-1996"},
+                      CasoTotali{"Data05", 0, "01/02/05", "Data", "Dal", "02-01-2005"},
+                      CasoTotali{"Tempo", 1, "00:45:10", "Tempo Totale", "Tempo", "00:45:10"},
+                      CasoTotali{"Costo", 2, "0", "Costo Totale", "Totale", "0"},
+                      CasoTotali{"Chiamate", 3, "12", "Chiamate Totali", "Numero", "12"}),
+    NomeDelCaso());
+
+TEST_F(ContatoreTest, ITotaliModificatiArrivanoAllaFinestraPrincipale) {
+    Avvia();
+    contatore->ImpostaOther(0, "15/08/96");
+    contatore->UscitaOther(0);
+    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
+    contatore->ImpostaOther(1, "00:45:10");
+    contatore->UscitaOther(1);
+    EXPECT_EQ(Testi().TempoTot, "00.45.10");
+    EXPECT_EQ(Valori().MinutiTot, 45);
+    contatore->ImpostaOther(2, "0");
+    contatore->UscitaOther(2);
+    EXPECT_EQ(Testi().CostoTot, "");
+    contatore->ImpostaOther(3, "12");
+    contatore->UscitaOther(3);
+    EXPECT_EQ(Testi().Chiamate, "12");
+    EXPECT_EQ(Valori().ChiamateTotali, 12);
+
+    Avvia(); // and the next start shows them again
+    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
+    EXPECT_EQ(Testi().TempoTot, "00.45.10");
+}
+
+TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(30);
+    contatore->ImpostaOther(1, "01:00:00");
+    contatore->UscitaOther(1); // leaving a locked box must not put back the totals of the last stop
+    EXPECT_EQ(Testi().TempoTot, " 00.00.30");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "<assente>");
+    contatore->PremiStart();
+    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], " 00.00.30");
+}
+
+} // namespace
+} // namespace veltricanto::test
