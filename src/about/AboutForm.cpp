@@ -1,0 +1,157 @@
+#include "about/AboutForm.h"
+
+#include "about/FigureMemoria.h"
+#include "platform/Twips.h"
+#include "settings/FileProfilo.h"
+#include "settings/PosizioneFinestra.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <string_view>
+#include <tuple>
+
+// The icon lives in a static library; this reference keeps the linker from leaving it out.
+static void InizializzaRisorse() {
+    Q_INIT_RESOURCE(risorse);
+}
+
+namespace veltricanto {
+
+namespace {
+
+constexpr std::string_view SezioneAbout = "About";
+constexpr Posizione PostoDisegnato{1185, 1680};
+constexpr double LarghezzaInterna = 4335;
+constexpr double AltezzaInterna = 3240;
+
+QFont FontFinestra() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif); // where the old face is missing, a plain sans takes its place
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont Grassetto(QFont font, bool sottolineato = false) {
+    font.setBold(true);
+    font.setUnderline(sottolineato);
+    return font;
+}
+
+} // namespace
+
+AboutForm::AboutForm(FileProfilo& profilo, FonteMemoria memoria, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      profilo_(profilo) {
+    InizializzaRisorse();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    const QIcon icona(QStringLiteral(":/icona.svg"));
+    setWindowIcon(icona);
+    setFont(FontFinestra());
+    const double dpi = DpiLogico(this);
+    setFixedSize(PixelDaTwips(LarghezzaInterna, dpi), PixelDaTwips(AltezzaInterna, dpi));
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    PosizionaInTwips(picIcon, 120, 180, 480, 480);
+    picIcon->setPixmap(icona.pixmap(picIcon->size(), devicePixelRatio()));
+
+    const QFont normale = font();
+    const QFont grassetto = Grassetto(normale);
+    versione_ = EtichettaAutoDimensionata(QStringLiteral("lbltxt(0)"), QString(), 840, 180, grassetto);
+    EtichettaAutoDimensionata(QStringLiteral("lbltxt(1)"),
+                              QStringLiteral("Programma libero per il calcolo\ndel costo delle telefonate"),
+                              840, 420, normale);
+    EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), QStringLiteral("Per segnalazioni e suggerimenti"),
+                              840, 840, normale);
+    EtichettaAutoDimensionata(QStringLiteral("Label1(0)"), QStringLiteral("vedere il file"), 840, 1080,
+                              normale);
+    EtichettaAutoDimensionata(QStringLiteral("Label1(1)"), QStringLiteral("README"), 2335, 1080, grassetto);
+
+    // The captions of the system block stand right-aligned against their figures.
+    for (const auto& [nome, testo, alto, sottolineato] :
+         {std::tuple{"lbltxt(3)", "System Information", 2460.0, true},
+          std::tuple{"lbltxt(5)", "Memoria Totale :", 2700.0, false},
+          std::tuple{"lbltxt(7)", "Memoria Disp. :", 2940.0, false}}) {
+        QLabel* didascalia =
+            EtichettaFissa(QString::fromLatin1(nome), QString::fromLatin1(testo), 480, alto, 1995, 195);
+        didascalia->setFont(Grassetto(normale, sottolineato));
+        didascalia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    memoriaTotale_ = EtichettaFissa(QStringLiteral("lbltxt(6)"), QString(), 2565, 2700, 1200, 195);
+    memoriaDisponibile_ = EtichettaFissa(QStringLiteral("lbltxt(8)"), QString(), 2565, 2940, 1200, 195);
+
+    auto* cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PosizionaInTwips(cmdOk, 3480, 195, 735, 375);
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The place is read against the designed one, so a missing key leaves the window there.
+    SpostaInTwips(this, PostoDisegnato.sinistra, PostoDisegnato.alto);
+    const QPointF adesso = PosizioneInTwips(this);
+    const Posizione posto = LeggiPosizione(profilo_, SezioneAbout, {adesso.x(), adesso.y()});
+    SpostaInTwips(this, posto.sinistra, posto.alto);
+
+    MostraMemoria(memoria ? memoria() : std::nullopt);
+}
+
+void AboutForm::ImpostaVersione(const QString& versione) {
+    versione_->setText(versione);
+    versione_->adjustSize();
+}
+
+QString AboutForm::TestoMemoriaTotale() const {
+    return memoriaTotale_->text();
+}
+
+QString AboutForm::TestoMemoriaDisponibile() const {
+    return memoriaDisponibile_->text();
+}
+
+void AboutForm::done(int risultato) {
+    // A window loaded but never shown (closed as the program ends) has no place of its own to keep.
+    if (isVisible()) {
+        const QPointF posto = PosizioneInTwips(this);
+        // Losing the place of the About window is not worth a message; the next opening takes the old one.
+        ScriviPosizione(profilo_, SezioneAbout, {posto.x(), posto.y()});
+    }
+    QDialog::done(risultato);
+}
+
+QLabel* AboutForm::EtichettaAutoDimensionata(const QString& nome, const QString& testo, double sinistra,
+                                             double alto, const QFont& font) {
+    auto* etichetta = new QLabel(testo, this);
+    etichetta->setObjectName(nome);
+    etichetta->setFont(font);
+    const double dpi = DpiLogico(this);
+    etichetta->move(PixelDaTwips(sinistra, dpi), PixelDaTwips(alto, dpi));
+    etichetta->adjustSize();
+    return etichetta;
+}
+
+QLabel* AboutForm::EtichettaFissa(const QString& nome, const QString& testo, double sinistra, double alto,
+                                  double larghezza, double altezza) {
+    auto* etichetta = new QLabel(testo, this);
+    etichetta->setObjectName(nome);
+    PosizionaInTwips(etichetta, sinistra, alto, larghezza, altezza);
+    return etichetta;
+}
+
+void AboutForm::MostraMemoria(const std::optional<StatoMemoria>& stato) {
+    if (!stato) {
+        // Better no figure than a made-up one.
+        memoriaTotale_->setText(QStringLiteral("n.d."));
+        memoriaDisponibile_->setText(QStringLiteral("n.d."));
+        return;
+    }
+    const FigureMemoria figure = CalcolaFigureMemoria(*stato);
+    memoriaTotale_->setText(QString::fromStdString(figure.totale));
+    memoriaDisponibile_->setText(QString::fromStdString(figure.disponibile));
+}
+
+} // namespace veltricanto

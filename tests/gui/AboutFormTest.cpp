@@ -1,0 +1,187 @@
+#include "about/AboutForm.h"
+
+#include "platform/Twips.h"
+#include "settings/FileProfilo.h"
+#include "supporto/CartellaTemporanea.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace veltricanto {
+namespace {
+
+constexpr std::uint64_t SediciMiB = 16 * 1024 * 1024;
+
+// A place in twips as the window can really take it: whole pixels at the screen's DPI.
+QPointF PostoRaggiungibile(const QWidget* finestra, double sinistra, double alto) {
+    const double dpi = DpiLogico(finestra);
+    return {TwipsDaPixel(PixelDaTwips(sinistra, dpi), dpi), TwipsDaPixel(PixelDaTwips(alto, dpi), dpi)};
+}
+
+class AboutFormTest : public ::testing::Test {
+  protected:
+    AboutFormTest() : profilo(cartella / "Cost.ini") {}
+
+    AboutForm* Crea(AboutForm::FonteMemoria memoria = [] { return StatoMemoria{SediciMiB, 57}; }) {
+        return new AboutForm(profilo, std::move(memoria));
+    }
+
+    // Runs the deletion a closed window asked for, as the event loop would.
+    static void EliminaFinestreChiuse() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    test::CartellaTemporanea cartella;
+    FileProfilo profilo;
+};
+
+TEST_F(AboutFormTest, EtichetteDellaMemoriaDallaFonte) {
+    int chiamate = 0;
+    QPointer<AboutForm> finestra = Crea([&] {
+        ++chiamate;
+        return StatoMemoria{SediciMiB, 57};
+    });
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(finestra->TestoMemoriaTotale(), QStringLiteral("16384 Kb"));
+    EXPECT_EQ(finestra->TestoMemoriaDisponibile(), QStringLiteral("7045 Kb"));
+    delete finestra;
+
+    finestra = Crea([] { return StatoMemoria{24ULL * 1024 * 1024 * 1024, 30}; });
+    EXPECT_EQ(finestra->TestoMemoriaTotale(), QStringLiteral("25165824 Kb"));
+    EXPECT_EQ(finestra->TestoMemoriaDisponibile(), QStringLiteral("17616077 Kb"));
+    delete finestra;
+}
+
+TEST_F(AboutFormTest, SenzaStatoDellaMemoriaNessunaFigura) {
+    for (AboutForm::FonteMemoria fonte :
+         {AboutForm::FonteMemoria([] { return std::optional<StatoMemoria>(); }), AboutForm::FonteMemoria()}) {
+        SCOPED_TRACE(fonte ? "fonte senza risposta" : "nessuna fonte");
+        QPointer<AboutForm> finestra = Crea(fonte);
+        EXPECT_EQ(finestra->TestoMemoriaTotale(), QStringLiteral("n.d."));
+        EXPECT_EQ(finestra->TestoMemoriaDisponibile(), QStringLiteral("n.d."));
+        delete finestra;
+    }
+}
+
+TEST_F(AboutFormTest, FinestraFissaConIconaEVersione) {
+    QPointer<AboutForm> finestra = Crea();
+    finestra->ImpostaVersione(QStringLiteral("Veltricanto V. 1.2 Build 110"));
+
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("About"));
+    EXPECT_FALSE(finestra->windowIcon().isNull()) << "the icon resource is not linked in";
+    const double dpi = DpiLogico(finestra);
+    const QSize area(PixelDaTwips(4335, dpi), PixelDaTwips(3240, dpi));
+    EXPECT_EQ(finestra->minimumSize(), area);
+    EXPECT_EQ(finestra->maximumSize(), area);
+    EXPECT_FALSE(finestra->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(finestra->windowFlags() & Qt::WindowCloseButtonHint);
+
+    const auto* picIcon = finestra->findChild<QLabel*>(QStringLiteral("picIcon"));
+    ASSERT_NE(picIcon, nullptr);
+    EXPECT_FALSE(picIcon->pixmap().isNull());
+
+    const auto* versione = finestra->findChild<QLabel*>(QStringLiteral("lbltxt(0)"));
+    ASSERT_NE(versione, nullptr);
+    EXPECT_EQ(versione->text(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_TRUE(versione->font().bold());
+    // Labels sized to their text show it whole, each in its own font (bold ones are wider).
+    for (const char* nome : {"lbltxt(0)", "lbltxt(1)", "Label1(2)", "Label1(0)", "Label1(1)"}) {
+        SCOPED_TRACE(nome);
+        const auto* etichetta = finestra->findChild<QLabel*>(QString::fromLatin1(nome));
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_FALSE(etichetta->text().isEmpty());
+        EXPECT_GE(etichetta->width(), etichetta->sizeHint().width());
+    }
+    EXPECT_TRUE(finestra->findChild<QLabel*>(QStringLiteral("Label1(1)"))->font().bold());
+    EXPECT_LT(finestra->findChild<QLabel*>(QStringLiteral("Label1(0)"))->geometry().right(),
+              finestra->findChild<QLabel*>(QStringLiteral("Label1(1)"))->x())
+        << "the two parts of the contact line run into each other";
+
+    const auto* cmdOk = finestra->findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    ASSERT_NE(cmdOk, nullptr);
+    EXPECT_EQ(cmdOk->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(cmdOk->isDefault());
+    delete finestra;
+}
+
+TEST_F(AboutFormTest, SenzaPostoSalvatoStaAlPostoDisegnatoENonScrive) {
+    QPointer<AboutForm> finestra = Crea();
+    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 1185, 1680));
+    EXPECT_FALSE(profilo.Esiste()) << "loading the window must not write the settings";
+    delete finestra;
+}
+
+TEST_F(AboutFormTest, PostoLettoConCinqueCaratteri) {
+    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=123456\r\nTop=2000\r\n");
+    QPointer<AboutForm> finestra = Crea();
+    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 12345, 2000));
+    delete finestra;
+}
+
+TEST_F(AboutFormTest, ValoreSenzaNumeroPortaIlBordoAZero) {
+    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=abc\r\nTop=3000\r\n");
+    QPointer<AboutForm> finestra = Crea();
+    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 0, 3000));
+    delete finestra;
+}
+
+struct ModoDiChiudere {
+    const char* nome;
+    std::function<void(AboutForm*)> chiudi;
+};
+
+TEST_F(AboutFormTest, OgniChiusuraSalvaIlPostoELaProssimaAperturaViCompare) {
+    const ModoDiChiudere modi[] = {
+        {"croce", [](AboutForm* f) { f->close(); }},
+        {"OK", [](AboutForm* f) { f->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); }},
+        {"Invio sul pulsante predefinito", [](AboutForm* f) { QTest::keyClick(f, Qt::Key_Return); }},
+        {"Esc", [](AboutForm* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+    };
+    double sinistra = 3000;
+    for (const ModoDiChiudere& modo : modi) {
+        SCOPED_TRACE(modo.nome);
+        sinistra += 150;
+        QPointer<AboutForm> finestra = Crea();
+        finestra->show();
+        SpostaInTwips(finestra, sinistra, 4500);
+        const QPointF atteso = PostoRaggiungibile(finestra, sinistra, 4500);
+
+        modo.chiudi(finestra);
+        EliminaFinestreChiuse();
+        EXPECT_TRUE(finestra.isNull()) << "a closed About window is destroyed";
+
+        EXPECT_EQ(profilo.Leggi("About", "Left", "", 6), std::to_string(static_cast<int>(atteso.x())));
+        EXPECT_EQ(profilo.Leggi("About", "Top", "", 6), std::to_string(static_cast<int>(atteso.y())));
+        QPointer<AboutForm> successiva = Crea();
+        EXPECT_EQ(PosizioneInTwips(successiva), atteso);
+        delete successiva;
+    }
+}
+
+TEST_F(AboutFormTest, FinestraMaiMostrataNonScriveNulla) {
+    QPointer<AboutForm> finestra = Crea();
+    finestra->close();
+    EliminaFinestreChiuse();
+    EXPECT_TRUE(finestra.isNull());
+    EXPECT_FALSE(profilo.Esiste());
+}
+
+TEST_F(AboutFormTest, ScritturaImpossibileNonFermaLaChiusura) {
+    FileProfilo irraggiungibile(cartella / "manca" / "Cost.ini");
+    QPointer<AboutForm> finestra = new AboutForm(irraggiungibile, [] { return StatoMemoria{SediciMiB, 57}; });
+    finestra->show();
+    finestra->close();
+    EliminaFinestreChiuse();
+    EXPECT_TRUE(finestra.isNull());
+    EXPECT_FALSE(irraggiungibile.Esiste());
+}
+
+} // namespace
+} // namespace veltricanto
