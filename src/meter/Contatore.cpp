@@ -231,7 +231,8 @@ void Contatore::AvviaChiamata() {
     testi_.Scatti = TestoIntero(static_cast<long long>(valori_.NumeroScatti));
 
     const DataOra adesso = servizi_.orologio->Adesso();
-    valori_.SecondoRiferimento = static_cast<std::int16_t>(adesso.secondi);
+    faseMs_ = adesso.millisecondi;
+    valori_.SecondoRiferimento = static_cast<std::int16_t>(SecondoDelMinuto());
     cadenza_.Inizia(servizi_.orologio->MillisecondiMonotoni());
     valori_.DataChiamata = DataRegistro(adesso);
     valori_.OraInizio = TestoOra(adesso);
@@ -311,12 +312,27 @@ void Contatore::ScriviChiamataInterrotta() {
     ScriviRecordChiamata();
 }
 
+int Contatore::SecondoDelMinuto() const {
+    // The call's seconds are counted from the instant of its start, not from the wall clock's own second marks:
+    // read the wall clock in the same frame, so a check between two of its marks finds the count in step.
+    const DataOra adesso = servizi_.orologio->Adesso();
+    int ms = adesso.secondi * 1000 + adesso.millisecondi - faseMs_;
+    if (ms < 0)
+        ms += 60'000;
+    return ms / 1000;
+}
+
 void Contatore::Battito() {
     if (!timerAttivo_ || terminato_)
         return;
     const int dovuti = cadenza_.TickDovuti(servizi_.orologio->MillisecondiMonotoni());
-    for (int i = 0; i < dovuti && timerAttivo_; ++i)
+    // Seconds missed by a late timer are counted one by one, so every pulse ends on its second; only the last
+    // compares with the wall clock, which the earlier ones have not reached yet and would count twice.
+    for (int i = 0; i < dovuti && timerAttivo_; ++i) {
+        risincronizzazioneSospesa_ = i + 1 < dovuti;
         Tick();
+    }
+    risincronizzazioneSospesa_ = false;
     if (dovuti > 0)
         Notifica();
 }
@@ -338,8 +354,8 @@ void Contatore::Tick() {
 
 void Contatore::ControllaTimer() {
     auto& v = valori_;
-    if (v.SecondiConn == 30 || v.SecondiConn == 60) {
-        int attuale = servizi_.orologio->Adesso().secondi;
+    if ((v.SecondiConn == 30 || v.SecondiConn == 60) && !risincronizzazioneSospesa_) {
+        int attuale = SecondoDelMinuto();
         attuale += attuale < v.SecondoRiferimento ? 30 : -30;
         int d = 0;
         if (attuale > v.SecondoRiferimento) {
@@ -350,7 +366,7 @@ void Contatore::ControllaTimer() {
             if (testi_.ProgressValore + d <= testi_.ProgressMassimo)
                 testi_.ProgressValore += d;
         }
-        int riferimento = servizi_.orologio->Adesso().secondi - d;
+        int riferimento = SecondoDelMinuto() - d;
         if (riferimento < 0)
             riferimento += 60;
         v.SecondoRiferimento = static_cast<std::int16_t>(riferimento);

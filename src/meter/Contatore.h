@@ -125,6 +125,7 @@ private:
     void RecuperaDopoAvvio();
     void ScriviChiamataInterrotta();
     void AggiungiSecondi(int secondi);
+    int SecondoDelMinuto() const;
     void CaricaTempoTotale(const std::string& testo);
     void ScriviRecordChiamata();
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
@@ -142,6 +143,8 @@ private:
     Posizione posizioneIniziale_;
     bool timerAttivo_ = false;
     CadenzaTick cadenza_;
+    bool risincronizzazioneSospesa_ = false;
+    int faseMs_ = 0; // the wall clock's milliseconds at the call's start
     bool terminato_ = false;
     unsigned generazioneChiamata_ = 0; // tells a call start whether its call was stopped while programs started
     std::vector<std::string> avvisi_;

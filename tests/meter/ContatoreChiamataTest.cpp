@@ -424,6 +424,22 @@ TEST_F(ContatoreTest, IlBattitoContaOgniSecondoScadutoAncheDopoUnBlocco) {
     contatore->Battito();
     EXPECT_EQ(Testi().TempoConn, "00.00.13");
     EXPECT_EQ(contatore->MsAlProssimoBattito(), 700);
+    orologio.AvanzaMs(28'000); // a stall across the check at the 30th second is not counted twice
+    contatore->Battito();
+    EXPECT_EQ(Testi().TempoConn, "00.00.41");
+}
+
+TEST_F(ContatoreTest, UnTimerInRitardoNonFaAvanzareIlContoOltreLOrologio) {
+    orologio.Imposta(1996, 6, 3, 10, 15, 10, 900);
+    Avvia();
+    contatore->PremiStart();
+    // Each event comes 150 ms after its second: the wall clock has already passed its next second mark.
+    for (int i = 0; i < 95; ++i) {
+        orologio.AvanzaMs(contatore->MsAlProssimoBattito() + 150);
+        contatore->Battito();
+    }
+    EXPECT_EQ(Testi().TempoConn, "00.01.35");
+    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 75);
 }
 
 TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {

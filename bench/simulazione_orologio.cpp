@@ -1,0 +1,129 @@
+// Runs calls of a minute, an hour and a day on a simulated clock whose timer events come late (0 to 200 ms) and now
+// and then stall for 2 to 20 s, as under a modal dialog or a busy machine. Prints how far the call clock strays from
+// the real elapsed time and how many pulses were charged against what the tariff gives for that real time, for the
+// meter as built and for a plain 987 ms timer counting one second per event.
+#include "config/TipiChiamata.h"
+#include "meter/Contatore.h"
+#include "meter/FasceOrarie.h"
+#include "settings/ValoreNumerico.h"
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/OrologioFinto.h"
+#include "supporto/ServiziFinti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using namespace veltricanto;
+
+struct Esito {
+    double scartoMassimo = 0; // seconds between the call clock and the real elapsed time, at any event
+    long scattiAddebitati = 0;
+    long scattiDovuti = 0;
+};
+
+long SecondiMostrati(const ValoriContatore& v) { return v.OreConn * 3600L + v.MinutiConn * 60L + v.SecondiConn; }
+
+// The pulses the tariff charges for a call of `durataMs` that begins at `inizio`: one at the start, then one each
+// time a pulse's length (that of the band in force when the pulse began) has run out.
+long ScattiDovuti(const test::OrologioFinto& inizio, long long durataMs) {
+    test::OrologioFinto momento = inizio;
+    long scatti = 1;
+    long long fineScatto = 0;
+    for (;;) {
+        const int fascia = FasciaOraria(momento.Adesso());
+        fineScatto += static_cast<long long>(ValoreNumerico(TipiChiamata[0].durate[fascia]) * 1000);
+        if (fineScatto > durataMs)
+            return scatti;
+        ++scatti;
+        momento = inizio;
+        momento.AvanzaMs(fineScatto);
+    }
+}
+
+long long Ritardo(std::mt19937& caso) {
+    long long ritardo = std::uniform_int_distribution<long long>(0, 200)(caso);
+    if (std::uniform_int_distribution<int>(0, 999)(caso) < 5)
+        ritardo += std::uniform_int_distribution<long long>(2000, 20000)(caso);
+    return ritardo;
+}
+
+enum class Timer { Cadenzato, Fisso987 };
+
+Esito Simula(long long durataMs, Timer timer, unsigned seme) {
+    std::mt19937 caso(seme);
+    test::CartellaTemporanea cartella;
+    test::OrologioFinto orologio{1996, 6, 3, 0, 0, 0};
+    orologio.AvanzaMs(std::uniform_int_distribution<long long>(0, 86'399'999)(caso));
+    test::AvvioRegistrato avvio;
+    test::ConfermaFinta conferma;
+    Contatore contatore(cartella.Percorso(), ServiziContatore{&orologio, &avvio, &conferma, {}}, ',');
+    contatore.Avvia(Posizione{0, 0});
+
+    const test::OrologioFinto inizio = orologio;
+    const long long partenza = orologio.MillisecondiMonotoni();
+    contatore.PremiStart();
+    Esito esito;
+    for (;;) {
+        const long long attesa = timer == Timer::Cadenzato ? contatore.MsAlProssimoBattito() + 1 : 987;
+        const long long passo = attesa + Ritardo(caso);
+        if (orologio.MillisecondiMonotoni() + passo - partenza > durataMs)
+            break;
+        orologio.AvanzaMs(passo);
+        if (timer == Timer::Cadenzato)
+            contatore.Battito();
+        else
+            contatore.Tick();
+        const double reale = (orologio.MillisecondiMonotoni() - partenza) / 1000.0;
+        esito.scartoMassimo =
+            std::max(esito.scartoMassimo, std::fabs(SecondiMostrati(contatore.Valori()) - reale));
+    }
+    orologio.AvanzaMs(durataMs - (orologio.MillisecondiMonotoni() - partenza));
+    if (timer == Timer::Cadenzato)
+        contatore.Battito();
+    contatore.PremiStart();
+    esito.scattiAddebitati = static_cast<long>(contatore.Valori().NumeroScatti);
+    esito.scattiDovuti = ScattiDovuti(inizio, durataMs);
+    return esito;
+}
+
+} // namespace
+
+int main() {
+    const struct {
+        const char* nome;
+        long long durataMs;
+        int prove;
+    } chiamate[] = {{"1 minuto", 60'000, 200},
+                    {"1 ora", 3'600'000, 20},
+                    {"24 ore", 86'400'000, 3},
+                    {"casuale fino a 2 ore", -1, 300}};
+
+    std::printf("%-8s %-22s %6s %16s %18s %18s\n", "timer", "chiamata", "prove", "scarto max (s)",
+                "scatti in piu max", "scatti in meno max");
+    for (const Timer timer : {Timer::Cadenzato, Timer::Fisso987}) {
+        for (const auto& chiamata : chiamate) {
+            double scarto = 0;
+            long inPiu = 0;
+            long inMeno = 0;
+            for (int prova = 0; prova < chiamata.prove; ++prova) {
+                const unsigned seme = 1000u + static_cast<unsigned>(prova);
+                // Lengths drawn to the millisecond end calls close to a pulse's end too.
+                std::mt19937 casoDurata(seme);
+                const long long durata = chiamata.durataMs > 0
+                                             ? chiamata.durataMs
+                                             : std::uniform_int_distribution<long long>(1, 7'200'000)(casoDurata);
+                const Esito esito = Simula(durata, timer, seme);
+                scarto = std::max(scarto, esito.scartoMassimo);
+                inPiu = std::max(inPiu, esito.scattiAddebitati - esito.scattiDovuti);
+                inMeno = std::max(inMeno, esito.scattiDovuti - esito.scattiAddebitati);
+            }
+            std::printf("%-8s %-22s %6d %16.3f %18ld %18ld\n", timer == Timer::Cadenzato ? "secondi" : "987 ms",
+                        chiamata.nome, chiamata.prove, scarto, inPiu, inMeno);
+        }
+    }
+    return 0;
+}
