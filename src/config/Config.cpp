@@ -1,0 +1,335 @@
+// The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
+// call, all shown from and edited into the meter's live settings.
+#include "config/Config.h"
+
+#include "config/SceltaFile.h"
+#include "config/TipiChiamata.h"
+#include "meter/Contatore.h"
+#include "platform/Twips.h"
+#include "settings/PosizioneFinestra.h"
+#include "settings/ValoreNumerico.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr std::string_view SezioneConfig = "Config";
+constexpr std::string_view SezionePicker = "SceltaFile";
+constexpr Posizione PostoConfig{2535, 2445};
+constexpr Posizione PostoPicker{4590, 7995};
+
+// Settings are the system's 8-bit text, as in the settings file.
+QString DaStd(std::string_view testo) {
+    return QString::fromLocal8Bit(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+std::string AStd(const QString& testo) {
+    return testo.toLocal8Bit().toStdString();
+}
+
+struct Scheda {
+    const char* didascalia;
+    const char* suggerimento;
+};
+
+constexpr std::array<Scheda, 4> SchedeConfig{{
+    {"Tipo Connessione", "Selezione Tipo di Connessione"},
+    {"Costo Scatto", "Modifica Durata e Costo Scatto"},
+    {"Totali", "Modifica Tempo e Costo Totale"},
+    {"Programmi", "Lancio Programmi Automatico"},
+}};
+
+constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
+                                                      " Chiamate Totali"};
+
+QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    etichetta->setLineWidth(1);
+    return etichetta;
+}
+
+QLineEdit* Casella(const QString& nome, QWidget* genitore) {
+    auto* casella = new QLineEdit(genitore);
+    casella->setObjectName(nome);
+    return casella;
+}
+
+void ImpostaTesto(QLineEdit* casella, const QString& testo) {
+    // Only a real change: setting the same text would move the cursor of a box being typed in.
+    if (casella->text() != testo)
+        casella->setText(testo);
+}
+
+} // namespace
+
+Config::Config(Contatore& contatore, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      contatore_(contatore), picker_(new SceltaFile(this)), tabStrip1_(new QTabWidget(this)),
+      pannelli_(new QStackedWidget(this)), gruppoTipi_(new QButtonGroup(this)), exit_(new QPushButton(this)),
+      label1_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Config"));
+    setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
+    const double dpi = DpiLogico(this);
+    setFixedSize(PixelDaTwips(4575, dpi), PixelDaTwips(4695, dpi));
+
+    const Posizione posto = LeggiPosizione(contatore_.Profilo(), SezioneConfig, PostoConfig);
+    SpostaInTwips(this, posto.sinistra, posto.alto);
+    const Posizione postoPicker = LeggiPosizione(contatore_.Profilo(), SezionePicker, PostoPicker);
+    SpostaInTwips(picker_, postoPicker.sinistra, postoPicker.alto);
+
+    // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
+    tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+    PosizionaInTwips(tabStrip1_, 120, 120, 4335, 3975);
+    pannelli_->setObjectName(QStringLiteral("Picture1"));
+    PosizionaInTwips(pannelli_, 240, 600, 4095, 3375);
+    for (int i = 0; i < static_cast<int>(SchedeConfig.size()); ++i) {
+        tabStrip1_->addTab(new QWidget, QString::fromUtf8(SchedeConfig[i].didascalia));
+        tabStrip1_->setTabToolTip(i, QString::fromUtf8(SchedeConfig[i].suggerimento));
+        auto* pannello = new QWidget;
+        pannello->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        pannelli_->addWidget(pannello);
+    }
+    connect(tabStrip1_, &QTabWidget::currentChanged, pannelli_, &QStackedWidget::setCurrentIndex);
+
+    CreaPannelloTipo(pannelli_->widget(0));
+    CreaPannelloCosti(pannelli_->widget(1));
+    CreaPannelloTotali(pannelli_->widget(2));
+    CreaPannelloProgrammi(pannelli_->widget(3));
+
+    label1_->setObjectName(QStringLiteral("Label1"));
+    PosizionaInTwips(label1_, 120, 4200, 3495, 375);
+    label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label1_->setLineWidth(1);
+    label1_->setAlignment(Qt::AlignCenter);
+    QFont carattere(QStringLiteral("Times New Roman"), 12, QFont::Bold);
+    label1_->setFont(carattere);
+    QPalette rosso = label1_->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    label1_->setPalette(rosso);
+
+    exit_->setObjectName(QStringLiteral("Exit"));
+    exit_->setText(QStringLiteral("&OK"));
+    PosizionaInTwips(exit_, 3720, 4200, 735, 375);
+    // Enter in a box must not press a button: the boxes hold live values, not a form to submit.
+    exit_->setAutoDefault(false);
+    connect(exit_, &QPushButton::clicked, this, &Config::Chiudi);
+
+    // The window outlives nothing it watches but may be destroyed before the meter in tests.
+    contatore_.Osserva([finestra = QPointer<Config>(this)] {
+        if (finestra)
+            finestra->Aggiorna();
+    });
+    Aggiorna();
+}
+
+void Config::CreaPannelloTipo(QWidget* pannello) {
+    for (int i = 0; i < NumeroTipiChiamata; ++i) {
+        auto* opzione = new QRadioButton(DaStd(TipiChiamata[i].didascalia), pannello);
+        opzione->setObjectName(QStringLiteral("TipoChiamata%1").arg(i));
+        PosizionaInTwips(opzione, 120, 240 + 480 * i, 3855, 375);
+        gruppoTipi_->addButton(opzione, i);
+        tipoChiamata_[i] = opzione;
+        // Every click chooses, even on the option already selected: it reloads the stored lengths.
+        connect(opzione, &QRadioButton::clicked, this, [this, i] {
+            contatore_.ScegliTipoChiamata(i);
+            MostraAvvisi();
+        });
+    }
+}
+
+void Config::CreaPannelloCosti(QWidget* pannello) {
+    for (int i = 0; i < NumeroFasce + 1; ++i) {
+        const QString didascalia =
+            i < NumeroFasce ? DaStd(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
+        PosizionaInTwips(EtichettaBordata(didascalia, pannello), 120, 240 + 480 * i, 1575, 255);
+        QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
+        if (i < NumeroFasce)
+            PosizionaInTwips(casella, 1920, 240 + 480 * i, 1335, 285);
+        else
+            PosizionaInTwips(casella, 1920, 2640, 735, 285);
+        casella->installEventFilter(this);
+        connect(casella, &QLineEdit::textEdited, this,
+                [this, i](const QString& testo) { contatore_.ImpostaCosto(i, AStd(testo)); });
+        costo_[i] = casella;
+    }
+    salva_ = new QPushButton(QStringLiteral("&Save"), pannello);
+    salva_->setObjectName(QStringLiteral("Salva"));
+    salva_->setAutoDefault(false);
+    PosizionaInTwips(salva_, 3360, 3000, 735, 375);
+    connect(salva_, &QPushButton::clicked, this, [this] {
+        contatore_.Salva();
+        MostraAvvisi();
+    });
+}
+
+void Config::CreaPannelloTotali(QWidget* pannello) {
+    for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
+        PosizionaInTwips(EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello), 120,
+                         240 + 480 * i, 1575, 255);
+        QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
+        PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
+        casella->installEventFilter(this);
+        connect(casella, &QLineEdit::textEdited, this,
+                [this, i](const QString& testo) { contatore_.ImpostaOther(i, AStd(testo)); });
+        other_[i] = casella;
+    }
+}
+
+void Config::CreaPannelloProgrammi(QWidget* pannello) {
+    const QIcon icona = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (int i = 0; i < NumeroProgrammi; ++i) {
+        auto* immagine = new QToolButton(pannello);
+        immagine->setObjectName(QStringLiteral("StartPrograms%1").arg(i));
+        PosizionaInTwips(immagine, 120, 240 + 480 * i, 480, 480);
+        immagine->setIcon(icona);
+        immagine->setIconSize(immagine->size() - QSize(8, 8));
+        immagine->setAutoRaise(true);
+        immagine->setCursor(Qt::PointingHandCursor);
+        connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
+        startPrograms_[i] = immagine;
+
+        QLineEdit* casella = Casella(QStringLiteral("Programs%1").arg(i), pannello);
+        PosizionaInTwips(casella, 720, 360 + 480 * i, 3255, 285);
+        connect(casella, &QLineEdit::textEdited, this,
+                [this, i](const QString& testo) { contatore_.ImpostaProgramma(i, AStd(testo)); });
+        programs_[i] = casella;
+    }
+}
+
+QTabBar* Config::Schede() const {
+    return tabStrip1_->tabBar();
+}
+
+void Config::ImpostaVersione(const QString& versione) {
+    label1_->setText(versione);
+}
+
+void Config::Aggiorna() {
+    const Impostazioni& campi = contatore_.Campi();
+    if (campi.TipoChiamata >= 0 && campi.TipoChiamata < NumeroTipiChiamata &&
+        !tipoChiamata_[campi.TipoChiamata]->isChecked())
+        tipoChiamata_[campi.TipoChiamata]->setChecked(true);
+    for (int i = 0; i < static_cast<int>(costo_.size()); ++i) {
+        ImpostaTesto(costo_[i], DaStd(campi.Costo[i]));
+        SegnalaCosto(i);
+    }
+    for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
+        ImpostaTesto(other_[i], DaStd(campi.Other[i]));
+        other_[i]->setReadOnly(campi.OtherSolaLettura);
+    }
+    for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
+        ImpostaTesto(programs_[i], DaStd(campi.Programs[i]));
+}
+
+// A length or cost of 0 or less is kept as typed but shown in error: the meter will not use it as it stands.
+void Config::SegnalaCosto(int indice) {
+    QLineEdit* casella = costo_[indice];
+    const bool errato = ValoreNumerico(AStd(casella->text())) <= 0;
+    QString suggerimento;
+    if (errato) {
+        suggerimento = indice < NumeroFasce
+                           ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita")
+                           : QStringLiteral("Valore non valido");
+    }
+    if (casella->toolTip() == suggerimento)
+        return;
+    casella->setToolTip(suggerimento);
+    QPalette colori = casella->parentWidget()->palette();
+    if (errato)
+        colori.setColor(QPalette::Text, Qt::red);
+    casella->setPalette(colori);
+}
+
+bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    if (!casella)
+        return QDialog::eventFilter(oggetto, evento);
+    if (evento->type() == QEvent::FocusIn) {
+        // Queued, since the mouse press that gave the focus places the cursor after this event.
+        QTimer::singleShot(0, casella, [casella] {
+            if (casella->hasFocus())
+                casella->setSelection(0, static_cast<int>(casella->text().size()));
+        });
+    } else if (evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        // Switching to another window or opening the box's context menu does not leave the box.
+        const bool lasciata = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+        const auto trovata = std::find(other_.begin(), other_.end(), casella);
+        if (lasciata && trovata != other_.end())
+            UscitaOther(static_cast<int>(trovata - other_.begin()));
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void Config::UscitaOther(int indice) {
+    // A locked total cannot have been edited, and writing it back during a call would undo the call's time.
+    if (other_[indice]->isReadOnly())
+        return;
+    contatore_.UscitaOther(indice);
+    MostraAvvisi();
+}
+
+void Config::ScegliProgramma(int indice) {
+    const QString scelto = picker_->Scegli(DaStd(contatore_.Campi().Programs[indice]));
+    contatore_.ImpostaProgramma(indice, AStd(scelto));
+}
+
+void Config::Chiudi() {
+    if (!isVisible())
+        return;
+    // The box with the focus is left by closing, even though the focus does not move.
+    for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
+        if (focusWidget() == other_[i])
+            UscitaOther(i);
+    }
+    QStringList avvisi;
+    std::string errore;
+    const QPointF posto = PosizioneInTwips(this);
+    if (!ScriviPosizione(contatore_.Profilo(), SezioneConfig, {posto.x(), posto.y()}, &errore))
+        avvisi << DaStd(errore);
+    errore.clear();
+    const QPointF postoPicker = PosizioneInTwips(picker_);
+    if (!ScriviPosizione(contatore_.Profilo(), SezionePicker, {postoPicker.x(), postoPicker.y()}, &errore))
+        avvisi << DaStd(errore);
+    contatore_.SalvaProgrammi();
+    MostraAvvisi(avvisi);
+    QDialog::accept();
+}
+
+void Config::reject() {
+    Chiudi();
+}
+
+void Config::MostraAvvisi(QStringList avvisi) {
+    for (const std::string& avviso : contatore_.PrendiAvvisi())
+        avvisi << DaStd(avviso);
+    avvisi.removeDuplicates();
+    for (const QString& avviso : avvisi) {
+        if (mostraAvviso_)
+            mostraAvviso_(avviso);
+        else
+            QMessageBox::warning(this, QStringLiteral("Veltricanto"), avviso);
+    }
+}
+
+} // namespace veltricanto

@@ -1,0 +1,199 @@
+// The program picker: a drive list, a folder list and a file list in which the user chooses a slot's program.
+#include "config/SceltaFile.h"
+
+#include "config/SceltaProgramma.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr int RuoloPercorso = Qt::UserRole;
+
+QString DaStd(const std::string& testo) {
+    return QString::fromStdString(testo);
+}
+
+std::string AStd(const QString& testo) {
+    return testo.toStdString();
+}
+
+// The folder above, or the same folder for a root.
+QString Superiore(const QString& cartella) {
+    return QFileInfo(cartella).absolutePath();
+}
+
+QString NomeUnita(const QStorageInfo& volume) {
+    const QString radice = QDir::toNativeSeparators(volume.rootPath());
+#ifdef Q_OS_WIN
+    QString testo = radice.left(2).toLower();
+#else
+    QString testo = radice;
+#endif
+    const QString nome = volume.name();
+    if (!nome.isEmpty() && nome != radice)
+        testo += QStringLiteral(" [%1]").arg(nome);
+    return testo;
+}
+
+} // namespace
+
+SceltaFile::SceltaFile(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)) {
+    setWindowTitle(QStringLiteral("Selezione Programma"));
+    const double dpi = DpiLogico(this);
+    setFixedSize(PixelDaTwips(6840, dpi), PixelDaTwips(2895, dpi));
+
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    file1_->setObjectName(QStringLiteral("File1"));
+    PosizionaInTwips(drive1_, 120, 120, 3975, 315);
+    PosizionaInTwips(dir1_, 120, 480, 3975, 2280);
+    PosizionaInTwips(file1_, 4080, 480, 2655, 2205);
+
+    // The folder list shows the way down from the root to the folder shown, then its subfolders; a
+    // double-click or Enter opens a folder, as on the file list it chooses a file.
+    dir1_->setHeaderHidden(true);
+    dir1_->setRootIsDecorated(false);
+    dir1_->setItemsExpandable(false);
+    dir1_->setExpandsOnDoubleClick(false);
+    dir1_->setIndentation(12);
+    file1_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(drive1_, &QComboBox::activated, this, &SceltaFile::UnitaScelta);
+    connect(dir1_, &QTreeWidget::itemActivated, this, &SceltaFile::CartellaAttivata);
+    connect(file1_, &QListWidget::itemActivated, this, &SceltaFile::FileScelto);
+
+    setTabOrder(drive1_, dir1_);
+    setTabOrder(dir1_, file1_);
+}
+
+QString SceltaFile::Scegli(const QString& testoSlot) {
+    programmaScelto_.clear();
+    ElencaUnita();
+    QString cartella;
+    if (!testoSlot.isEmpty()) {
+        programmaScelto_ = testoSlot;
+        cartella = DaStd(CartellaDelTesto(AStd(testoSlot)));
+    }
+    // A bare name or a folder that cannot be read: the picker opens where it was, or else at home.
+    if (cartella.isEmpty() || !ImpostaCartella(cartella)) {
+        if (cartella_.isEmpty() || !ImpostaCartella(cartella_)) {
+            if (!ImpostaCartella(QDir::homePath()))
+                ImpostaCartella(QDir::rootPath());
+        }
+    }
+    file1_->setFocus();
+    exec();
+    return programmaScelto_;
+}
+
+QString SceltaFile::Cartella() const {
+    return QDir::toNativeSeparators(cartella_);
+}
+
+bool SceltaFile::ImpostaCartella(const QString& cartella) {
+    const QFileInfo info(cartella);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    const QDir dir(info.absoluteFilePath());
+    cartella_ = QDir::cleanPath(dir.absolutePath());
+
+    QStringList catena{cartella_};
+    for (QString su = Superiore(cartella_); su != catena.front(); su = Superiore(su))
+        catena.prepend(su);
+
+    dir1_->clear();
+    const QIcon aperta = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon chiusa = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QTreeWidgetItem* voce = nullptr;
+    for (const QString& percorso : catena) {
+        const QString nome = voce ? QFileInfo(percorso).fileName() : QDir::toNativeSeparators(percorso);
+        voce = voce ? new QTreeWidgetItem(voce, {nome}) : new QTreeWidgetItem(dir1_, {nome});
+        voce->setIcon(0, aperta);
+        voce->setData(0, RuoloPercorso, percorso);
+    }
+    QTreeWidgetItem* attuale = voce;
+    for (const QString& nome :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto* figlia = new QTreeWidgetItem(attuale, {nome});
+        figlia->setIcon(0, chiusa);
+        figlia->setData(0, RuoloPercorso, dir.absoluteFilePath(nome));
+    }
+    dir1_->expandAll();
+    dir1_->setCurrentItem(attuale);
+    dir1_->scrollToItem(attuale, QAbstractItemView::PositionAtTop);
+
+    file1_->clear();
+    file1_->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+
+    MostraUnita();
+    return true;
+}
+
+void SceltaFile::ElencaUnita() {
+    drive1_->clear();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        // Some systems mount single files (container settings); only folders can be browsed.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+            drive1_->addItem(NomeUnita(volume), volume.rootPath());
+    }
+    if (!cartella_.isEmpty())
+        MostraUnita();
+}
+
+// The drive list shows the drive of the folder shown, adding it when the system did not list it.
+void SceltaFile::MostraUnita() {
+    const QStorageInfo volume(cartella_);
+    const QString radice = volume.isValid() ? volume.rootPath() : QDir::rootPath();
+    cartellaUnita_.insert(radice, cartella_);
+    int indice = drive1_->findData(radice);
+    if (indice < 0) {
+        drive1_->addItem(NomeUnita(volume), radice);
+        indice = drive1_->count() - 1;
+    }
+    drive1_->setCurrentIndex(indice);
+}
+
+void SceltaFile::UnitaScelta(int indice) {
+    const QString radice = drive1_->itemData(indice).toString();
+    // A drive that cannot be read (an empty floppy) leaves the picker where it was.
+    if (!ImpostaCartella(cartellaUnita_.value(radice, radice)) && !ImpostaCartella(radice))
+        MostraUnita();
+}
+
+void SceltaFile::CartellaAttivata(QTreeWidgetItem* voce) {
+    if (voce)
+        ImpostaCartella(voce->data(0, RuoloPercorso).toString());
+}
+
+void SceltaFile::FileScelto(QListWidgetItem* voce) {
+    if (!voce)
+        return;
+    const std::string percorso = UnisciPercorso(AStd(Cartella()), AStd(voce->text()));
+    programmaScelto_ =
+        ProgrammaAccettato(QFile::encodeName(DaStd(percorso)).toStdString()) ? DaStd(percorso) : QString();
+    done(Accepted);
+}
+
+void SceltaFile::reject() {
+    programmaScelto_.clear();
+    QDialog::reject();
+}
+
+} // namespace veltricanto

@@ -1,0 +1,438 @@
+// The configuration window over a live meter: tabs, call types, pulse lengths, totals, program slots and
+// closing.
+#include "config/Config.h"
+
+#include "config/SceltaFile.h"
+#include "meter/Contatore.h"
+#include "platform/Twips.h"
+#include "settings/FileProfilo.h"
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/OrologioFinto.h"
+#include "supporto/ServiziFinti.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+inline void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace veltricanto {
+namespace {
+
+class ConfigTest : public testing::Test {
+  protected:
+    // The window is created before the meter starts, as at start-up, over an optional settings file.
+    void Avvia(const std::string& contenutoIni = {}) {
+        if (!contenutoIni.empty())
+            cartella_.Scrivi("Cost.ini", contenutoIni);
+        config_ = std::make_unique<Config>(contatore_);
+        config_->ImpostaMostraAvviso([this](const QString& avviso) { avvisi_ << avviso; });
+        ASSERT_TRUE(contatore_.Avvia({8730, 8730}));
+    }
+
+    void Mostra() {
+        config_->show();
+        config_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(config_.get()));
+    }
+
+    void Scheda(int indice) {
+        QTabBar* schede = config_->Schede();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+    }
+
+    // Clicks into the box, as a user would, and types over what its focus selected.
+    static void Digita(QLineEdit* casella, const QString& testo) {
+        QTest::mouseClick(casella, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (casella->selectedText() != casella->text())
+            casella->selectAll();
+        if (testo.isEmpty())
+            QTest::keyClick(casella, Qt::Key_Delete);
+        else
+            QTest::keyClicks(casella, testo);
+    }
+
+    std::string Ini(const char* sezione, const std::string& chiave) const {
+        return FileProfilo(cartella_ / "Cost.ini").Leggi(sezione, chiave, "assente", 256);
+    }
+
+    test::CartellaTemporanea cartella_;
+    test::OrologioFinto orologio_{2024, 3, 12, 10, 0, 0};
+    test::AvvioRegistrato avvio_;
+    test::ConfermaFinta conferma_;
+    Contatore contatore_{cartella_.Percorso(), ServiziContatore{&orologio_, &avvio_, &conferma_, {}}, ','};
+    std::unique_ptr<Config> config_;
+    QStringList avvisi_;
+};
+
+TEST_F(ConfigTest, FinestraFissaSenzaRiduzioneConVersioneInRosso) {
+    Avvia();
+    config_->ImpostaVersione(QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_EQ(config_->windowTitle(), QStringLiteral("Configurazione tipo Chiamata e Costi"));
+    EXPECT_EQ(config_->minimumSize(), config_->maximumSize());
+    const Qt::WindowFlags flags = config_->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(config_->isVisible());
+
+    QLabel* etichetta = config_->Label1();
+    EXPECT_EQ(etichetta->text(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_EQ(etichetta->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_TRUE(etichetta->font().bold());
+    EXPECT_EQ(etichetta->font().pointSize(), 12);
+    EXPECT_EQ(etichetta->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(config_->Exit()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(config_->Salva()->text(), QStringLiteral("&Save"));
+}
+
+TEST_F(ConfigTest, ILePosizioniSalvateSonoLetteEAllOkRiscritte) {
+    Avvia("[Config]\r\nLeft=3000\r\nTop=1500\r\n[SceltaFile]\r\nLeft=600\r\nTop=900\r\n");
+    const QPointF posto = PosizioneInTwips(config_.get());
+    const QPointF postoPicker = PosizioneInTwips(&config_->Picker());
+    EXPECT_EQ(posto, QPointF(3000, 1500));
+    EXPECT_EQ(postoPicker, QPointF(600, 900));
+    EXPECT_FALSE(config_->Picker().isVisible());
+
+    Mostra();
+    config_->move(config_->pos() + QPoint(20, 10));
+    const QPointF spostato = PosizioneInTwips(config_.get());
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(Ini("Config", "Left"), std::to_string(static_cast<int>(spostato.x())));
+    EXPECT_EQ(Ini("Config", "Top"), std::to_string(static_cast<int>(spostato.y())));
+    EXPECT_EQ(Ini("SceltaFile", "Left"), "600");
+    EXPECT_EQ(Ini("SceltaFile", "Top"), "900");
+}
+
+TEST_F(ConfigTest, SenzaPosizioniSalvateUsaIPostiDiProgetto) {
+    Avvia();
+    Mostra();
+    config_->close();
+    EXPECT_EQ(Ini("SceltaFile", "Left"), "4590");
+    EXPECT_EQ(Ini("SceltaFile", "Top"), "7995");
+    // The window manager may shift a shown window; offscreen it stays where it was put.
+    EXPECT_EQ(Ini("Config", "Left"), "2535");
+    EXPECT_EQ(Ini("Config", "Top"), "2445");
+}
+
+TEST_F(ConfigTest, OgniSchedaPortaDavantiIlSuoPannello) {
+    Avvia();
+    Mostra();
+    QTabBar* schede = config_->Schede();
+    const std::array<std::pair<const char*, const char*>, 4> attese{{
+        {"Tipo Connessione", "Selezione Tipo di Connessione"},
+        {"Costo Scatto", "Modifica Durata e Costo Scatto"},
+        {"Totali", "Modifica Tempo e Costo Totale"},
+        {"Programmi", "Lancio Programmi Automatico"},
+    }};
+    ASSERT_EQ(schede->count(), 4);
+    EXPECT_EQ(config_->Pannelli()->currentIndex(), 0);
+    for (int i : {2, 1, 3, 0}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(schede->tabText(i), QString::fromUtf8(attese[i].first));
+        EXPECT_EQ(schede->tabToolTip(i), QString::fromUtf8(attese[i].second));
+        Scheda(i);
+        EXPECT_EQ(config_->Pannelli()->currentIndex(), i);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(config_->Pannelli()->widget(p)->isVisible(), p == i) << "pannello " << p;
+    }
+}
+
+TEST_F(ConfigTest, IlTipoSalvatoEMostratoAllAvvio) {
+    Avvia("[Tipo Chiamata]\r\nTipo=4\r\n");
+    EXPECT_TRUE(config_->TipoChiamata(4)->isChecked());
+    const std::array<const char*, 6> attesi{"22,5", "15,5", "22,5", "35", "45", "127"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(config_->Costo(i)->text(), QString::fromUtf8(attesi[i])) << "Costo" << i;
+}
+
+TEST_F(ConfigTest, UnClicSuUnTipoLoSceglieERicaricaLeDurate) {
+    Avvia();
+    Mostra();
+    QTest::mouseClick(config_->TipoChiamata(3), Qt::LeftButton);
+    EXPECT_EQ(contatore_.Campi().TipoChiamata, 3);
+    EXPECT_TRUE(config_->TipoChiamata(3)->isChecked());
+    EXPECT_FALSE(config_->TipoChiamata(0)->isChecked());
+    EXPECT_EQ(Ini("Tipo Chiamata", "Tipo"), "3");
+    const std::array<const char*, 5> attese{"40", "24", "40", "52,5", "80"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(config_->Costo(i)->text(), QString::fromUtf8(attese[i])) << "Costo" << i;
+}
+
+TEST_F(ConfigTest, LeDurateValgonoSubitoESiSalvanoConSave) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    Digita(config_->Costo(1), QStringLiteral("200"));
+    Digita(config_->Costo(5), QStringLiteral("150"));
+    EXPECT_EQ(contatore_.Campi().Costo[1], "200");
+    EXPECT_EQ(contatore_.Campi().Costo[5], "150");
+    EXPECT_EQ(Ini("TUT", "8:30-13:00"), "assente");
+
+    QTest::mouseClick(config_->Salva(), Qt::LeftButton);
+    EXPECT_EQ(Ini("TUT", "8:30-13:00"), "200");
+    EXPECT_EQ(Ini("Costo Scatto", "Scatto"), "150");
+    EXPECT_TRUE(config_->isVisible());
+
+    // An unsaved edit is replaced by the stored text at the next choice of type; a saved one comes back.
+    Digita(config_->Costo(5), QStringLiteral("999"));
+    Scheda(0);
+    QTest::mouseClick(config_->TipoChiamata(1), Qt::LeftButton);
+    QTest::mouseClick(config_->TipoChiamata(0), Qt::LeftButton);
+    EXPECT_EQ(config_->Costo(1)->text(), QStringLiteral("200"));
+    EXPECT_EQ(config_->Costo(5)->text(), QStringLiteral("150"));
+    EXPECT_TRUE(avvisi_.isEmpty()) << avvisi_.join(QStringLiteral("; ")).toStdString();
+}
+
+struct CasoCosto {
+    const char* nome;
+    int indice;
+    const char* testo;
+    const char* suggerimento; // empty when the value is good
+};
+
+class CostoInErroreTest : public ConfigTest, public testing::WithParamInterface<CasoCosto> {};
+
+TEST_P(CostoInErroreTest, UnValoreNonPositivoEMostratoInErrore) {
+    const CasoCosto& caso = GetParam();
+    Avvia();
+    Mostra();
+    Scheda(1);
+    QLineEdit* casella = config_->Costo(caso.indice);
+    Digita(casella, QString::fromUtf8(caso.testo));
+    EXPECT_EQ(casella->text(), QString::fromUtf8(caso.testo));
+    EXPECT_EQ(contatore_.Campi().Costo[caso.indice], caso.testo);
+    EXPECT_EQ(casella->toolTip(), QString::fromUtf8(caso.suggerimento));
+    const bool errato = *caso.suggerimento != '\0';
+    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CostoInErroreTest,
+    testing::Values(
+        CasoCosto{"DurataZero", 2, "0", "Valore non valido: il contatore usa la durata predefinita"},
+        CasoCosto{"DurataSenzaNumero", 0, "abc", "Valore non valido: il contatore usa la durata predefinita"},
+        CasoCosto{"DurataNegativa", 4, "-5", "Valore non valido: il contatore usa la durata predefinita"},
+        CasoCosto{"CostoNegativo", 5, "-3", "Valore non valido"},
+        CasoCosto{"CostoVuoto", 5, "", "Valore non valido"}, CasoCosto{"DurataConVirgola", 3, "52,5", ""},
+        CasoCosto{"CostoBuono", 5, "130", ""}),
+    [](const testing::TestParamInfo<CasoCosto>& caso) { return std::string(caso.param.nome); });
+
+TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    QLineEdit* casella = config_->Costo(0);
+    Digita(casella, QStringLiteral("0"));
+    ASSERT_FALSE(casella->toolTip().isEmpty());
+    Digita(casella, QStringLiteral("180"));
+    EXPECT_TRUE(casella->toolTip().isEmpty());
+    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(ConfigTest, IlFuocoSelezionaTuttoIlTestoSoloDiCostiETotali) {
+    Avvia();
+    contatore_.ImpostaProgramma(0, "/usr/bin/ppp");
+    Mostra();
+    for (const auto& [scheda, casella] : {std::pair{1, config_->Costo(0)}, std::pair{1, config_->Costo(5)},
+                                          std::pair{2, config_->Other(1)}}) {
+        SCOPED_TRACE(casella->objectName().toStdString());
+        Scheda(scheda);
+        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(4, casella->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(casella->text().isEmpty());
+        EXPECT_EQ(casella->selectedText(), casella->text());
+    }
+    Scheda(3);
+    QLineEdit* programma = config_->Programs(0);
+    QTest::mouseClick(programma, Qt::LeftButton, {}, QPoint(4, programma->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(programma->hasFocus());
+    EXPECT_TRUE(programma->selectedText().isEmpty());
+}
+
+struct CasoTotale {
+    const char* nome;
+    int indice;
+    const char* testo;
+    const char* sezione;
+    const char* chiave;
+    const char* valoreFile;
+    std::string TestiCost::*testoCost;
+    const char* testoCostAtteso;
+};
+
+class TotaleTest : public ConfigTest, public testing::WithParamInterface<CasoTotale> {};
+
+TEST_P(TotaleTest, LasciareLaCasellaScriveIlTotaleEAggiornaLaFinestraPrincipale) {
+    const CasoTotale& caso = GetParam();
+    Avvia();
+    Mostra();
+    Scheda(2);
+    QLineEdit* casella = config_->Other(caso.indice);
+    Digita(casella, QString::fromUtf8(caso.testo));
+    EXPECT_NE(Ini(caso.sezione, caso.chiave), caso.valoreFile) << "written before leaving the box";
+    QTest::keyClick(casella, Qt::Key_Tab);
+    EXPECT_FALSE(casella->hasFocus());
+    EXPECT_EQ(Ini(caso.sezione, caso.chiave), caso.valoreFile);
+    EXPECT_EQ(contatore_.Testi().*caso.testoCost, caso.testoCostAtteso);
+    EXPECT_EQ(casella->text(), QString::fromUtf8(caso.testo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TotaleTest,
+                         testing::Values(CasoTotale{"DataInizio", 0, "15/08/96", "Data", "Dal", "08-15-1996",
+                                                    &TestiCost::Label2_1, "Totale dal 15/08/96"},
+                                         CasoTotale{"TempoTotale", 1, "00:45:10", "Tempo Totale", "Tempo",
+                                                    "00:45:10", &TestiCost::TempoTot, "00.45.10"},
+                                         CasoTotale{"CostoTotaleZero", 2, "0", "Costo Totale", "Totale", "0",
+                                                    &TestiCost::CostoTot, ""},
+                                         CasoTotale{"CostoTotale", 2, "1234,5", "Costo Totale", "Totale",
+                                                    "1234,5", &TestiCost::CostoTot, "1234,5"},
+                                         CasoTotale{"NumeroChiamate", 3, "42", "Chiamate Totali", "Numero",
+                                                    "42", &TestiCost::Chiamate, "42"}),
+                         [](const testing::TestParamInfo<CasoTotale>& caso) {
+                             return std::string(caso.param.nome);
+                         });
+
+TEST_F(ConfigTest, AncheUnTotaleNonCambiatoESalvatoQuandoSiLasciaLaCasella) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    ASSERT_EQ(Ini("Costo Totale", "Totale"), "assente");
+    QTest::mouseClick(config_->Other(2), Qt::LeftButton);
+    QTest::mouseClick(config_->Other(3), Qt::LeftButton);
+    EXPECT_EQ(Ini("Costo Totale", "Totale"), "0");
+}
+
+TEST_F(ConfigTest, PassareAdUnAltraFinestraNonLasciaLaCasella) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    Digita(config_->Other(3), QStringLiteral("9"));
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    EXPECT_EQ(Ini("Chiamate Totali", "Numero"), "assente");
+
+    Mostra();
+    ASSERT_TRUE(config_->Other(3)->hasFocus());
+    QTest::keyClick(config_->Other(3), Qt::Key_Tab);
+    EXPECT_EQ(Ini("Chiamate Totali", "Numero"), "9");
+}
+
+TEST_F(ConfigTest, ChiudereConIlFuocoInUnTotaleLoSalvaPrima) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    Digita(config_->Other(3), QStringLiteral("7"));
+    config_->close();
+    EXPECT_FALSE(config_->isVisible());
+    EXPECT_EQ(Ini("Chiamate Totali", "Numero"), "7");
+    EXPECT_EQ(contatore_.Testi().Chiamate, "7");
+    EXPECT_EQ(contatore_.Valori().ChiamateTotali, 7);
+}
+
+TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    contatore_.PremiStart();
+    ASSERT_TRUE(contatore_.ChiamataInCorso());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(config_->Other(i)->isReadOnly()) << "Other" << i;
+    const QString prima = config_->Other(1)->text();
+    Digita(config_->Other(1), QStringLiteral("99:00:00"));
+    QTest::keyClick(config_->Other(1), Qt::Key_Tab);
+    EXPECT_EQ(config_->Other(1)->text(), prima);
+    EXPECT_EQ(Ini("Tempo Totale", "Tempo"), "assente");
+
+    for (int secondo = 0; secondo < 5; ++secondo) {
+        orologio_.Avanza(1);
+        contatore_.Tick();
+    }
+    contatore_.PremiStart();
+    ASSERT_FALSE(contatore_.ChiamataInCorso());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(config_->Other(i)->isReadOnly()) << "Other" << i;
+    EXPECT_EQ(config_->Other(1)->text().toStdString(), contatore_.Testi().TempoTot);
+    EXPECT_EQ(config_->Other(3)->text().toStdString(), contatore_.Testi().Chiamate);
+    EXPECT_EQ(contatore_.Testi().Chiamate, "1");
+}
+
+// OK and the close box do the same: places and all six slots written, the window hidden with its fields kept.
+class ChiusuraTest : public ConfigTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    Digita(config_->Costo(4), QStringLiteral("333"));
+    Scheda(3);
+    Digita(config_->Programs(0), QStringLiteral("/usr/bin/ppp -d"));
+    Digita(config_->Programs(4), QStringLiteral("C:\\NET\\DIALER.EXE"));
+    EXPECT_EQ(contatore_.Campi().Programs[4], "C:\\NET\\DIALER.EXE");
+    EXPECT_EQ(Ini("Programs", "Text0"), "assente");
+
+    if (GetParam())
+        QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    else
+        config_->close();
+    EXPECT_FALSE(config_->isVisible());
+    EXPECT_EQ(Ini("Programs", "Text0"), "/usr/bin/ppp -d");
+    EXPECT_EQ(Ini("Programs", "Text4"), "C:\\NET\\DIALER.EXE");
+    for (int i : {1, 2, 3, 5})
+        EXPECT_EQ(Ini("Programs", "Text" + std::to_string(i)), "") << "Text" << i;
+    EXPECT_NE(Ini("Config", "Left"), "assente");
+    EXPECT_NE(Ini("SceltaFile", "Top"), "assente");
+    // OK does not save the pulse lengths, but they stay in use and on show.
+    EXPECT_EQ(Ini("TUT", "22:00-8:00"), "assente");
+    EXPECT_EQ(contatore_.Campi().Costo[4], "333");
+
+    Mostra();
+    EXPECT_EQ(config_->Pannelli()->currentIndex(), 3);
+    EXPECT_EQ(config_->Costo(4)->text(), QStringLiteral("333"));
+    EXPECT_EQ(config_->Programs(0)->text(), QStringLiteral("/usr/bin/ppp -d"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraTest, testing::Bool(), [](const testing::TestParamInfo<bool>& modo) {
+    return std::string(modo.param ? "Ok" : "PulsanteDiChiusura");
+});
+
+TEST_F(ConfigTest, UnaScritturaFallitaEDettaAllUtente) {
+    Avvia();
+    Mostra();
+    // A folder in the place of the settings file makes every write fail.
+    std::filesystem::remove(cartella_ / "Cost.ini");
+    std::filesystem::create_directory(cartella_ / "Cost.ini");
+    Scheda(1);
+    QTest::mouseClick(config_->Salva(), Qt::LeftButton);
+    ASSERT_EQ(avvisi_.size(), 1);
+    EXPECT_TRUE(avvisi_.front().contains(QStringLiteral("Cost.ini"))) << avvisi_.front().toStdString();
+
+    avvisi_.clear();
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_FALSE(avvisi_.isEmpty());
+    QStringList distinti = avvisi_;
+    distinti.removeDuplicates();
+    EXPECT_EQ(distinti.size(), avvisi_.size()) << "the same warning twice";
+    EXPECT_FALSE(config_->isVisible());
+}
+
+} // namespace
+} // namespace veltricanto

@@ -1,0 +1,219 @@
+// The program picker reached from a slot's picture: where it opens, what a choice puts in the slot.
+#include "config/SceltaFile.h"
+
+#include "config/Config.h"
+#include "meter/Contatore.h"
+#include "settings/FileProfilo.h"
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/OrologioFinto.h"
+#include "supporto/ServiziFinti.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+inline void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace veltricanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A double-click as the window system delivers it: press, release, double-click, release.
+void DoppioClic(QWidget* widget, QPoint punto) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, punto);
+}
+
+QString Nativo(const fs::path& percorso) {
+    return QDir::toNativeSeparators(QString::fromStdString(percorso.string()));
+}
+
+class SceltaFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(cartella_ / "NET" / "LOG");
+        for (const char* nome : {"DIALER.EXE", "dialer.exe", "readme.txt", "avvia.bat", "connetti"})
+            cartella_.Scrivi(std::string("NET/") + nome, "x");
+        cartella_.Scrivi("NET/LOG/chiamate.log", "x");
+        fs::permissions(cartella_ / "NET" / "connetti", fs::perms::owner_exec, fs::perm_options::add);
+        config_ = std::make_unique<Config>(contatore_);
+        ASSERT_TRUE(contatore_.Avvia({8730, 8730}));
+        config_->show();
+        QTabBar* schede = config_->Schede();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(3).center());
+    }
+
+    // Clicks the slot's picture; `azione` runs inside the modal picker, which is closed afterwards if still
+    // open.
+    QString Scegli(int slot, const std::function<void(SceltaFile&)>& azione) {
+        SceltaFile& picker = config_->Picker();
+        bool eseguita = false;
+        QTimer::singleShot(0, &picker, [&] {
+            eseguita = true;
+            EXPECT_TRUE(picker.isVisible());
+            EXPECT_TRUE(picker.isModal());
+            azione(picker);
+            if (picker.isVisible())
+                picker.close();
+        });
+        QTest::mouseClick(config_->StartPrograms(slot), Qt::LeftButton);
+        EXPECT_TRUE(eseguita);
+        EXPECT_FALSE(picker.isVisible());
+        return config_->Programs(slot)->text();
+    }
+
+    QString Net() const { return Nativo(cartella_ / "NET"); }
+
+    test::CartellaTemporanea cartella_;
+    test::OrologioFinto orologio_{2024, 3, 12, 10, 0, 0};
+    test::AvvioRegistrato avvio_;
+    test::ConfermaFinta conferma_;
+    Contatore contatore_{cartella_.Percorso(), ServiziContatore{&orologio_, &avvio_, &conferma_, {}}, ','};
+    std::unique_ptr<Config> config_;
+};
+
+TEST_F(SceltaFileTest, FinestraDelPicker) {
+    SceltaFile& picker = config_->Picker();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Selezione Programma"));
+    EXPECT_EQ(picker.minimumSize(), picker.maximumSize());
+    EXPECT_FALSE(picker.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(config_->StartPrograms(0)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(config_->StartPrograms(0)->icon().isNull());
+}
+
+TEST_F(SceltaFileTest, UnSlotPienoApreLaSuaCartellaEIlPulsanteDiChiusuraLoSvuota) {
+    const QString programma = Net() + QDir::separator() + QStringLiteral("DIALER.EXE");
+    contatore_.ImpostaProgramma(2, programma.toStdString());
+    const QString scelto = Scegli(2, [&](SceltaFile& picker) {
+        EXPECT_EQ(picker.Cartella(), Net());
+        QStringList file;
+        for (int i = 0; i < picker.File1()->count(); ++i)
+            file << picker.File1()->item(i)->text();
+        EXPECT_EQ(file, (QStringList{QStringLiteral("avvia.bat"), QStringLiteral("connetti"),
+                                     QStringLiteral("DIALER.EXE"), QStringLiteral("dialer.exe"),
+                                     QStringLiteral("readme.txt")}));
+        QTreeWidgetItem* attuale = picker.Dir1()->currentItem();
+        ASSERT_NE(attuale, nullptr);
+        EXPECT_EQ(attuale->text(0), QStringLiteral("NET"));
+        ASSERT_EQ(attuale->childCount(), 1);
+        EXPECT_EQ(attuale->child(0)->text(0), QStringLiteral("LOG"));
+        EXPECT_EQ(picker.Drive1()->currentData().toString(),
+                  QStorageInfo(QString::fromStdString(cartella_.Percorso().string())).rootPath());
+        EXPECT_EQ(picker.ProgrammaScelto(), programma);
+    });
+    EXPECT_TRUE(scelto.isEmpty());
+    EXPECT_TRUE(contatore_.Campi().Programs[2].empty());
+
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(FileProfilo(cartella_ / "Cost.ini").Leggi("Programs", "Text2", "assente", 200), "");
+}
+
+enum class Modo { Invio, DoppioClic };
+
+struct CasoScelta {
+    const char* nome;
+    const char* file;
+    bool accettato;
+};
+
+class SceltaDiUnFileTest : public SceltaFileTest,
+                           public testing::WithParamInterface<std::tuple<CasoScelta, Modo>> {};
+
+TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
+    const auto& [caso, modo] = GetParam();
+    contatore_.ImpostaProgramma(1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
+    const QString scelto = Scegli(1, [&](SceltaFile& picker) {
+        QListWidget* lista = picker.File1();
+        const auto trovati = lista->findItems(QString::fromUtf8(caso.file), Qt::MatchExactly);
+        ASSERT_EQ(trovati.size(), 1);
+        lista->setCurrentItem(trovati.front());
+        if (modo == Modo::Invio)
+            QTest::keyClick(lista, Qt::Key_Return);
+        else
+            DoppioClic(lista->viewport(), lista->visualItemRect(trovati.front()).center());
+        EXPECT_FALSE(picker.isVisible());
+    });
+    const QString atteso =
+        caso.accettato ? Net() + QDir::separator() + QString::fromUtf8(caso.file) : QString();
+    EXPECT_EQ(scelto, atteso);
+    EXPECT_EQ(QString::fromStdString(contatore_.Campi().Programs[1]), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
+                         testing::Combine(testing::Values(CasoScelta{"FinaleExe", "dialer.exe", true},
+                                                          CasoScelta{"FinaleInMaiuscolo", "DIALER.EXE", true},
+                                                          CasoScelta{"FinaleBat", "avvia.bat", true},
+                                                          CasoScelta{"EseguibileSenzaFinale", "connetti",
+                                                                     true},
+                                                          CasoScelta{"Testo", "readme.txt", false}),
+                                          testing::Values(Modo::Invio, Modo::DoppioClic)),
+                         [](const testing::TestParamInfo<std::tuple<CasoScelta, Modo>>& caso) {
+                             return std::string(std::get<0>(caso.param).nome) +
+                                    (std::get<1>(caso.param) == Modo::Invio ? "_Invio" : "_DoppioClic");
+                         });
+
+TEST_F(SceltaFileTest, LaListaDelleCartelleScendeESale) {
+    contatore_.ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    Scegli(0, [&](SceltaFile& picker) {
+        QTreeWidget* cartelle = picker.Dir1();
+        cartelle->setCurrentItem(cartelle->currentItem()->child(0));
+        QTest::keyClick(cartelle, Qt::Key_Return);
+        EXPECT_EQ(picker.Cartella(), Nativo(cartella_ / "NET" / "LOG"));
+        ASSERT_EQ(picker.File1()->count(), 1);
+        EXPECT_EQ(picker.File1()->item(0)->text(), QStringLiteral("chiamate.log"));
+        EXPECT_EQ(cartelle->currentItem()->childCount(), 0);
+
+        // The way down from the root is listed above the folder shown: its parent opens the folder above.
+        QTreeWidgetItem* sopra = cartelle->currentItem()->parent();
+        ASSERT_NE(sopra, nullptr);
+        EXPECT_EQ(sopra->text(0), QStringLiteral("NET"));
+        const QRect riga = cartelle->visualItemRect(sopra);
+        DoppioClic(cartelle->viewport(), riga.center());
+        EXPECT_EQ(picker.Cartella(), Net());
+        EXPECT_EQ(picker.File1()->count(), 5);
+
+        EXPECT_FALSE(picker.ImpostaCartella(Nativo(cartella_ / "manca")));
+        EXPECT_EQ(picker.Cartella(), Net());
+    });
+}
+
+TEST_F(SceltaFileTest, NomeNudoOCartellaIlleggibileApronoLUltimaCartella) {
+    contatore_.ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    Scegli(0, [](SceltaFile&) {});
+    for (const char* testo : {"dialer.exe", "/non/esiste/dialer.exe"}) {
+        SCOPED_TRACE(testo);
+        contatore_.ImpostaProgramma(3, testo);
+        Scegli(3, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
+    }
+}
+
+TEST_F(SceltaFileTest, LaPrimaVoltaUnNomeNudoApreLaCartellaDellUtente) {
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString((cartella_ / "NET").string()));
+    contatore_.ImpostaProgramma(5, "dialer.exe");
+    Scegli(5, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
+    qputenv("HOME", casa);
+}
+
+} // namespace
+} // namespace veltricanto

@@ -1,0 +1,88 @@
+// The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
+// call, all shown from and edited into the meter's live settings.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+
+namespace veltricanto {
+
+class Contatore;
+class SceltaFile;
+
+class Config : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Moves to its stored place and places the picker, created hidden, at its own. The fields are filled by
+    // the meter's start-up and reach the boxes through its notices.
+    explicit Config(Contatore& contatore, QWidget* parent = nullptr);
+
+    void ImpostaVersione(const QString& versione);
+    SceltaFile& Picker() { return *picker_; }
+
+    // The controls, for tests.
+    QTabBar* Schede() const;
+    QStackedWidget* Pannelli() const { return pannelli_; }
+    QRadioButton* TipoChiamata(int i) const { return tipoChiamata_.at(i); }
+    QLineEdit* Costo(int i) const { return costo_.at(i); }
+    QLineEdit* Other(int i) const { return other_.at(i); }
+    QLineEdit* Programs(int i) const { return programs_.at(i); }
+    QToolButton* StartPrograms(int i) const { return startPrograms_.at(i); }
+    QPushButton* Salva() const { return salva_; }
+    QPushButton* Exit() const { return exit_; }
+    QLabel* Label1() const { return label1_; }
+
+    // Where the warnings of failed writes go; a message box unless a test says otherwise.
+    void ImpostaMostraAvviso(std::function<void(const QString&)> mostra) {
+        mostraAvviso_ = std::move(mostra);
+    }
+
+  public slots:
+    // The close box and Escape do what OK does.
+    void reject() override;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+  private:
+    void CreaPannelloTipo(QWidget* pannello);
+    void CreaPannelloCosti(QWidget* pannello);
+    void CreaPannelloTotali(QWidget* pannello);
+    void CreaPannelloProgrammi(QWidget* pannello);
+    void Aggiorna();
+    void SegnalaCosto(int indice);
+    void UscitaOther(int indice);
+    void ScegliProgramma(int indice);
+    void Chiudi();
+    void MostraAvvisi(QStringList avvisi = {});
+
+    Contatore& contatore_;
+    SceltaFile* picker_;
+    QTabWidget* tabStrip1_;
+    QStackedWidget* pannelli_;
+    QButtonGroup* gruppoTipi_;
+    std::array<QRadioButton*, 6> tipoChiamata_{};
+    std::array<QLineEdit*, 6> costo_{};
+    std::array<QLineEdit*, 4> other_{};
+    std::array<QLineEdit*, 6> programs_{};
+    std::array<QToolButton*, 6> startPrograms_{};
+    QPushButton* salva_ = nullptr;
+    QPushButton* exit_;
+    QLabel* label1_;
+    std::function<void(const QString&)> mostraAvviso_;
+};
+
+} // namespace veltricanto
