@@ -1,0 +1,195 @@
+// The main window over a temporary folder: its controls, the pop-up menu, the buttons and Quit.
+#include "config/Config.h"
+#include "meter/Cost.h"
+#include "platform/Twips.h"
+#include "settings/FileProfilo.h"
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/OrologioFinto.h"
+#include "supporto/ServiziFinti.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veltricanto::test {
+namespace {
+
+class FinestraCostTest : public ::testing::Test {
+protected:
+    CartellaTemporanea cartella;
+    OrologioFinto orologio{1996, 6, 3, 10, 15, 0}; // a Monday: a TUT pulse of 170 s
+    AvvioRegistrato avvio;
+    ConfermaFinta conferma;
+    QStringList avvisi;
+    std::unique_ptr<Cost> finestra;
+
+    void Apri() {
+        Cost::Servizi servizi;
+        servizi.orologio = &orologio;
+        servizi.avvio = &avvio;
+        servizi.conferma = &conferma;
+        servizi.memoria = [] { return std::optional<StatoMemoria>(StatoMemoria{16777216, 57}); };
+        servizi.mostraAvviso = [this](const QString& testo) { avvisi << testo; };
+        finestra = std::make_unique<Cost>(QString::fromStdString(cartella.Percorso().string()), servizi, ',');
+        ASSERT_TRUE(finestra->Avviato());
+    }
+
+    template <class T = QWidget>
+    T* Controllo(const char* nome) const {
+        auto* controllo = finestra->findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(controllo, nullptr) << nome;
+        return controllo;
+    }
+
+    QString Testo(const char* nome) const { return Controllo<QLabel>(nome)->text(); }
+
+    std::string Chiave(std::string_view sezione, std::string_view chiave) const {
+        return FileProfilo(cartella / "Cost.ini").Leggi(sezione, chiave, "<assente>", 300);
+    }
+};
+
+TEST_F(FinestraCostTest, AllAvvioMostraIlContatoreARiposo) {
+    Apri();
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_EQ(Testo("TempoConn"), QStringLiteral("00.00.00"));
+    EXPECT_EQ(Testo("TempoTot"), QStringLiteral("00.00.00"));
+    EXPECT_EQ(Testo("Label2_1"), QStringLiteral("Totale dal 03/06/96"));
+    EXPECT_EQ(Testo("Durata"), QStringLiteral(" 170"));
+    EXPECT_EQ(Testo("Chiamate"), QString());
+    EXPECT_EQ(Testo("CostoTot"), QString());
+    EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(Controllo<QPushButton>("Reset")->text(), QStringLiteral("&Reset"));
+    EXPECT_EQ(Testo("Label2_0"), QStringLiteral("Durata Connessione"));
+    EXPECT_EQ(Testo("Label2_5"), QStringLiteral("Chiamate Totali"));
+}
+
+TEST_F(FinestraCostTest, OgniControlloStaAlSuoPostoInTwips) {
+    Apri();
+    const double dpi = DpiLogico(finestra.get());
+    const struct {
+        const char* nome;
+        int l, t, w, h;
+    } posti[] = {{"Label1", 120, 120, 4455, 1095},  {"TempoConn", 2520, 120, 1935, 600},
+                 {"Frame1", 240, 600, 4215, 135},   {"TempoTot", 2400, 720, 2055, 495},
+                 {"Durata", 1800, 1320, 1575, 375}, {"ProgressBar", 1845, 1380, 810, 255},
+                 {"Scatti", 3720, 1320, 735, 375},  {"CostoL", 1800, 1680, 1575, 375},
+                 {"Reset", 3600, 1920, 975, 375},   {"CostoTot", 1800, 2040, 1575, 375},
+                 {"Chiamate", 1800, 2400, 1575, 375}, {"Start", 3600, 2400, 975, 375}};
+    for (const auto& posto : posti) {
+        SCOPED_TRACE(posto.nome);
+        const QRect atteso(PixelDaTwips(posto.l, dpi), PixelDaTwips(posto.t, dpi), PixelDaTwips(posto.w, dpi),
+                           PixelDaTwips(posto.h, dpi));
+        EXPECT_EQ(Controllo(posto.nome)->geometry(), atteso);
+    }
+    EXPECT_EQ(finestra->size(), QSize(PixelDaTwips(4695, dpi), PixelDaTwips(2895, dpi)));
+    const QFont tempo = Controllo("TempoConn")->font();
+    EXPECT_EQ(tempo.family(), QStringLiteral("Times New Roman"));
+    EXPECT_DOUBLE_EQ(tempo.pointSizeF(), 24);
+    EXPECT_TRUE(tempo.bold());
+    EXPECT_DOUBLE_EQ(Controllo("TempoTot")->font().pointSizeF(), 21.75);
+}
+
+TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
+    Apri();
+    finestra->show();
+    QMenu& menu = finestra->Menu();
+    QStringList voci;
+    for (QAction* voce : menu.actions())
+        voci << (voce->isSeparator() ? QStringLiteral("-") : voce->text());
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Configurazione"), QStringLiteral("Statistiche"),
+                                 QStringLiteral("-"), QStringLiteral("About"), QStringLiteral("-"),
+                                 QStringLiteral("&Quit")}));
+
+    QTest::mouseClick(finestra.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(menu.isVisible());
+    for (const char* nome : {"Start", "TempoTot", "ProgressBar", "Label3"}) {
+        SCOPED_TRACE(nome);
+        QTest::mousePress(Controllo(nome), Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(menu.isVisible());
+        menu.hide();
+    }
+    EXPECT_EQ(avvio.righe.size(), 0u); // the right button never pressed Start
+    EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
+}
+
+TEST_F(FinestraCostTest, StartEStopDalPulsante) {
+    Apri();
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(Testo("CostoL"), QStringLiteral(" 151.13"));
+    EXPECT_EQ(Testo("Scatti"), QStringLiteral("1"));
+    EXPECT_EQ(Testo("Chiamate"), QStringLiteral("1"));
+
+    orologio.AvanzaMs(2000);
+    finestra->Meter().Battito();
+    EXPECT_EQ(Testo("TempoConn"), QStringLiteral("00.00.02"));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("00.00.02 -  168"));
+    EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->maximum(), 1700);
+    EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->value(), 20);
+
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+}
+
+TEST_F(FinestraCostTest, ResetChiedeConfermaEAzzera) {
+    cartella.Scrivi("Cost.ini", "[Chiamate Totali]\r\nNumero=9\r\n");
+    Apri();
+    EXPECT_EQ(Testo("Chiamate"), QStringLiteral("9"));
+    conferma.risposta = false;
+    QTest::mouseClick(Controllo("Reset"), Qt::LeftButton);
+    EXPECT_EQ(Testo("Chiamate"), QStringLiteral("9"));
+    conferma.risposta = true;
+    QTest::mouseClick(Controllo("Reset"), Qt::LeftButton);
+    EXPECT_EQ(Testo("Chiamate"), QString());
+    EXPECT_EQ(conferma.domande.size(), 2u);
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");
+}
+
+TEST_F(FinestraCostTest, LaChiusuraSalvaComeQuit) {
+    cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=1500\r\nTop=3000\r\n[Costo Totale]\r\nTotale=12,5\r\n");
+    Apri();
+    EXPECT_EQ(Testo("CostoTot"), QStringLiteral("12,5"));
+    const QPointF posto = PosizioneInTwips(finestra.get());
+    EXPECT_NEAR(posto.x(), 1500, 15);
+    EXPECT_NEAR(posto.y(), 3000, 15);
+    finestra->show();
+    finestra->close();
+
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "12,5");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
+    EXPECT_EQ(Chiave("Cost", "Left"), "1500");
+    EXPECT_EQ(Chiave("Cost", "Top"), "3000");
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
+    EXPECT_TRUE(avvisi.isEmpty());
+}
+
+TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {
+    orologio.Imposta(1996, 6, 3, 19, 0, 0);
+    cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=3\r\n");
+    Apri();
+    EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->maximum(), 525);
+}
+
+TEST_F(FinestraCostTest, UnRegistroCheNonSiApreVieneDettoEIlProgrammaNonParte) {
+    std::filesystem::create_directory(cartella / "costi.rec");
+    Cost::Servizi servizi;
+    servizi.orologio = &orologio;
+    servizi.avvio = &avvio;
+    servizi.conferma = &conferma;
+    servizi.mostraAvviso = [this](const QString& testo) { avvisi << testo; };
+    Cost finestraSenzaRegistro(QString::fromStdString(cartella.Percorso().string()), servizi, ',');
+    EXPECT_FALSE(finestraSenzaRegistro.Avviato());
+    ASSERT_EQ(avvisi.size(), 1);
+    EXPECT_TRUE(avvisi[0].contains(QStringLiteral("costi.rec")));
+}
+
+} // namespace
+} // namespace veltricanto::test

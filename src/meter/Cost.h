@@ -1,0 +1,88 @@
+// The main window: the meter's displays, Start/Stop and Reset, and the pop-up menu to the other windows.
+#pragma once
+
+#include "about/AboutForm.h"
+#include "meter/Contatore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace veltricanto {
+
+class Config;
+
+class Cost : public QWidget {
+    Q_OBJECT
+public:
+    struct Servizi {
+        const Orologio* orologio = nullptr;
+        AvvioProgrammi* avvio = nullptr;
+        Conferma* conferma = nullptr;
+        AboutForm::FonteMemoria memoria;
+        std::function<void()> gestisciEventi; // waiting events between program launches
+        // Shows a failure the user must know about; a message box unless a test says otherwise.
+        std::function<void(const QString&)> mostraAvviso;
+    };
+
+    // Runs the whole start-up: creates the configuration and About windows hidden, loads the settings and opens the
+    // call log. Check Avviato() before showing the window.
+    Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale, QWidget* parent = nullptr);
+    ~Cost() override;
+
+    bool Avviato() const { return avviato_; }
+    Contatore& Meter() { return contatore_; }
+    Config& Configurazione() { return *config_; }
+    QMenu& Menu() { return *menu_; }
+    AboutForm* About() const { return about_; }
+
+    // Quit: saves everything, then ends the event loop. Runs once.
+    void Esci();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void CreaControlli();
+    void CreaMenu();
+    void Aggiorna();
+    void AggiornaTimer();
+    void MostraAvvisi();
+    void MostraConfig();
+    void MostraAbout();
+
+    Servizi servizi_;
+    Contatore contatore_;
+    Config* config_ = nullptr;
+    QPointer<AboutForm> about_;
+    QMenu* menu_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    bool avviato_ = false;
+    bool avvisiInCoda_ = false;
+
+    QLabel* label1_ = nullptr;
+    std::array<QLabel*, 6> label2_{};
+    QLabel* tempoConn_ = nullptr;
+    QWidget* frame1_ = nullptr;
+    QLabel* tempoTot_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* durata_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* scatti_ = nullptr;
+    QLabel* costoL_ = nullptr;
+    QLabel* costoTot_ = nullptr;
+    QLabel* chiamate_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QPushButton* start_ = nullptr;
+};
+
+} // namespace veltricanto
