@@ -28,6 +28,14 @@ std::int16_t A16(double valore) {
 
 std::int16_t Somma16(std::int16_t a, long long b) { return A16(static_cast<double>(a) + static_cast<double>(b)); }
 
+// One carry of 60 from a unit into the next.
+void Riporta(std::int16_t& unita, std::int16_t& successiva) {
+    if (unita >= 60) {
+        unita = static_cast<std::int16_t>(unita - 60);
+        successiva = Somma16(successiva, 1);
+    }
+}
+
 std::string DueCifre(long valore) {
     std::string testo = TestoIntero(valore);
     return testo.size() < 2 ? std::string(2 - testo.size(), '0') + testo : testo;
@@ -281,14 +289,10 @@ void Contatore::AggiungiSecondi(int secondi) {
     if (valore >= 0 && valore <= testi_.ProgressMassimo)
         testi_.ProgressValore = valore;
     // Launches of a minute or more: carry whole minutes now, since the tick's carry takes one minute at most.
-    while (valori_.SecondiConn >= 120) {
-        valori_.SecondiConn = static_cast<std::int16_t>(valori_.SecondiConn - 60);
-        valori_.MinutiConn = Somma16(valori_.MinutiConn, 1);
-    }
-    while (valori_.SecondiTot >= 120) {
-        valori_.SecondiTot = static_cast<std::int16_t>(valori_.SecondiTot - 60);
-        valori_.MinutiTot = Somma16(valori_.MinutiTot, 1);
-    }
+    while (valori_.SecondiConn >= 120)
+        Riporta(valori_.SecondiConn, valori_.MinutiConn);
+    while (valori_.SecondiTot >= 120)
+        Riporta(valori_.SecondiTot, valori_.MinutiTot);
 }
 
 void Contatore::FermaChiamata() {
@@ -372,22 +376,10 @@ void Contatore::ControllaTimer() {
         v.SecondoRiferimento = static_cast<std::int16_t>(riferimento);
     }
 
-    if (v.SecondiConn >= 60) {
-        v.SecondiConn = static_cast<std::int16_t>(v.SecondiConn - 60);
-        v.MinutiConn = Somma16(v.MinutiConn, 1);
-    }
-    if (v.MinutiConn >= 60) {
-        v.MinutiConn = static_cast<std::int16_t>(v.MinutiConn - 60);
-        v.OreConn = Somma16(v.OreConn, 1);
-    }
-    if (v.SecondiTot >= 60) {
-        v.SecondiTot = static_cast<std::int16_t>(v.SecondiTot - 60);
-        v.MinutiTot = Somma16(v.MinutiTot, 1);
-    }
-    if (v.MinutiTot >= 60) {
-        v.MinutiTot = static_cast<std::int16_t>(v.MinutiTot - 60);
-        v.OreTot = Somma16(v.OreTot, 1);
-    }
+    Riporta(v.SecondiConn, v.MinutiConn);
+    Riporta(v.MinutiConn, v.OreConn);
+    Riporta(v.SecondiTot, v.MinutiTot);
+    Riporta(v.MinutiTot, v.OreTot);
 
     testi_.TempoConn = TestoDurata(v.OreConn, v.MinutiConn, v.SecondiConn);
     testi_.TempoTot = TestoTotale(v.OreTot, v.MinutiTot, v.SecondiTot);
