@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -60,10 +61,19 @@ constexpr std::array<Scheda, 4> SchedeConfig{{
 constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
                                                       " Chiamate Totali"};
 
+// The system's style with narrower tabs.
+class StileSchedeCompatte : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override {
+        const int valore = QProxyStyle::pixelMetric(metrica, opzione, widget);
+        return metrica == PM_TabBarTabHSpace ? std::min(valore, 12) : valore;
+    }
+};
+
 QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
     auto* etichetta = new QLabel(testo, genitore);
-    etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    etichetta->setLineWidth(1);
+    etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return etichetta;
 }
 
@@ -110,6 +120,19 @@ Config::Config(Contatore& contatore, QWidget* parent)
         pannelli_->addWidget(pannello);
     }
     connect(tabStrip1_, &QTabWidget::currentChanged, pannelli_, &QStackedWidget::setCurrentIndex);
+    // The strip was drawn for a narrow 8-point font: with today's wider fonts the tabs get less padding and,
+    // if they still do not fit, a smaller font, rather than scroll arrows that hide a tab.
+    QTabBar* barra = tabStrip1_->tabBar();
+    auto* stileSchede = new StileSchedeCompatte;
+    stileSchede->setParent(barra);
+    barra->setStyle(stileSchede);
+    QFont carattereSchede = barra->font();
+    while (barra->sizeHint().width() > tabStrip1_->width() - 4 && carattereSchede.pointSizeF() > 6.5) {
+        carattereSchede.setPointSizeF(carattereSchede.pointSizeF() - 0.5);
+        barra->setFont(carattereSchede);
+    }
+    tabStrip1_->setUsesScrollButtons(false);
+    tabStrip1_->setElideMode(Qt::ElideRight);
 
     CreaPannelloTipo(pannelli_->widget(0));
     CreaPannelloCosti(pannelli_->widget(1));

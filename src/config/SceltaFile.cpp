@@ -73,6 +73,8 @@ SceltaFile::SceltaFile(QWidget* parent)
     dir1_->setItemsExpandable(false);
     dir1_->setExpandsOnDoubleClick(false);
     dir1_->setIndentation(12);
+    // No expand arrows: the list is opened by moving to a folder, not by folding.
+    dir1_->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     file1_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     connect(drive1_, &QComboBox::activated, this, &SceltaFile::UnitaScelta);
