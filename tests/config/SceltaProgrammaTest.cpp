@@ -65,6 +65,9 @@ class ProgrammaAccettatoTest : public testing::Test {
 };
 
 TEST_F(ProgrammaAccettatoTest, SuPosixBastaIlPermessoDiEsecuzione) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows gives every file the execute permission";
+#endif
     const std::string script = Crea("connetti", true);
     const std::string testo = Crea("readme.txt", false);
     EXPECT_TRUE(ProgrammaAccettato(script, StileSeparatori::Posix));

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 inline void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
@@ -141,6 +142,10 @@ class SceltaDiUnFileTest : public SceltaFileTest,
 
 TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
     const auto& [caso, modo] = GetParam();
+#ifdef Q_OS_WIN
+    if (std::string_view(caso.file) == "connetti")
+        GTEST_SKIP() << "Windows knows programs by their ending alone";
+#endif
     contatore_.ImpostaProgramma(1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
     const QString scelto = Scegli(1, [&](SceltaFile& picker) {
         QListWidget* lista = picker.File1();
@@ -208,6 +213,9 @@ TEST_F(SceltaFileTest, NomeNudoOCartellaIlleggibileApronoLUltimaCartella) {
 }
 
 TEST_F(SceltaFileTest, LaPrimaVoltaUnNomeNudoApreLaCartellaDellUtente) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the home folder comes from the user profile, not from HOME";
+#endif
     const QByteArray casa = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString((cartella_ / "NET").string()));
     contatore_.ImpostaProgramma(5, "dialer.exe");
