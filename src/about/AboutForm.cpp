@@ -64,7 +64,7 @@ AboutForm::AboutForm(FileProfilo& profilo, FonteMemoria memoria, QWidget* parent
     const QFont grassetto = Grassetto(normale);
     versione_ = EtichettaAutoDimensionata(QStringLiteral("lbltxt(0)"), QString(), 840, 180, grassetto);
     EtichettaAutoDimensionata(QStringLiteral("lbltxt(1)"),
-                              QStringLiteral("Programma libero per il calcolo\ndel costo delle telefonate"),
+                              QStringLiteral("Programma per il calcolo del\ncosto delle telefonate a scatti"),
                               840, 420, normale);
     EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), QStringLiteral("Per segnalazioni e suggerimenti"),
                               840, 840, normale);
