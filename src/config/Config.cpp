@@ -157,7 +157,7 @@ Config::Config(Contatore& contatore, QWidget* parent)
     exit_->setAutoDefault(false);
     connect(exit_, &QPushButton::clicked, this, &Config::Chiudi);
 
-    // The window outlives nothing it watches but may be destroyed before the meter in tests.
+    // The meter may outlive the window (tests make one window per case): a destroyed window is skipped.
     contatore_.Osserva([finestra = QPointer<Config>(this)] {
         if (finestra)
             finestra->Aggiorna();
