@@ -1,7 +1,7 @@
-// Runs calls of a minute, an hour and a day on a simulated clock whose timer events come late (0 to 200 ms) and now
-// and then stall for 2 to 20 s, as under a modal dialog or a busy machine. Prints how far the call clock strays from
-// the real elapsed time and how many pulses were charged against what the tariff gives for that real time, for the
-// meter as built and for a plain 987 ms timer counting one second per event.
+// Runs calls of a minute, an hour and a day on a simulated clock whose timer events come late (0 to 200 ms)
+// and now and then stall for 2 to 20 s, as under a modal dialog or a busy machine. Prints how far the call
+// clock strays from the real elapsed time and how many pulses were charged against what the tariff gives for
+// that real time, for the meter as built and for a plain 987 ms timer counting one second per event.
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
 #include "meter/FasceOrarie.h"
@@ -25,10 +25,12 @@ struct Esito {
     long scattiDovuti = 0;
 };
 
-long SecondiMostrati(const ValoriContatore& v) { return v.OreConn * 3600L + v.MinutiConn * 60L + v.SecondiConn; }
+long SecondiMostrati(const ValoriContatore& v) {
+    return v.OreConn * 3600L + v.MinutiConn * 60L + v.SecondiConn;
+}
 
-// The pulses the tariff charges for a call of `durataMs` that begins at `inizio`: one at the start, then one each
-// time a pulse's length (that of the band in force when the pulse began) has run out.
+// The pulses the tariff charges for a call of `durataMs` that begins at `inizio`: one at the start, then one
+// each time a pulse's length (that of the band in force when the pulse began) has run out.
 long ScattiDovuti(const test::OrologioFinto& inizio, long long durataMs) {
     test::OrologioFinto momento = inizio;
     long scatti = 1;
@@ -113,16 +115,18 @@ int main() {
                 const unsigned seme = 1000u + static_cast<unsigned>(prova);
                 // Lengths drawn to the millisecond end calls close to a pulse's end too.
                 std::mt19937 casoDurata(seme);
-                const long long durata = chiamata.durataMs > 0
-                                             ? chiamata.durataMs
-                                             : std::uniform_int_distribution<long long>(1, 7'200'000)(casoDurata);
+                const long long durata =
+                    chiamata.durataMs > 0
+                        ? chiamata.durataMs
+                        : std::uniform_int_distribution<long long>(1, 7'200'000)(casoDurata);
                 const Esito esito = Simula(durata, timer, seme);
                 scarto = std::max(scarto, esito.scartoMassimo);
                 inPiu = std::max(inPiu, esito.scattiAddebitati - esito.scattiDovuti);
                 inMeno = std::max(inMeno, esito.scattiDovuti - esito.scattiAddebitati);
             }
-            std::printf("%-8s %-22s %6d %16.3f %18ld %18ld\n", timer == Timer::Cadenzato ? "secondi" : "987 ms",
-                        chiamata.nome, chiamata.prove, scarto, inPiu, inMeno);
+            std::printf("%-8s %-22s %6d %16.3f %18ld %18ld\n",
+                        timer == Timer::Cadenzato ? "secondi" : "987 ms", chiamata.nome, chiamata.prove,
+                        scarto, inPiu, inMeno);
         }
     }
     return 0;

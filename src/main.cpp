@@ -22,18 +22,20 @@ int main(int argc, char** argv) {
 
     const QString cartella = veltricanto::CartellaDatiPredefinita();
     if (cartella.isEmpty()) {
-        QMessageBox::critical(nullptr, titolo,
-                              QStringLiteral("Non è possibile scrivere né nella cartella del programma né nella "
-                                             "cartella dei dati dell'utente: le chiamate non potrebbero essere "
-                                             "annotate."));
+        QMessageBox::critical(
+            nullptr, titolo,
+            QStringLiteral("Non è possibile scrivere né nella cartella del programma né nella "
+                           "cartella dei dati dell'utente: le chiamate non potrebbero essere "
+                           "annotate."));
         return 1;
     }
     veltricanto::BloccoIstanza blocco(cartella);
     if (!blocco.Acquisisci()) {
-        QMessageBox::critical(nullptr, titolo,
-                              QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
-                                             "Una seconda copia non può annotare le chiamate nello stesso registro.")
-                                  .arg(cartella));
+        QMessageBox::critical(
+            nullptr, titolo,
+            QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
+                           "Una seconda copia non può annotare le chiamate nello stesso registro.")
+                .arg(cartella));
         return 1;
     }
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
 
     // A logout, a shutdown or a kill request saves exactly what Quit saves.
     veltricanto::GestoreSegnali segnali([&cost] { cost.close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &cost, [&cost](QSessionManager&) { cost.Esci(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &cost,
+                     [&cost](QSessionManager&) { cost.Esci(); });
     return app.exec();
 }

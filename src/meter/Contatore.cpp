@@ -20,13 +20,16 @@ namespace {
 std::int16_t A16(double valore) {
     const double arrotondato = ArrotondaPari(valore);
     if (!(arrotondato >= std::numeric_limits<std::int16_t>::min()))
-        return arrotondato > 0 ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int16_t>::min();
+        return arrotondato > 0 ? std::numeric_limits<std::int16_t>::max()
+                               : std::numeric_limits<std::int16_t>::min();
     if (arrotondato > std::numeric_limits<std::int16_t>::max())
         return std::numeric_limits<std::int16_t>::max();
     return static_cast<std::int16_t>(arrotondato);
 }
 
-std::int16_t Somma16(std::int16_t a, long long b) { return A16(static_cast<double>(a) + static_cast<double>(b)); }
+std::int16_t Somma16(std::int16_t a, long long b) {
+    return A16(static_cast<double>(a) + static_cast<double>(b));
+}
 
 // One carry of 60 from a unit into the next.
 void Riporta(std::int16_t& unita, std::int16_t& successiva) {
@@ -87,13 +90,14 @@ bool Contatore::Avvia(Posizione posizioneAttuale) {
     if (!profilo_.Esiste())
         ScriviImpostazione(chiavi::Dal.sezione, chiavi::Dal.nome, DataSalvata(adesso));
 
-    const std::string numero = profilo_.Leggi(chiavi::Numero.sezione, chiavi::Numero.nome, "", chiavi::Numero.capacita);
+    const std::string numero =
+        profilo_.Leggi(chiavi::Numero.sezione, chiavi::Numero.nome, "", chiavi::Numero.capacita);
     testi_.Chiamate = numero;
     impostazioni_.Other[OtherChiamate] = numero;
     valori_.ChiamateTotali = A16(ValoreNumerico(numero));
 
-    ScegliTipoChiamata(
-        TipoChiamataValido(profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
+    ScegliTipoChiamata(TipoChiamataValido(
+        profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
 
     CaricaTempoTotale(profilo_.Leggi(chiavi::Tempo.sezione, chiavi::Tempo.nome, chiavi::TempoPredefinito,
                                      chiavi::Tempo.capacita));
@@ -104,9 +108,10 @@ bool Contatore::Avvia(Posizione posizioneAttuale) {
     impostazioni_.Other[OtherDataTotali] = DataSchermoDaSalvata(dal);
     testi_.Label2_1 = "Totale dal " + impostazioni_.Other[OtherDataTotali];
 
-    const std::string costoTotale = TestoSemplice(
-        ValoreNumerico(profilo_.Leggi(chiavi::Totale.sezione, chiavi::Totale.nome, "", chiavi::Totale.capacita)),
-        separatore_);
+    const std::string costoTotale =
+        TestoSemplice(ValoreNumerico(profilo_.Leggi(chiavi::Totale.sezione, chiavi::Totale.nome, "",
+                                                    chiavi::Totale.capacita)),
+                      separatore_);
     impostazioni_.Other[OtherCostoTotale] = costoTotale;
     testi_.CostoTot = costoTotale == "0" ? std::string() : costoTotale;
 
@@ -216,7 +221,8 @@ void Contatore::PremiReset() {
 void Contatore::AvviaChiamata() {
     if (valori_.NumeroRecord >= NumeroRecordMassimo) {
         Avvisa("Il registro delle chiamate " + registro_.Percorso().string() +
-               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella per iniziarne uno "
+               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella per "
+               "iniziarne uno "
                "nuovo.");
         return;
     }
@@ -317,8 +323,9 @@ void Contatore::ScriviChiamataInterrotta() {
 }
 
 int Contatore::SecondoDelMinuto() const {
-    // The call's seconds are counted from the instant of its start, not from the wall clock's own second marks:
-    // read the wall clock in the same frame, so a check between two of its marks finds the count in step.
+    // The call's seconds are counted from the instant of its start, not from the wall clock's own second
+    // marks: read the wall clock in the same frame, so a check between two of its marks finds the count in
+    // step.
     const DataOra adesso = servizi_.orologio->Adesso();
     int ms = adesso.secondi * 1000 + adesso.millisecondi - faseMs_;
     if (ms < 0)
@@ -404,7 +411,8 @@ void Contatore::Verifica(bool scrivere) {
     const int fascia = FasciaOraria(adesso);
     if (fascia >= 0) {
         double durata = ValoreNumerico(impostazioni_.Costo[fascia]);
-        // An emptied or mistyped length would end a pulse at every tick: the built-in length stands in for it.
+        // An emptied or mistyped length would end a pulse at every tick: the built-in length stands in for
+        // it.
         if (!(durata > 0))
             durata = ValoreNumerico(TipiChiamata[impostazioni_.TipoChiamata].durate[fascia]);
         valori_.RimanenzaScatto = durata;
@@ -479,7 +487,8 @@ void Contatore::ImpostaProgramma(int indice, std::string testo) {
 }
 
 void Contatore::UscitaOther(int indice) {
-    // While a call runs the boxes hold the totals of the last stop: writing them back would undo the running call.
+    // While a call runs the boxes hold the totals of the last stop: writing them back would undo the running
+    // call.
     if (impostazioni_.OtherSolaLettura)
         return;
     const std::string& testo = impostazioni_.Other.at(static_cast<std::size_t>(indice));
@@ -529,7 +538,8 @@ void Contatore::CaricaTempoTotale(const std::string& testo) {
     testi_.TempoTot = ore + "." + minuti + "." + secondi;
 }
 
-void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore) {
+void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave,
+                                   std::string_view valore) {
     std::string errore;
     if (!profilo_.Scrivi(sezione, chiave, valore, &errore))
         Avvisa(errore);
@@ -540,7 +550,9 @@ void Contatore::Avvisa(std::string testo) {
         avvisi_.push_back(std::move(testo));
 }
 
-std::vector<std::string> Contatore::PrendiAvvisi() { return std::exchange(avvisi_, {}); }
+std::vector<std::string> Contatore::PrendiAvvisi() {
+    return std::exchange(avvisi_, {});
+}
 
 void Contatore::Notifica() {
     for (const auto& osservatore : osservatori_)

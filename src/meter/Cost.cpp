@@ -25,7 +25,9 @@ constexpr double LarghezzaTwips = 4695;
 constexpr double AltezzaTwips = 2895;
 constexpr Posizione PosizioneProgetto{8730, 8730};
 
-QString Testo(const std::string& testo) { return QString::fromLocal8Bit(testo.c_str()); }
+QString Testo(const std::string& testo) {
+    return QString::fromLocal8Bit(testo.c_str());
+}
 
 QFont FontTimes(double punti, bool grassetto = false) {
     QFont font(QStringLiteral("Times New Roman"));
@@ -38,7 +40,8 @@ QFont FontTimes(double punti, bool grassetto = false) {
 enum class Bordo { Nessuno, Singolo };
 
 QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double t, double w, double h,
-                       const QFont& font, Bordo bordo, Qt::Alignment allineamento, const char* colore = nullptr) {
+                       const QFont& font, Bordo bordo, Qt::Alignment allineamento,
+                       const char* colore = nullptr) {
     auto* etichetta = new QLabel(testo, genitore);
     PosizionaInTwips(etichetta, l, t, w, h);
     etichetta->setFont(font);
@@ -58,11 +61,12 @@ QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double
 
 Cost::Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      servizi_(std::move(servizi)),
-      contatore_(cartellaDati.toStdString(),
-                 ServiziContatore{servizi_.orologio, servizi_.avvio, servizi_.conferma, servizi_.gestisciEventi},
-                 separatoreDecimale) {
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      servizi_(std::move(servizi)), contatore_(cartellaDati.toStdString(),
+                                               ServiziContatore{servizi_.orologio, servizi_.avvio,
+                                                                servizi_.conferma, servizi_.gestisciEventi},
+                                               separatoreDecimale) {
     setWindowTitle(Testo(std::string(StringaVersione)));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const double dpi = DpiLogico(this);
@@ -99,8 +103,8 @@ void Cost::CreaControlli() {
     const char* blu = "#0000ff";
 
     label1_ = NuovaEtichetta(this, {}, 120, 120, 4455, 1095, font(), Bordo::Singolo, sinistra);
-    label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), 240, 240, 2295, 375, FontTimes(14.25),
-                                Bordo::Nessuno, sinistra);
+    label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), 240, 240, 2295, 375,
+                                FontTimes(14.25), Bordo::Nessuno, sinistra);
     tempoConn_ = NuovaEtichetta(this, QStringLiteral("00.00.00"), 2520, 120, 1935, 600, FontTimes(24, true),
                                 Bordo::Nessuno, destra, blu);
 
@@ -112,8 +116,8 @@ void Cost::CreaControlli() {
 
     label2_[1] = NuovaEtichetta(this, QStringLiteral("Totale dal"), 240, 840, 2415, 375, FontTimes(14.25),
                                 Bordo::Nessuno, sinistra);
-    tempoTot_ = NuovaEtichetta(this, QStringLiteral("000.00.00"), 2400, 720, 2055, 495, FontTimes(21.75, true),
-                               Bordo::Nessuno, destra, blu);
+    tempoTot_ = NuovaEtichetta(this, QStringLiteral("000.00.00"), 2400, 720, 2055, 495,
+                               FontTimes(21.75, true), Bordo::Nessuno, destra, blu);
     label3_ = NuovaEtichetta(this, {}, 120, 1320, 1695, 1455, font(), Bordo::Singolo, sinistra);
     label2_[2] = NuovaEtichetta(this, QStringLiteral("Rimanenza Scatto"), 240, 1440, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
@@ -125,8 +129,8 @@ void Cost::CreaControlli() {
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
 
-    scatti_ = NuovaEtichetta(this, {}, 3720, 1320, 735, 375, FontTimes(14.25), Bordo::Singolo, Qt::AlignCenter,
-                             "#ff0000");
+    scatti_ = NuovaEtichetta(this, {}, 3720, 1320, 735, 375, FontTimes(14.25), Bordo::Singolo,
+                             Qt::AlignCenter, "#ff0000");
     label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), 240, 1800, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     costoL_ = NuovaEtichetta(this, {}, 1800, 1680, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
@@ -136,20 +140,27 @@ void Cost::CreaControlli() {
 
     label2_[4] = NuovaEtichetta(this, QStringLiteral("Costo Totale"), 240, 2160, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
-    costoTot_ = NuovaEtichetta(this, {}, 1800, 2040, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
+    costoTot_ =
+        NuovaEtichetta(this, {}, 1800, 2040, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
     label2_[5] = NuovaEtichetta(this, QStringLiteral("Chiamate Totali"), 240, 2520, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
-    chiamate_ = NuovaEtichetta(this, {}, 1800, 2400, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
+    chiamate_ =
+        NuovaEtichetta(this, {}, 1800, 2400, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
     start_ = new QPushButton(QStringLiteral("&Start"), this);
     PosizionaInTwips(start_, 3600, 2400, 975, 375);
 
     const std::array<std::pair<QWidget*, const char*>, 19> nomi{{
-        {label1_, "Label1"},     {label2_[0], "Label2_0"}, {tempoConn_, "TempoConn"}, {frame1_, "Frame1"},
-        {label2_[1], "Label2_1"}, {tempoTot_, "TempoTot"},  {label3_, "Label3"},       {label2_[2], "Label2_2"},
-        {durata_, "Durata"},     {progressBar_, "ProgressBar"}, {scatti_, "Scatti"},    {label2_[3], "Label2_3"},
-        {costoL_, "CostoL"},     {reset_, "Reset"},        {label2_[4], "Label2_4"},   {costoTot_, "CostoTot"},
-        {label2_[5], "Label2_5"}, {chiamate_, "Chiamate"},  {start_, "Start"},
+        {label1_, "Label1"},       {label2_[0], "Label2_0"},
+        {tempoConn_, "TempoConn"}, {frame1_, "Frame1"},
+        {label2_[1], "Label2_1"},  {tempoTot_, "TempoTot"},
+        {label3_, "Label3"},       {label2_[2], "Label2_2"},
+        {durata_, "Durata"},       {progressBar_, "ProgressBar"},
+        {scatti_, "Scatti"},       {label2_[3], "Label2_3"},
+        {costoL_, "CostoL"},       {reset_, "Reset"},
+        {label2_[4], "Label2_4"},  {costoTot_, "CostoTot"},
+        {label2_[5], "Label2_5"},  {chiamate_, "Chiamate"},
+        {start_, "Start"},
     }};
     for (const auto& [controllo, nome] : nomi) {
         controllo->setObjectName(QLatin1String(nome));

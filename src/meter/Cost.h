@@ -22,7 +22,7 @@ class Config;
 
 class Cost : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Servizi {
         const Orologio* orologio = nullptr;
         AvvioProgrammi* avvio = nullptr;
@@ -33,8 +33,8 @@ public:
         std::function<void(const QString&)> mostraAvviso;
     };
 
-    // Runs the whole start-up: creates the configuration and About windows hidden, loads the settings and opens the
-    // call log. Check Avviato() before showing the window.
+    // Runs the whole start-up: creates the configuration and About windows hidden, loads the settings and
+    // opens the call log. Check Avviato() before showing the window.
     Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale, QWidget* parent = nullptr);
     ~Cost() override;
 
@@ -47,11 +47,11 @@ public:
     // Quit: saves everything, then ends the event loop. Runs once.
     void Esci();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+  private:
     void CreaControlli();
     void CreaMenu();
     void Aggiorna();

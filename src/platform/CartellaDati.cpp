@@ -35,6 +35,8 @@ BloccoIstanza::BloccoIstanza(const QString& cartella)
     blocco_.setStaleLockTime(0); // a lock left by a copy that died is taken over, never waited on
 }
 
-bool BloccoIstanza::Acquisisci() { return blocco_.tryLock(0); }
+bool BloccoIstanza::Acquisisci() {
+    return blocco_.tryLock(0);
+}
 
 } // namespace veltricanto

@@ -14,11 +14,11 @@ QString CartellaDatiPredefinita();
 
 // Held for the whole run. Acquisisci fails when another running copy holds the lock on the same folder.
 class BloccoIstanza {
-public:
+  public:
     explicit BloccoIstanza(const QString& cartella);
     bool Acquisisci();
 
-private:
+  private:
     QLockFile blocco_;
 };
 

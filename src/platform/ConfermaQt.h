@@ -8,12 +8,12 @@ class QWidget;
 namespace veltricanto {
 
 class ConfermaQt : public Conferma {
-public:
+  public:
     explicit ConfermaQt(QWidget* genitore = nullptr) : genitore_(genitore) {}
     void ImpostaGenitore(QWidget* genitore) { genitore_ = genitore; }
     bool Chiedi(const std::string& titolo, const std::string& testo) override;
 
-private:
+  private:
     QWidget* genitore_;
 };
 

@@ -12,11 +12,11 @@ namespace veltricanto {
 // Only one may exist. The handler runs on the user-interface thread, never inside the signal.
 class GestoreSegnali : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit GestoreSegnali(std::function<void()> gestore, QObject* parent = nullptr);
     ~GestoreSegnali() override;
 
-private:
+  private:
     std::function<void()> gestore_;
     QSocketNotifier* notificatore_ = nullptr;
 };

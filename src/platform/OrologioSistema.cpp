@@ -4,7 +4,9 @@
 
 namespace veltricanto {
 
-OrologioSistema::OrologioSistema() { monotono_.start(); }
+OrologioSistema::OrologioSistema() {
+    monotono_.start();
+}
 
 DataOra OrologioSistema::Adesso() const {
     const QDateTime adesso = QDateTime::currentDateTime();
@@ -22,6 +24,8 @@ DataOra OrologioSistema::Adesso() const {
     return d;
 }
 
-long long OrologioSistema::MillisecondiMonotoni() const { return monotono_.elapsed(); }
+long long OrologioSistema::MillisecondiMonotoni() const {
+    return monotono_.elapsed();
+}
 
 } // namespace veltricanto

@@ -8,12 +8,12 @@
 namespace veltricanto {
 
 class OrologioSistema : public Orologio {
-public:
+  public:
     OrologioSistema();
     DataOra Adesso() const override;
     long long MillisecondiMonotoni() const override;
 
-private:
+  private:
     QElapsedTimer monotono_;
 };
 

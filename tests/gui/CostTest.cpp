@@ -1,6 +1,6 @@
 // The main window over a temporary folder: its controls, the pop-up menu, the buttons and Quit.
-#include "config/Config.h"
 #include "meter/Cost.h"
+#include "config/Config.h"
 #include "platform/Twips.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
@@ -21,7 +21,7 @@ namespace veltricanto::test {
 namespace {
 
 class FinestraCostTest : public ::testing::Test {
-protected:
+  protected:
     CartellaTemporanea cartella;
     OrologioFinto orologio{1996, 6, 3, 10, 15, 0}; // a Monday: a TUT pulse of 170 s
     AvvioRegistrato avvio;
@@ -40,8 +40,7 @@ protected:
         ASSERT_TRUE(finestra->Avviato());
     }
 
-    template <class T = QWidget>
-    T* Controllo(const char* nome) const {
+    template <class T = QWidget> T* Controllo(const char* nome) const {
         auto* controllo = finestra->findChild<T*>(QLatin1String(nome));
         EXPECT_NE(controllo, nullptr) << nome;
         return controllo;
@@ -75,11 +74,11 @@ TEST_F(FinestraCostTest, OgniControlloStaAlSuoPostoInTwips) {
     const struct {
         const char* nome;
         int l, t, w, h;
-    } posti[] = {{"Label1", 120, 120, 4455, 1095},  {"TempoConn", 2520, 120, 1935, 600},
-                 {"Frame1", 240, 600, 4215, 135},   {"TempoTot", 2400, 720, 2055, 495},
-                 {"Durata", 1800, 1320, 1575, 375}, {"ProgressBar", 1845, 1380, 810, 255},
-                 {"Scatti", 3720, 1320, 735, 375},  {"CostoL", 1800, 1680, 1575, 375},
-                 {"Reset", 3600, 1920, 975, 375},   {"CostoTot", 1800, 2040, 1575, 375},
+    } posti[] = {{"Label1", 120, 120, 4455, 1095},    {"TempoConn", 2520, 120, 1935, 600},
+                 {"Frame1", 240, 600, 4215, 135},     {"TempoTot", 2400, 720, 2055, 495},
+                 {"Durata", 1800, 1320, 1575, 375},   {"ProgressBar", 1845, 1380, 810, 255},
+                 {"Scatti", 3720, 1320, 735, 375},    {"CostoL", 1800, 1680, 1575, 375},
+                 {"Reset", 3600, 1920, 975, 375},     {"CostoTot", 1800, 2040, 1575, 375},
                  {"Chiamate", 1800, 2400, 1575, 375}, {"Start", 3600, 2400, 975, 375}};
     for (const auto& posto : posti) {
         SCOPED_TRACE(posto.nome);

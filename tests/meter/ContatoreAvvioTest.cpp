@@ -47,9 +47,10 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
 }
 
 TEST_F(ContatoreTest, UnRiavvioRiportaITotaliEUnSecondoQuitLiRiscriveUguali) {
-    cartella.Scrivi("Cost.ini", "[Data]\r\nDal=06-01-1996\r\n[Tempo Totale]\r\nTempo=12:34:56\r\n"
-                                "[Costo Totale]\r\nTotale=302.26\r\n[Chiamate Totali]\r\nNumero=7\r\n"
-                                "[Cost]\r\nLeft=1234\r\nTop=567\r\n[Programs]\r\nText2=  /usr/bin/dialer -x  \r\n");
+    cartella.Scrivi("Cost.ini",
+                    "[Data]\r\nDal=06-01-1996\r\n[Tempo Totale]\r\nTempo=12:34:56\r\n"
+                    "[Costo Totale]\r\nTotale=302.26\r\n[Chiamate Totali]\r\nNumero=7\r\n"
+                    "[Cost]\r\nLeft=1234\r\nTop=567\r\n[Programs]\r\nText2=  /usr/bin/dialer -x  \r\n");
     Avvia(',');
 
     EXPECT_EQ(Testi().TempoTot, "12.34.56");
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoTipo{"ChiaveAssente", "[Data]\r\nDal=06-03-1996\r\n", 0, "170"},
                       CasoTipo{"ChiaveVuota", "[Tipo Chiamata]\r\nTipo=\r\n", 0, "170"},
                       CasoTipo{"TipoQuattroIntegrato", "[Tipo Chiamata]\r\nTipo=4\r\n", 4, "15,5"},
-                      CasoTipo{"TipoQuattroSalvato", "[Tipo Chiamata]\r\nTipo=4\r\n[60Km]\r\n8:30-13:00=15\r\n", 4,
-                               "15"},
+                      CasoTipo{"TipoQuattroSalvato",
+                               "[Tipo Chiamata]\r\nTipo=4\r\n[60Km]\r\n8:30-13:00=15\r\n", 4, "15"},
                       CasoTipo{"FuoriIntervallo", "[Tipo Chiamata]\r\nTipo=9\r\n", 0, "170"},
                       CasoTipo{"NonNumerico", "[Tipo Chiamata]\r\nTipo=x\r\n", 0, "170"}),
     NomeDelCaso());

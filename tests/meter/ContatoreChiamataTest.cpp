@@ -33,13 +33,14 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
 
 struct CasoRisincronizzazione {
     const char* nome;
-    int secondoInizio;     // wall clock's second at the start: the reference
+    int secondoInizio;      // wall clock's second at the start: the reference
     int secondiAlControllo; // how far the wall clock has gone at the 30th counted second
-    int aggiunti;          // d
+    int aggiunti;           // d
     int riferimentoDopo;
 };
 
-class Risincronizzazione : public ContatoreTest, public ::testing::WithParamInterface<CasoRisincronizzazione> {};
+class Risincronizzazione : public ContatoreTest,
+                           public ::testing::WithParamInterface<CasoRisincronizzazione> {};
 
 TEST_P(Risincronizzazione, AlTrentesimoSecondoRiportaIlContoAllOrologio) {
     const auto& caso = GetParam();
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, Risincronizzazione,
                          ::testing::Values(CasoRisincronizzazione{"Indietro3", 10, 33, 3, 40},
                                            CasoRisincronizzazione{"Avanti2", 10, 28, 0, 38},
                                            CasoRisincronizzazione{"AttraversoIlMinuto", 50, 32, 2, 20},
-                                           CasoRisincronizzazione{"RitardoDiTrentaNonCorretto", 10, 60, 0, 10},
+                                           CasoRisincronizzazione{"RitardoDiTrentaNonCorretto", 10, 60, 0,
+                                                                  10},
                                            CasoRisincronizzazione{"InPasso", 10, 30, 0, 40}),
                          NomeDelCaso());
 
@@ -108,8 +110,8 @@ TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
     Avvia();
     contatore->PremiStart();
     Secondi(149);
-    // At the 150th counted second the wall clock is 23 seconds ahead: the correction takes the countdown from 20
-    // to -3, the pulse is charged and the next one is 3 seconds shorter.
+    // At the 150th counted second the wall clock is 23 seconds ahead: the correction takes the countdown from
+    // 20 to -3, the pulse is charged and the next one is 3 seconds shorter.
     orologio.Avanza(24);
     contatore->Tick();
     EXPECT_EQ(Testi().Scatti, "2");
@@ -234,7 +236,7 @@ TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
 }
 
 TEST_F(ContatoreTest, IlRecordDiUnaChiamataDiTreMinutiBytePerByte) {
-    orologio.Imposta(1996, 6, 1, 15, 42, 10); // a Saturday: band 3
+    orologio.Imposta(1996, 6, 1, 15, 42, 10);                     // a Saturday: band 3
     cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=1\r\n"); // 168 s pulses
     Avvia();
     contatore->PremiStart();
@@ -320,7 +322,7 @@ TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) 
 
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Start");
-    EXPECT_EQ(Testi().Titolo, "00.00.20 -  150"); // the title keeps the last display
+    EXPECT_EQ(Testi().Titolo, "00.00.20 -  150");     // the title keeps the last display
     EXPECT_TRUE(contatore->Campi().OtherSolaLettura); // until the next stop
     contatore->Tick();
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
@@ -405,7 +407,10 @@ TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
 INSTANTIATE_TEST_SUITE_P(Casi, EventoDuranteILanci,
                          ::testing::Values(CasoEvento{"Stop", [](Contatore& c) { c.PremiStart(); }},
                                            CasoEvento{"Reset", [](Contatore& c) { c.PremiReset(); }},
-                                           CasoEvento{"Quit", [](Contatore& c) { c.Termina(Posizione{0, 0}); }}),
+                                           CasoEvento{"Quit",
+                                                      [](Contatore& c) {
+                                                          c.Termina(Posizione{0, 0});
+                                                      }}),
                          NomeDelCaso());
 
 TEST_F(ContatoreTest, IlBattitoContaOgniSecondoScadutoAncheDopoUnBlocco) {

@@ -18,7 +18,7 @@
 namespace veltricanto::test {
 
 class ContatoreTest : public ::testing::Test {
-protected:
+  protected:
     CartellaTemporanea cartella;
     // Monday 3 June 1996, 10.15.00: band 1, a TUT pulse of 170 s.
     OrologioFinto orologio{1996, 6, 3, 10, 15, 0};

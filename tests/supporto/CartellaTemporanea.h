@@ -7,7 +7,7 @@
 namespace veltricanto::test {
 
 class CartellaTemporanea {
-public:
+  public:
     CartellaTemporanea();
     ~CartellaTemporanea();
     CartellaTemporanea(const CartellaTemporanea&) = delete;
@@ -20,7 +20,7 @@ public:
     std::string Leggi(const std::string& nome) const;
     void Scrivi(const std::string& nome, const std::string& contenuto) const;
 
-private:
+  private:
     std::filesystem::path percorso_;
 };
 

@@ -8,8 +8,7 @@
 namespace veltricanto::test {
 
 struct NomeDelCaso {
-    template <class Caso>
-    std::string operator()(const ::testing::TestParamInfo<Caso>& caso) const {
+    template <class Caso> std::string operator()(const ::testing::TestParamInfo<Caso>& caso) const {
         return std::string(caso.param.nome);
     }
 };

@@ -36,7 +36,8 @@ OrologioFinto::OrologioFinto(int anno, int mese, int giorno, int ore, int minuti
     Imposta(anno, mese, giorno, ore, minuti, secondi);
 }
 
-void OrologioFinto::Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi, int millisecondi) {
+void OrologioFinto::Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi,
+                            int millisecondi) {
     DataOra d;
     d.anno = anno;
     d.mese = mese;

@@ -6,7 +6,7 @@
 namespace veltricanto::test {
 
 class OrologioFinto : public Orologio {
-public:
+  public:
     // The weekday is worked out from the date.
     OrologioFinto(int anno, int mese, int giorno, int ore, int minuti, int secondi);
     DataOra Adesso() const override { return adesso_; }
@@ -16,7 +16,7 @@ public:
     void Avanza(long long secondi) { AvanzaMs(secondi * 1000); } // across midnight, months and years
     void AvanzaMs(long long millisecondi);
 
-private:
+  private:
     DataOra adesso_;
     long long monotoni_ = 1'000'000;
 };

@@ -12,7 +12,7 @@ namespace veltricanto::test {
 
 // Records every command line; `azione` (when set) runs in place of the start, e.g. to advance a clock.
 class AvvioRegistrato : public AvvioProgrammi {
-public:
+  public:
     bool Avvia(const std::string& rigaComando) override {
         righe.push_back(rigaComando);
         return azione ? azione(rigaComando) : true;
@@ -23,7 +23,7 @@ public:
 
 // Answers every question with `risposta` and remembers what was asked.
 class ConfermaFinta : public Conferma {
-public:
+  public:
     bool Chiedi(const std::string& titolo, const std::string& testo) override {
         domande.emplace_back(titolo, testo);
         return risposta;
