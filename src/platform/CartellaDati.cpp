@@ -32,7 +32,9 @@ QString CartellaDatiPredefinita() {
 
 BloccoIstanza::BloccoIstanza(const QString& cartella)
     : blocco_(QDir(cartella).filePath(QStringLiteral("veltricanto.lock"))) {
-    blocco_.setStaleLockTime(0); // a lock left by a copy that died is taken over, never waited on
+    // Held for the whole run, so it never ages out; a lock left by a copy that died is known by its process
+    // id.
+    blocco_.setStaleLockTime(0);
 }
 
 bool BloccoIstanza::Acquisisci() {
