@@ -8,6 +8,7 @@
 #include "supporto/ServiziFinti.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -168,6 +169,31 @@ TEST_F(FinestraCostTest, LaChiusuraSalvaComeQuit) {
     EXPECT_EQ(Chiave("Cost", "Top"), "3000");
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
     EXPECT_TRUE(avvisi.isEmpty());
+}
+
+TEST_F(FinestraCostTest, UnaDurataNonSalvataValeDalProssimoScattoENonSopravviveAlRiavvio) {
+    Apri();
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    Config& configurazione = finestra->Configurazione();
+    configurazione.show(); // as from the menu, while the call runs
+    auto* fascia1 = configurazione.findChild<QLineEdit*>(QStringLiteral("Costo1"));
+    ASSERT_NE(fascia1, nullptr);
+    fascia1->selectAll();
+    QTest::keyClicks(fascia1, QStringLiteral("100"));
+    configurazione.close();
+
+    orologio.AvanzaMs(170'000); // the pulse under way keeps its 170 s; the next one is 100 s
+    finestra->Meter().Battito();
+    EXPECT_EQ(Testo("Scatti"), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(finestra->Meter().Valori().RimanenzaScatto, 100);
+    orologio.AvanzaMs(1000);
+    finestra->Meter().Battito();
+    EXPECT_EQ(Testo("Durata"), QStringLiteral(" 99"));
+
+    finestra->close();
+    Apri();
+    EXPECT_EQ(Testo("Durata"), QStringLiteral(" 170"));
+    EXPECT_EQ(finestra->Meter().Campi().Costo[1], "170");
 }
 
 TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {
