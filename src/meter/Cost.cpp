@@ -188,14 +188,21 @@ void Cost::CreaMenu() {
 }
 
 bool Cost::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() == Qt::RightButton) {
-            menu_->popup(mouse->globalPosition().toPoint());
-            return true;
-        }
-    }
+    if (evento->type() == QEvent::MouseButtonPress && ApriMenu(static_cast<QMouseEvent*>(evento)))
+        return true;
     return QWidget::eventFilter(oggetto, evento);
+}
+
+void Cost::mousePressEvent(QMouseEvent* evento) {
+    if (!ApriMenu(evento))
+        QWidget::mousePressEvent(evento);
+}
+
+bool Cost::ApriMenu(QMouseEvent* evento) {
+    if (evento->button() != Qt::RightButton)
+        return false;
+    menu_->popup(evento->globalPosition().toPoint());
+    return true;
 }
 
 void Cost::Aggiorna() {

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -50,10 +51,12 @@ class Cost : public QWidget {
   protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
   private:
     void CreaControlli();
     void CreaMenu();
+    bool ApriMenu(QMouseEvent* evento); // a right-button press anywhere on the window
     void Aggiorna();
     void AggiornaTimer();
     void MostraAvvisi();

@@ -108,6 +108,9 @@ TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
 
     QTest::mouseClick(finestra.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(menu.isVisible());
+    QTest::mousePress(finestra.get(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
     for (const char* nome : {"Start", "TempoTot", "ProgressBar", "Label3"}) {
         SCOPED_TRACE(nome);
         QTest::mousePress(Controllo(nome), Qt::RightButton, {}, QPoint(3, 3));
