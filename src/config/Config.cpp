@@ -329,11 +329,11 @@ void Config::Chiudi() {
     std::string errore;
     const QPointF posto = PosizioneInTwips(this);
     if (!ScriviPosizione(contatore_.Profilo(), SezioneConfig, {posto.x(), posto.y()}, &errore))
-        avvisi << DaStd(errore);
+        avvisi << QString::fromStdString(errore);
     errore.clear();
     const QPointF postoPicker = PosizioneInTwips(picker_);
     if (!ScriviPosizione(contatore_.Profilo(), SezionePicker, {postoPicker.x(), postoPicker.y()}, &errore))
-        avvisi << DaStd(errore);
+        avvisi << QString::fromStdString(errore);
     contatore_.SalvaProgrammi();
     MostraAvvisi(avvisi);
     QDialog::accept();
@@ -345,7 +345,7 @@ void Config::reject() {
 
 void Config::MostraAvvisi(QStringList avvisi) {
     for (const std::string& avviso : contatore_.PrendiAvvisi())
-        avvisi << DaStd(avviso);
+        avvisi << QString::fromStdString(avviso); // the meter's notices are UTF-8
     avvisi.removeDuplicates();
     for (const QString& avviso : avvisi) {
         if (mostraAvviso_)

@@ -21,4 +21,9 @@ long long CadenzaTick::MsAlProssimo(long long msMonotoni) const {
     return prossimo > msMonotoni ? prossimo - msMonotoni : 0;
 }
 
+long long CadenzaTick::RitardoMs(long long msMonotoni) const {
+    const long long scaduto = inizio_ + contati_ * 1000;
+    return msMonotoni > scaduto ? msMonotoni - scaduto : 0;
+}
+
 } // namespace veltricanto

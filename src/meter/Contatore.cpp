@@ -152,21 +152,37 @@ void Contatore::Termina(Posizione posizioneFinestra) {
         ScriviChiamataInterrotta();
     timerAttivo_ = false;
     ++generazioneChiamata_;
+    ScriviIntestazione();
+    registro_.Chiudi();
+    ScriviTotali(posizioneFinestra);
+    Notifica();
+}
 
-    if (registro_.Aperto()) {
-        std::string errore;
-        if (!registro_.Scrivi(1, RecordIntestazione(valori_.NumeroRecord), &errore))
-            Avvisa(errore);
-        registro_.Chiudi();
-    }
+void Contatore::SalvaStato(Posizione posizioneFinestra) {
+    if (terminato_)
+        return;
+    if (ChiamataInCorso())
+        ScriviRecordChiamata();
+    ScriviIntestazione();
+    ScriviTotali(posizioneFinestra);
+    Notifica();
+}
 
+void Contatore::ScriviIntestazione() {
+    if (!registro_.Aperto())
+        return;
+    std::string errore;
+    if (!registro_.Scrivi(1, RecordIntestazione(valori_.NumeroRecord), &errore))
+        Avvisa(errore);
+}
+
+void Contatore::ScriviTotali(Posizione posizioneFinestra) {
     ScriviImpostazione(chiavi::Tempo.sezione, chiavi::Tempo.nome, testi_.TempoTot);
     ScriviImpostazione(chiavi::Totale.sezione, chiavi::Totale.nome, testi_.CostoTot);
     ScriviImpostazione(chiavi::Numero.sezione, chiavi::Numero.nome, testi_.Chiamate);
     std::string errore;
     if (!ScriviPosizione(profilo_, "Cost", posizioneFinestra, &errore))
         Avvisa(errore);
-    Notifica();
 }
 
 void Contatore::PremiStart() {
@@ -220,7 +236,8 @@ void Contatore::PremiReset() {
 
 void Contatore::AvviaChiamata() {
     if (valori_.NumeroRecord >= NumeroRecordMassimo) {
-        Avvisa("Il registro delle chiamate " + registro_.Percorso().string() +
+        const std::u8string nome = registro_.Percorso().u8string();
+        Avvisa("Il registro delle chiamate " + std::string(nome.begin(), nome.end()) +
                " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella per "
                "iniziarne uno "
                "nuovo.");
@@ -281,8 +298,11 @@ void Contatore::AvviaChiamata() {
 void Contatore::RecuperaDopoAvvio() {
     // Whole seconds since the start on the monotonic clock: the same figure as the wall clock's second of the
     // minute less the reference for launches under a minute, and right for longer ones too. Never negative.
-    AggiungiSecondi(cadenza_.TickDovuti(servizi_.orologio->MillisecondiMonotoni()));
+    const long long adesso = servizi_.orologio->MillisecondiMonotoni();
+    AggiungiSecondi(cadenza_.TickDovuti(adesso));
+    ritardoLettura_ = cadenza_.RitardoMs(adesso);
     ControllaTimer();
+    ritardoLettura_ = 0;
 }
 
 void Contatore::AggiungiSecondi(int secondi) {
@@ -324,13 +344,15 @@ void Contatore::ScriviChiamataInterrotta() {
 
 int Contatore::SecondoDelMinuto() const {
     // The call's seconds are counted from the instant of its start, not from the wall clock's own second
-    // marks: read the wall clock in the same frame, so a check between two of its marks finds the count in
-    // step.
+    // marks: read the wall clock in the same frame, as of the moment the second being checked fell due, and
+    // to the nearest second, so a wall clock a few milliseconds off the monotonic one never reads a second
+    // early.
     const DataOra adesso = servizi_.orologio->Adesso();
-    int ms = adesso.secondi * 1000 + adesso.millisecondi - faseMs_;
+    long long ms = adesso.secondi * 1000LL + adesso.millisecondi - faseMs_ - ritardoLettura_;
+    ms %= 60'000;
     if (ms < 0)
         ms += 60'000;
-    return ms / 1000;
+    return static_cast<int>((ms + 500) / 1000 % 60);
 }
 
 void Contatore::Battito() {
@@ -339,11 +361,14 @@ void Contatore::Battito() {
     const int dovuti = cadenza_.TickDovuti(servizi_.orologio->MillisecondiMonotoni());
     // Seconds missed by a late timer are counted one by one, so every pulse ends on its second; only the last
     // compares with the wall clock, which the earlier ones have not reached yet and would count twice.
+    const long long ritardo = cadenza_.RitardoMs(servizi_.orologio->MillisecondiMonotoni());
     for (int i = 0; i < dovuti && timerAttivo_; ++i) {
         risincronizzazioneSospesa_ = i + 1 < dovuti;
+        ritardoLettura_ = risincronizzazioneSospesa_ ? 0 : ritardo;
         Tick();
     }
     risincronizzazioneSospesa_ = false;
+    ritardoLettura_ = 0;
     if (dovuti > 0)
         Notifica();
 }
@@ -489,9 +514,9 @@ void Contatore::ImpostaProgramma(int indice, std::string testo) {
 void Contatore::UscitaOther(int indice) {
     // While a call runs the boxes hold the totals of the last stop: writing them back would undo the running
     // call.
-    if (impostazioni_.OtherSolaLettura)
+    if (indice < 0 || indice > OtherChiamate || impostazioni_.OtherSolaLettura)
         return;
-    const std::string& testo = impostazioni_.Other.at(static_cast<std::size_t>(indice));
+    const std::string& testo = impostazioni_.Other[static_cast<std::size_t>(indice)];
     switch (indice) {
     case OtherDataTotali: {
         const std::string salvata =

@@ -1,5 +1,5 @@
-// The meter: start-up and Quit, the call clock and its pulses, call start, stop and Reset, and the live settings.
-// The main window forwards its events here and shows the texts kept in Testi().
+// The meter: start-up and Quit, the call clock and its pulses, call start, stop and Reset, and the live
+// settings. The main window forwards its events here and shows the texts kept in Testi().
 #pragma once
 
 #include "common/Orologio.h"
@@ -24,12 +24,12 @@ inline constexpr std::string_view CaptionStart = "&Start";
 inline constexpr std::string_view CaptionStop = "&Stop";
 inline constexpr std::string_view TitoloReset = "Reset Contatori";
 inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
-inline constexpr std::array<std::string_view, 12> NomiMesi = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                                              "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                                              "Settembre", "Ottobre", "Novembre", "Dicembre"};
+inline constexpr std::array<std::string_view, 12> NomiMesi = {
+    "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 
-// The texts of the main window. Some are state: CostoL and CostoTot hold the cost sums, and Quit saves TempoTot,
-// CostoTot and Chiamate.
+// The texts of the main window. Some are state: CostoL and CostoTot hold the cost sums, and Quit saves
+// TempoTot, CostoTot and Chiamate.
 struct TestiCost {
     std::string Titolo{StringaVersione};
     std::string TempoConn = "00.00.00";
@@ -61,31 +61,35 @@ struct ValoriContatore {
 };
 
 class Contatore {
-public:
-    // `cartellaDati` holds Cost.ini and costi.rec. `separatoreDecimale` is the system's, for plain number texts.
+  public:
+    // `cartellaDati` holds Cost.ini and costi.rec. `separatoreDecimale` is the system's, for plain number
+    // texts.
     Contatore(std::filesystem::path cartellaDati, ServiziContatore servizi, char separatoreDecimale);
     Contatore(const Contatore&) = delete;
     Contatore& operator=(const Contatore&) = delete;
 
-    // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals, chooses
-    // the stored call type, reads the program slots, selects the band and opens the call log. `posizioneAttuale` is
-    // the main window's place, the default of its stored one. False when the call log cannot be opened; the reason
-    // is then among the notices.
+    // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals,
+    // chooses the stored call type, reads the program slots, selects the band and opens the call log.
+    // `posizioneAttuale` is the main window's place, the default of its stored one. False when the call log
+    // cannot be opened; the reason is then among the notices.
     bool Avvia(Posizione posizioneAttuale);
     // The main window's stored place, read by Avvia.
     Posizione PosizioneIniziale() const { return posizioneIniziale_; }
 
-    // Quit: a running call's record is written with the time of Quit as its end, then the header, the log is closed
-    // and the totals and the window's place are saved. Runs once; later calls do nothing.
+    // Quit: a running call's record is written with the time of Quit as its end, then the header, the log is
+    // closed and the totals and the window's place are saved. Runs once; later calls do nothing.
     void Termina(Posizione posizioneFinestra);
     bool Terminato() const { return terminato_; }
+    // What Quit saves, without ending anything: a running call's record with its state so far, the log's
+    // header, the totals and the window's place. For a session manager that may end the program next.
+    void SalvaStato(Posizione posizioneFinestra);
 
     // Buttons.
     void PremiStart(); // starts a call, or stops the running one
     void PremiReset(); // asks, then clears the totals
 
-    // The timer fired: counts every second that has fallen due since the last time. The window re-arms its timer
-    // for MsAlProssimoBattito() while TimerAttivo().
+    // The timer fired: counts every second that has fallen due since the last time. The window re-arms its
+    // timer for MsAlProssimoBattito() while TimerAttivo().
     void Battito();
     long long MsAlProssimoBattito() const;
     // One counted second of the running call; does nothing when no call runs.
@@ -119,11 +123,13 @@ public:
     void Verifica(bool scrivere);
     void ControllaTimer();
 
-private:
+  private:
     void AvviaChiamata();
     void FermaChiamata();
     void RecuperaDopoAvvio();
     void ScriviChiamataInterrotta();
+    void ScriviIntestazione();
+    void ScriviTotali(Posizione posizioneFinestra);
     void AggiungiSecondi(int secondi);
     int SecondoDelMinuto() const;
     void CaricaTempoTotale(const std::string& testo);
@@ -144,9 +150,11 @@ private:
     bool timerAttivo_ = false;
     CadenzaTick cadenza_;
     bool risincronizzazioneSospesa_ = false;
-    int faseMs_ = 0; // the wall clock's milliseconds at the call's start
+    int faseMs_ = 0;               // the wall clock's milliseconds at the call's start
+    long long ritardoLettura_ = 0; // how late the second being checked is handled, taken off the wall clock
     bool terminato_ = false;
-    unsigned generazioneChiamata_ = 0; // tells a call start whether its call was stopped while programs started
+    unsigned generazioneChiamata_ =
+        0; // tells a call start whether its call was stopped while programs started
     std::vector<std::string> avvisi_;
     std::string ultimoAvvisoRegistro_;
     std::vector<std::function<void()>> osservatori_;

@@ -29,6 +29,12 @@ QString Testo(const std::string& testo) {
     return QString::fromLocal8Bit(testo.c_str());
 }
 
+// Through UTF-16, which std::filesystem reads right on every system (a UTF-8 string would be taken in the
+// ANSI code page on Windows).
+std::filesystem::path PercorsoDi(const QString& cartella) {
+    return std::filesystem::path(cartella.toStdU16String());
+}
+
 QFont FontTimes(double punti, bool grassetto = false) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
@@ -63,7 +69,7 @@ Cost::Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      servizi_(std::move(servizi)), contatore_(cartellaDati.toStdString(),
+      servizi_(std::move(servizi)), contatore_(PercorsoDi(cartellaDati),
                                                ServiziContatore{servizi_.orologio, servizi_.avvio,
                                                                 servizi_.conferma, servizi_.gestisciEventi},
                                                separatoreDecimale) {
@@ -71,6 +77,7 @@ Cost::Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const double dpi = DpiLogico(this);
     setFixedSize(PixelDaTwips(LarghezzaTwips, dpi), PixelDaTwips(AltezzaTwips, dpi));
+    setFont(FontTimes(9)); // every text of the window is in Times New Roman, the buttons' too
     CreaControlli();
     CreaMenu();
 
@@ -279,7 +286,16 @@ void Cost::Esci() {
     const QPointF posizione = PosizioneInTwips(this);
     contatore_.Termina(Posizione{posizione.x(), posizione.y()});
     MostraAvvisi();
-    QCoreApplication::quit();
+    // exit, not quit: quit would first close the configuration, picker and About windows, running their own
+    // closing steps (and their writes) after Quit.
+    QCoreApplication::exit(0);
+}
+
+void Cost::SalvaStato() {
+    if (contatore_.Terminato())
+        return;
+    const QPointF posizione = PosizioneInTwips(this);
+    contatore_.SalvaStato(Posizione{posizione.x(), posizione.y()});
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {

@@ -47,6 +47,8 @@ class Cost : public QWidget {
 
     // Quit: saves everything, then ends the event loop. Runs once.
     void Esci();
+    // Saves what Quit saves and goes on running, for a session manager that may end the program afterwards.
+    void SalvaStato();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -8,6 +8,10 @@
 #include <climits>
 #include <cstring>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 namespace veltricanto {
 
 namespace {
@@ -41,11 +45,15 @@ std::string NomeFile(const std::filesystem::path& percorso) {
     return std::string(utf8.begin(), utf8.end());
 }
 
+// Opened so that the programs started with a call do not inherit the log.
 std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
 #ifdef _WIN32
-    return _wfopen(percorso.c_str(), crea ? L"w+b" : L"r+b");
+    return _wfopen(percorso.c_str(), crea ? L"w+bN" : L"r+bN");
 #else
-    return std::fopen(percorso.c_str(), crea ? "w+b" : "r+b");
+    std::FILE* file = std::fopen(percorso.c_str(), crea ? "w+b" : "r+b");
+    if (file != nullptr)
+        ::fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
+    return file;
 #endif
 }
 

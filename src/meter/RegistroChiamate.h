@@ -20,7 +20,7 @@ struct RecordChiamata {
     std::string OraFineRec;   // 8 characters
     std::string DurataRec;    // 8 characters, "hh.mm.ss"
     std::int16_t ScattiRec = 0;
-    double CostoRec = 0;      // lire, VAT included
+    double CostoRec = 0; // lire, VAT included
 };
 
 using BytesRecord = std::array<unsigned char, LunghezzaRecord>;
@@ -33,7 +33,7 @@ RecordChiamata DecodificaRecord(const BytesRecord& bytes);
 RecordChiamata RecordIntestazione(std::int16_t numeroRecord);
 
 class RegistroChiamate {
-public:
+  public:
     RegistroChiamate() = default;
     RegistroChiamate(const RegistroChiamate&) = delete;
     RegistroChiamate& operator=(const RegistroChiamate&) = delete;
@@ -44,8 +44,8 @@ public:
     bool Aperto() const { return file_ != nullptr; }
     const std::filesystem::path& Percorso() const { return percorso_; }
 
-    // Writes record `numero` (1 for the header) and puts it on the disk before returning; a record past the end
-    // lengthens the file.
+    // Writes record `numero` (1 for the header) and puts it on the disk before returning; a record past the
+    // end lengthens the file.
     bool Scrivi(int numero, const RecordChiamata& record, std::string* errore = nullptr);
 
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
@@ -56,7 +56,7 @@ public:
 
     void Chiudi();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     std::filesystem::path percorso_;
 };

@@ -10,14 +10,14 @@ namespace veltricanto {
 
 // Starts a program from its command line in a normal window that takes the focus; false when it cannot start.
 class AvvioProgrammi {
-public:
+  public:
     virtual ~AvvioProgrammi() = default;
     virtual bool Avvia(const std::string& rigaComando) = 0;
 };
 
 // Asks the user a question with OK and Cancel; true for OK.
 class Conferma {
-public:
+  public:
     virtual ~Conferma() = default;
     virtual bool Chiedi(const std::string& titolo, const std::string& testo) = 0;
 };

@@ -6,6 +6,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -31,6 +32,9 @@ GestoreSegnali::GestoreSegnali(std::function<void()> gestore, QObject* parent)
 #ifndef _WIN32
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, coppia) != 0)
         return;
+    // Programs started with a call must not inherit the pair.
+    for (int estremo : coppia)
+        ::fcntl(estremo, F_SETFD, FD_CLOEXEC);
     notificatore_ = new QSocketNotifier(coppia[1], QSocketNotifier::Read, this);
     connect(notificatore_, &QSocketNotifier::activated, this, [this] {
         char letto = 0;

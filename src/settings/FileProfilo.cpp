@@ -230,8 +230,9 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
 bool Fallito(std::string* errore, std::string_view comeFallito, const std::filesystem::path& percorso,
              std::string_view motivo) {
     if (errore != nullptr) {
-        *errore = std::string(comeFallito) + " il file delle impostazioni " + percorso.string() + ": " +
-                  std::string(motivo);
+        const std::u8string nome = percorso.u8string(); // messages are UTF-8 on every system
+        *errore = std::string(comeFallito) + " il file delle impostazioni " +
+                  std::string(nome.begin(), nome.end()) + ": " + std::string(motivo);
     }
     return false;
 }

@@ -1,3 +1,4 @@
+// The About window over a temporary settings file: its place, its figures and how it closes.
 #include "about/AboutForm.h"
 
 #include "platform/Twips.h"

@@ -7,12 +7,14 @@
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,25 @@ TEST_F(FinestraCostTest, UnaDurataNonSalvataValeDalProssimoScattoENonSopravviveA
     Apri();
     EXPECT_EQ(Testo("Durata"), QStringLiteral(" 170"));
     EXPECT_EQ(finestra->Meter().Campi().Costo[1], "170");
+}
+
+TEST_F(FinestraCostTest, QuitConLaConfigurazioneApertaNonNeEsegueLaChiusura) {
+    Apri();
+    finestra->show();
+    QTimer::singleShot(0, finestra.get(), [this] {
+        Config& configurazione = finestra->Configurazione();
+        configurazione.show();
+        auto* slot = configurazione.findChild<QLineEdit*>(QStringLiteral("Programs0"));
+        ASSERT_NE(slot, nullptr);
+        QTest::keyClicks(slot, QStringLiteral("/bin/true"));
+        finestra->Esci(); // as a kill request does, with the window open
+    });
+    QApplication::exec();
+
+    // Quit saved the totals; the configuration window was discarded without its OK steps.
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
+    EXPECT_EQ(Chiave("Programs", "Text0"), "<assente>");
+    EXPECT_EQ(Chiave("Config", "Left"), "<assente>");
 }
 
 TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {

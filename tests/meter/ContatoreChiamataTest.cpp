@@ -447,6 +447,66 @@ TEST_F(ContatoreTest, UnTimerInRitardoNonFaAvanzareIlContoOltreLOrologio) {
     EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 75);
 }
 
+TEST_F(ContatoreTest, UnOrologioDiSistemaQualcheMillisecondoIndietroNonAggiungeSecondi) {
+    orologio.Imposta(1996, 6, 3, 10, 15, 10, 300);
+    Avvia();
+    OrologioFinto vero = orologio; // the exact time, moving with the monotonic count
+    contatore->PremiStart();
+    unsigned seme = 12345;
+    for (int i = 0; i < 3600; ++i) {
+        const long long passo = contatore->MsAlProssimoBattito() + 1;
+        vero.AvanzaMs(passo);
+        orologio.AvanzaMs(passo);
+        // The system clock reads 0 to 5 ms behind, as a clock updated at each system tick does.
+        seme = seme * 1103515245u + 12345u;
+        OrologioFinto letto = vero;
+        letto.AvanzaMs(-static_cast<long long>((seme >> 16) % 6));
+        const DataOra d = letto.Adesso();
+        orologio.Imposta(d.anno, d.mese, d.giorno, d.ore, d.minuti, d.secondi, d.millisecondi);
+        contatore->Battito();
+    }
+    EXPECT_EQ(Testi().TempoConn, "01.00.00");
+}
+
+TEST_F(ContatoreTest, SalvareLoStatoPerLaSessioneNonFermaLaChiamata) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(40);
+    contatore->SalvaStato(Posizione{15, 30});
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->DurataRec, "00.00.40");
+    EXPECT_EQ(Record(1)->ScattiRec, 2);
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.40");
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
+    EXPECT_TRUE(contatore->TimerAttivo());
+    Secondi(1);
+    EXPECT_EQ(Testi().TempoConn, "00.00.41");
+    contatore->PremiStart();
+    EXPECT_EQ(Record(2)->DurataRec, "00.00.41");
+}
+
+TEST_F(ContatoreTest, QuitEResetScrivonoLeChiaviNellOrdineGiusto) {
+    // On a new file each first write of a key adds its section at the end, so the file shows the order.
+    Avvia();
+    contatore->PremiReset();
+    std::string ini = cartella.Leggi("Cost.ini");
+    EXPECT_LT(ini.find("[Tempo Totale]"), ini.find("[Costo Totale]"));
+    EXPECT_LT(ini.find("[Costo Totale]"), ini.find("[Chiamate Totali]"));
+
+    std::filesystem::remove(cartella / "Cost.ini");
+    Avvia();
+    std::filesystem::remove(cartella / "Cost.ini");
+    contatore->Termina(Posizione{15, 30});
+    ini = cartella.Leggi("Cost.ini");
+    EXPECT_EQ(ini.find("[Tempo Totale]"), 0u);
+    EXPECT_LT(ini.find("[Tempo Totale]"), ini.find("[Costo Totale]"));
+    EXPECT_LT(ini.find("[Costo Totale]"), ini.find("[Chiamate Totali]"));
+    EXPECT_LT(ini.find("[Chiamate Totali]"), ini.find("[Cost]"));
+    EXPECT_LT(ini.find("Left="), ini.find("Top="));
+}
+
 TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {
     cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=99:59:59\r\n");
     Avvia();

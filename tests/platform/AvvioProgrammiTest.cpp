@@ -1,9 +1,12 @@
 // Program start without a shell: the command line's words reach the program as they are.
+#include "meter/RegistroChiamate.h"
 #include "platform/AvvioProgrammiQt.h"
+#include "platform/GestoreSegnali.h"
 #include "supporto/CartellaTemporanea.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -43,6 +46,27 @@ TEST(AvvioProgrammiTest, IParametriArrivanoComeParoleSenzaShell) {
     ASSERT_TRUE(avvio.Avvia(script + " uno \"due tre\" \";touch x\" $HOME"));
     EXPECT_EQ(Attendi(cartella, "uscita.txt"), "uno|due tre|;touch x|$HOME|\n");
     EXPECT_FALSE(std::filesystem::exists(cartella / "x"));
+}
+
+TEST(AvvioProgrammiTest, UnProgrammaAvviatoNonEreditaIlRegistroNeISegnali) {
+    CartellaTemporanea cartella;
+    RegistroChiamate registro;
+    ASSERT_TRUE(registro.Apri(cartella / "costi.rec"));
+    int argc = 1;
+    char nome[] = "test";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication app(argc, argv); // the signal handler's notifier needs one
+    GestoreSegnali segnali([] {});
+    const std::string uscita = (cartella / "descrittori.txt").string();
+    const std::string script = Script(cartella, "elenca.sh",
+                                      "ls -l /proc/$$/fd > '" + uscita + ".tmp'; mv '" + uscita + ".tmp' '" +
+                                          uscita + "'; echo fine >> '" + uscita + "'\n");
+    AvvioProgrammiQt avvio;
+    ASSERT_TRUE(avvio.Avvia(script));
+    const std::string descrittori = Attendi(cartella, "descrittori.txt");
+    ASSERT_NE(descrittori.find("fine"), std::string::npos);
+    EXPECT_EQ(descrittori.find("costi.rec"), std::string::npos) << descrittori;
+    EXPECT_EQ(descrittori.find("socket:"), std::string::npos) << descrittori;
 }
 
 TEST(AvvioProgrammiTest, UnProgrammaInUnaCartellaConSpaziParte) {
