@@ -53,7 +53,29 @@ long long Ritardo(std::mt19937& caso) {
     return ritardo;
 }
 
-enum class Timer { Cadenzato, Fisso987 };
+// The meter as built; the same with a system clock that reads 0 to 15 ms behind, as one updated at each
+// system tick does; and a plain 987 ms timer counting one second per event.
+enum class Timer { Cadenzato, CadenzatoOrologioGrezzo, Fisso987 };
+
+const char* NomeTimer(Timer timer) {
+    switch (timer) {
+    case Timer::Cadenzato:
+        return "secondi";
+    case Timer::CadenzatoOrologioGrezzo:
+        return "secondi, orologio a 15 ms";
+    case Timer::Fisso987:
+        return "987 ms";
+    }
+    return "";
+}
+
+// The wall clock the meter reads: the true time less 0 to 15 ms.
+void LeggiConRitardo(test::OrologioFinto& orologio, const test::OrologioFinto& vero, std::mt19937& caso) {
+    test::OrologioFinto letto = vero;
+    letto.AvanzaMs(-std::uniform_int_distribution<long long>(0, 15)(caso));
+    const DataOra d = letto.Adesso();
+    orologio.Imposta(d.anno, d.mese, d.giorno, d.ore, d.minuti, d.secondi, d.millisecondi);
+}
 
 Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     std::mt19937 caso(seme);
@@ -66,25 +88,33 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     contatore.Avvia(Posizione{0, 0});
 
     const test::OrologioFinto inizio = orologio;
+    test::OrologioFinto vero = orologio;
     const long long partenza = orologio.MillisecondiMonotoni();
     contatore.PremiStart();
     Esito esito;
     for (;;) {
-        const long long attesa = timer == Timer::Cadenzato ? contatore.MsAlProssimoBattito() + 1 : 987;
+        const long long attesa = timer == Timer::Fisso987 ? 987 : contatore.MsAlProssimoBattito() + 1;
         const long long passo = attesa + Ritardo(caso);
         if (orologio.MillisecondiMonotoni() + passo - partenza > durataMs)
             break;
         orologio.AvanzaMs(passo);
-        if (timer == Timer::Cadenzato)
-            contatore.Battito();
-        else
+        vero.AvanzaMs(passo);
+        if (timer == Timer::CadenzatoOrologioGrezzo)
+            LeggiConRitardo(orologio, vero, caso);
+        if (timer == Timer::Fisso987)
             contatore.Tick();
+        else
+            contatore.Battito();
         const double reale = (orologio.MillisecondiMonotoni() - partenza) / 1000.0;
         esito.scartoMassimo =
             std::max(esito.scartoMassimo, std::fabs(SecondiMostrati(contatore.Valori()) - reale));
     }
-    orologio.AvanzaMs(durataMs - (orologio.MillisecondiMonotoni() - partenza));
-    if (timer == Timer::Cadenzato)
+    const long long resto = durataMs - (orologio.MillisecondiMonotoni() - partenza);
+    orologio.AvanzaMs(resto);
+    vero.AvanzaMs(resto);
+    if (timer == Timer::CadenzatoOrologioGrezzo)
+        LeggiConRitardo(orologio, vero, caso);
+    if (timer != Timer::Fisso987)
         contatore.Battito();
     contatore.PremiStart();
     esito.scattiAddebitati = static_cast<long>(contatore.Valori().NumeroScatti);
@@ -104,9 +134,9 @@ int main() {
                     {"24 ore", 86'400'000, 3},
                     {"casuale fino a 2 ore", -1, 300}};
 
-    std::printf("%-8s %-22s %6s %16s %18s %18s\n", "timer", "chiamata", "prove", "scarto max (s)",
+    std::printf("%-26s %-22s %6s %16s %18s %18s\n", "timer", "chiamata", "prove", "scarto max (s)",
                 "scatti in piu max", "scatti in meno max");
-    for (const Timer timer : {Timer::Cadenzato, Timer::Fisso987}) {
+    for (const Timer timer : {Timer::Cadenzato, Timer::CadenzatoOrologioGrezzo, Timer::Fisso987}) {
         for (const auto& chiamata : chiamate) {
             double scarto = 0;
             long inPiu = 0;
@@ -124,9 +154,8 @@ int main() {
                 inPiu = std::max(inPiu, esito.scattiAddebitati - esito.scattiDovuti);
                 inMeno = std::max(inMeno, esito.scattiDovuti - esito.scattiAddebitati);
             }
-            std::printf("%-8s %-22s %6d %16.3f %18ld %18ld\n",
-                        timer == Timer::Cadenzato ? "secondi" : "987 ms", chiamata.nome, chiamata.prove,
-                        scarto, inPiu, inMeno);
+            std::printf("%-26s %-22s %6d %16.3f %18ld %18ld\n", NomeTimer(timer), chiamata.nome,
+                        chiamata.prove, scarto, inPiu, inMeno);
         }
     }
     return 0;
