@@ -48,12 +48,12 @@ std::string Parte(const std::string& testo, std::size_t inizio, std::size_t lung
     return inizio < testo.size() ? testo.substr(inizio, lunghezza) : std::string();
 }
 
-std::string SenzaBlanchi(std::string testo) {
+std::string SenzaBlanchi(std::string_view testo) {
     const auto primo = testo.find_first_not_of(" \t");
-    if (primo == std::string::npos)
+    if (primo == std::string_view::npos)
         return {};
     const auto ultimo = testo.find_last_not_of(" \t");
-    return testo.substr(primo, ultimo - primo + 1);
+    return std::string(testo.substr(primo, ultimo - primo + 1));
 }
 
 // The elapsed text of TempoConn: hh.mm.ss.

@@ -57,6 +57,12 @@ std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
 #endif
 }
 
+// The record's byte offset must fit the file functions' long, which has 32 bits on Windows.
+bool NumeroValido(int numero) {
+    return numero >= 1 &&
+           static_cast<long long>(numero) - 1 <= LONG_MAX / static_cast<long long>(LunghezzaRecord);
+}
+
 void Segnala(std::string* errore, const std::string& testo) {
     if (errore != nullptr) {
         *errore = testo;
@@ -142,7 +148,7 @@ bool RegistroChiamate::Scrivi(int numero, const RecordChiamata& record, std::str
         Segnala(errore, intestazioneErrore + ": il file non è aperto");
         return false;
     }
-    if (numero < 1 || numero - 1 > LONG_MAX / static_cast<long>(LunghezzaRecord)) {
+    if (!NumeroValido(numero)) {
         Segnala(errore,
                 intestazioneErrore + ": numero di record non valido (" + std::to_string(numero) + ")");
         return false;
@@ -184,7 +190,7 @@ bool RegistroChiamate::Scrivi(int numero, const RecordChiamata& record, std::str
 }
 
 std::optional<RecordChiamata> RegistroChiamate::Leggi(int numero) {
-    if (file_ == nullptr || numero < 1 || numero - 1 > LONG_MAX / static_cast<long>(LunghezzaRecord)) {
+    if (file_ == nullptr || !NumeroValido(numero)) {
         return std::nullopt;
     }
     const long posizione = static_cast<long>(numero - 1) * static_cast<long>(LunghezzaRecord);
