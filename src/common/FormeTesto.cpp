@@ -59,12 +59,6 @@ std::string TestoNonFinito(double valore) {
     return std::string(buffer, esito.ptr);
 }
 
-std::string AlmenoDueCifre(long valore) {
-    const std::string cifre = std::to_string(valore < 0 ? 0UL - static_cast<unsigned long>(valore)
-                                                        : static_cast<unsigned long>(valore));
-    return (valore < 0 ? "-" : "") + (cifre.size() < 2 ? "0" + cifre : cifre);
-}
-
 } // namespace
 
 double ArrotondaPari(double valore) {
@@ -81,6 +75,12 @@ std::string TestoContatore(double valore) {
         return "-" + CifrePosizionali(-valore, '.');
     }
     return " " + CifrePosizionali(valore == 0 ? 0.0 : valore, '.');
+}
+
+std::string AlmenoDueCifre(long valore) {
+    const std::string cifre = std::to_string(valore < 0 ? 0UL - static_cast<unsigned long>(valore)
+                                                        : static_cast<unsigned long>(valore));
+    return (valore < 0 ? "-" : "") + (cifre.size() < 2 ? "0" + cifre : cifre);
 }
 
 std::string TestoIntero(long long valore) {

@@ -9,28 +9,34 @@ namespace veltricanto {
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);
 
-// The meter's number text (Durata, CostoL, CostoTot): a blank before a value that is not negative, "-" before a
-// negative one, "." as separator, at most 15 significant digits, no trailing zeros: " 127", " 151.13", "-1".
+// The meter's number text (Durata, CostoL, CostoTot): a blank before a value that is not negative, "-" before
+// a negative one, "." as separator, at most 15 significant digits, no trailing zeros: " 127", " 151.13",
+// "-1".
 std::string TestoContatore(double valore);
 
 // Digits of a whole number, "-" before a negative one: "12", "-3".
 std::string TestoIntero(long long valore);
 
-// Plain number text: the given decimal separator, only the decimals the value has, at most 15 significant digits,
-// no blank: 151.13 is "151,13" with a decimal comma.
+// A whole number with at least two digits, a zero in front when needed: "07", "59", "123", "-05".
+std::string AlmenoDueCifre(long valore);
+
+// Plain number text: the given decimal separator, only the decimals the value has, at most 15 significant
+// digits, no blank: 151.13 is "151,13" with a decimal comma.
 std::string TestoSemplice(double valore, char separatoreDecimale);
 
-// A number pattern of '0' (digit always written), '#' (digit written only when significant) and at most one '.'
-// (the given separator, always written): "000", "000.00", "0000000.00", "###.##", "#######.##". The value is
-// rounded to the pattern's decimals; a whole part longer than the pattern is written whole.
+// A number pattern of '0' (digit always written), '#' (digit written only when significant) and at most one
+// '.' (the given separator, always written): "000", "000.00", "0000000.00", "###.##", "#######.##". The value
+// is rounded to the pattern's decimals; a whole part longer than the pattern is written whole.
 std::string FormatoNumerico(double valore, std::string_view modello, char separatoreDecimale);
 
-// A stored time text read as one whole number from its digits, written as "00:00:00": "9.05.03" -> "09:05:03".
+// A stored time text read as one whole number from its digits, written as "00:00:00": "9.05.03" ->
+// "09:05:03".
 std::string FormatoOrario(std::string_view testoOrario);
 
-// Hours, minutes and seconds summed apart, with one carry of 60 seconds and then of 60 minutes after each addition.
+// Hours, minutes and seconds summed apart, with one carry of 60 seconds and then of 60 minutes after each
+// addition.
 class DurataSommata {
-public:
+  public:
     void Aggiungi(long ore, long minuti, long secondi);
     long Ore() const { return ore_; }
     long Minuti() const { return minuti_; }
@@ -38,7 +44,7 @@ public:
     // Each part with at least two digits, joined by ":": "01:07:09", "123:07:09".
     std::string Testo() const;
 
-private:
+  private:
     long ore_ = 0;
     long minuti_ = 0;
     long secondi_ = 0;

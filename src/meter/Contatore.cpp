@@ -39,11 +39,6 @@ void Riporta(std::int16_t& unita, std::int16_t& successiva) {
     }
 }
 
-std::string DueCifre(long valore) {
-    std::string testo = TestoIntero(valore);
-    return testo.size() < 2 ? std::string(2 - testo.size(), '0') + testo : testo;
-}
-
 std::string Parte(const std::string& testo, std::size_t inizio, std::size_t lunghezza) {
     return inizio < testo.size() ? testo.substr(inizio, lunghezza) : std::string();
 }
@@ -58,15 +53,15 @@ std::string SenzaBlanchi(std::string_view testo) {
 
 // The elapsed text of TempoConn: hh.mm.ss.
 std::string TestoDurata(long ore, long minuti, long secondi) {
-    return DueCifre(ore) + "." + DueCifre(minuti) + "." + DueCifre(secondi);
+    return AlmenoDueCifre(ore) + "." + AlmenoDueCifre(minuti) + "." + AlmenoDueCifre(secondi);
 }
 
 // The total text of TempoTot: a blank and two digits of hours below 100, otherwise their last three digits.
 std::string TestoTotale(long ore, long minuti, long secondi) {
-    std::string testoOre = ore < 100 ? " " + DueCifre(ore) : TestoIntero(ore);
+    std::string testoOre = ore < 100 ? " " + AlmenoDueCifre(ore) : TestoIntero(ore);
     if (testoOre.size() > 3)
         testoOre = testoOre.substr(testoOre.size() - 3);
-    return testoOre + "." + DueCifre(minuti) + "." + DueCifre(secondi);
+    return testoOre + "." + AlmenoDueCifre(minuti) + "." + AlmenoDueCifre(secondi);
 }
 
 // Two-digit years from 70 on are of the 1900s: the program's calls began in the 1990s.

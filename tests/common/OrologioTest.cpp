@@ -1,5 +1,6 @@
 // The date and time texts made from a moment of the clock.
 #include "common/Orologio.h"
+#include "supporto/OrologioFinto.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,7 @@ namespace veltricanto {
 namespace {
 
 DataOra Momento(int anno, int mese, int giorno, int ore, int minuti, int secondi) {
-    DataOra momento;
-    momento.anno = anno;
-    momento.mese = mese;
-    momento.giorno = giorno;
-    momento.ore = ore;
-    momento.minuti = minuti;
-    momento.secondi = secondi;
-    return momento;
+    return test::OrologioFinto(anno, mese, giorno, ore, minuti, secondi).Adesso();
 }
 
 struct CasoMomento {

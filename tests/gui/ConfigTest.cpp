@@ -6,9 +6,7 @@
 #include "meter/Contatore.h"
 #include "platform/Twips.h"
 #include "settings/FileProfilo.h"
-#include "supporto/CartellaTemporanea.h"
-#include "supporto/OrologioFinto.h"
-#include "supporto/ServiziFinti.h"
+#include "supporto/ContatoreDiProva.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,14 +25,10 @@
 #include <memory>
 #include <string>
 
-inline void PrintTo(const QString& testo, std::ostream* uscita) {
-    *uscita << '"' << testo.toStdString() << '"';
-}
-
 namespace veltricanto {
 namespace {
 
-class ConfigTest : public testing::Test {
+class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
   protected:
     // The window is created before the meter starts, as at start-up, over an optional settings file.
     void Avvia(const std::string& contenutoIni = {}) {
@@ -72,11 +66,6 @@ class ConfigTest : public testing::Test {
         return FileProfilo(cartella_ / "Cost.ini").Leggi(sezione, chiave, "assente", 256);
     }
 
-    test::CartellaTemporanea cartella_;
-    test::OrologioFinto orologio_{2024, 3, 12, 10, 0, 0};
-    test::AvvioRegistrato avvio_;
-    test::ConfermaFinta conferma_;
-    Contatore contatore_{cartella_.Percorso(), ServiziContatore{&orologio_, &avvio_, &conferma_, {}}, ','};
     std::unique_ptr<Config> config_;
     QStringList avvisi_;
 };

@@ -4,9 +4,7 @@
 #include "config/Config.h"
 #include "meter/Contatore.h"
 #include "settings/FileProfilo.h"
-#include "supporto/CartellaTemporanea.h"
-#include "supporto/OrologioFinto.h"
-#include "supporto/ServiziFinti.h"
+#include "supporto/ContatoreDiProva.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,10 +26,6 @@
 #include <string>
 #include <string_view>
 
-inline void PrintTo(const QString& testo, std::ostream* uscita) {
-    *uscita << '"' << testo.toStdString() << '"';
-}
-
 namespace veltricanto {
 namespace {
 
@@ -49,7 +43,7 @@ QString Nativo(const fs::path& percorso) {
     return QDir::toNativeSeparators(QString::fromStdString(percorso.string()));
 }
 
-class SceltaFileTest : public testing::Test {
+class SceltaFileTest : public testing::Test, protected test::ContatoreDiProva {
   protected:
     void SetUp() override {
         fs::create_directories(cartella_ / "NET" / "LOG");
@@ -85,11 +79,6 @@ class SceltaFileTest : public testing::Test {
 
     QString Net() const { return Nativo(cartella_ / "NET"); }
 
-    test::CartellaTemporanea cartella_;
-    test::OrologioFinto orologio_{2024, 3, 12, 10, 0, 0};
-    test::AvvioRegistrato avvio_;
-    test::ConfermaFinta conferma_;
-    Contatore contatore_{cartella_.Percorso(), ServiziContatore{&orologio_, &avvio_, &conferma_, {}}, ','};
     std::unique_ptr<Config> config_;
 };
 
