@@ -1,5 +1,5 @@
 // Veltricanto: meters what a telephone or modem call costs under the Italian pulse tariff.
-#include "meter/Cost.h"
+#include "ui/Cost.h"
 #include "platform/AvvioProgrammiQt.h"
 #include "platform/CartellaDati.h"
 #include "platform/ConfermaQt.h"

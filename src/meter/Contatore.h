@@ -4,8 +4,8 @@
 
 #include "common/Orologio.h"
 #include "meter/CadenzaTick.h"
-#include "meter/RegistroChiamate.h"
-#include "meter/Servizi.h"
+#include "calllog/RegistroChiamate.h"
+#include "common/Servizi.h"
 #include "settings/FileProfilo.h"
 #include "settings/Impostazioni.h"
 #include "settings/PosizioneFinestra.h"

@@ -1,7 +1,7 @@
 // Starts the programs of a call as processes of their own, without a shell.
 #pragma once
 
-#include "meter/Servizi.h"
+#include "common/Servizi.h"
 
 namespace veltricanto {
 

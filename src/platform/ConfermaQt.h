@@ -1,7 +1,7 @@
 // The OK / Cancel question as a message box.
 #pragma once
 
-#include "meter/Servizi.h"
+#include "common/Servizi.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "meter/Contatore.h"
-#include "meter/RegistroChiamate.h"
+#include "calllog/RegistroChiamate.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/NomeCaso.h"

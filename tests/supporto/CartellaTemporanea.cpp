@@ -1,9 +1,11 @@
 #include "supporto/CartellaTemporanea.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace veltricanto::test {
 
@@ -32,6 +34,23 @@ std::string CartellaTemporanea::Leggi(const std::string& nome) const {
 void CartellaTemporanea::Scrivi(const std::string& nome, const std::string& contenuto) const {
     std::ofstream out(percorso_ / nome, std::ios::binary | std::ios::trunc);
     out << contenuto;
+}
+
+std::string CartellaTemporanea::Script(const std::string& nome, const std::string& corpo) const {
+    Scrivi(nome, "#!/bin/sh\n" + corpo);
+    std::filesystem::permissions(percorso_ / nome, std::filesystem::perms::owner_all);
+    return (percorso_ / nome).string();
+}
+
+std::string CartellaTemporanea::Attendi(const std::string& nome) const {
+    // The started program runs on its own: nothing to wait on but the file itself.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < limite) {
+        if (std::filesystem::exists(percorso_ / nome))
+            return Leggi(nome);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
 }
 
 } // namespace veltricanto::test

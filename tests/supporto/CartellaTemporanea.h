@@ -20,6 +20,12 @@ class CartellaTemporanea {
     std::string Leggi(const std::string& nome) const;
     void Scrivi(const std::string& nome, const std::string& contenuto) const;
 
+    // A shell script that only its owner may run, for tests of program start; its full path.
+    std::string Script(const std::string& nome, const std::string& corpo) const;
+    // Waits up to ten seconds for a file that a started program writes. The program must write it elsewhere and
+    // rename it into place, so a file that is there is whole. Empty when it never came.
+    std::string Attendi(const std::string& nome) const;
+
   private:
     std::filesystem::path percorso_;
 };

@@ -1,7 +1,7 @@
 // Program starts and confirmations played by tests.
 #pragma once
 
-#include "meter/Servizi.h"
+#include "common/Servizi.h"
 
 #include <functional>
 #include <string>

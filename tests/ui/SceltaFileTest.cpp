@@ -1,7 +1,7 @@
 // The program picker reached from a slot's picture: where it opens, what a choice puts in the slot.
-#include "config/SceltaFile.h"
+#include "ui/SceltaFile.h"
 
-#include "config/Config.h"
+#include "ui/Config.h"
 #include "meter/Contatore.h"
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"

@@ -1,7 +1,7 @@
-#include "meter/Cost.h"
+#include "ui/Cost.h"
 
-#include "config/Config.h"
-#include "platform/Twips.h"
+#include "ui/Config.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // The call log costi.rec: 44-byte little-endian records, record 1 the header holding the last record in use.
-#include "meter/RegistroChiamate.h"
+#include "calllog/RegistroChiamate.h"
 
 #include "platform/SincronizzaFile.h"
 

@@ -1,7 +1,7 @@
 // The About window over a temporary settings file: its place, its figures and how it closes.
-#include "about/AboutForm.h"
+#include "ui/AboutForm.h"
 
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 

@@ -1,8 +1,8 @@
 // The program picker: a drive list, a folder list and a file list in which the user chooses a slot's program.
-#include "config/SceltaFile.h"
+#include "ui/SceltaFile.h"
 
 #include "config/SceltaProgramma.h"
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>

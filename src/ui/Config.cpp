@@ -1,11 +1,11 @@
 // The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
 // call, all shown from and edited into the meter's live settings.
-#include "config/Config.h"
+#include "ui/Config.h"
 
-#include "config/SceltaFile.h"
+#include "ui/SceltaFile.h"
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 #include "settings/PosizioneFinestra.h"
 #include "settings/ValoreNumerico.h"
 

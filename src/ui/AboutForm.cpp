@@ -1,7 +1,7 @@
-#include "about/AboutForm.h"
+#include "ui/AboutForm.h"
 
 #include "about/FigureMemoria.h"
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 #include "settings/FileProfilo.h"
 #include "settings/PosizioneFinestra.h"
 

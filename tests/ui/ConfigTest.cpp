@@ -1,10 +1,10 @@
 // The configuration window over a live meter: tabs, call types, pulse lengths, totals, program slots and
 // closing.
-#include "config/Config.h"
+#include "ui/Config.h"
 
-#include "config/SceltaFile.h"
+#include "ui/SceltaFile.h"
 #include "meter/Contatore.h"
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"
 

@@ -1,7 +1,7 @@
 // The main window over a temporary folder: its controls, the pop-up menu, the buttons and Quit.
-#include "meter/Cost.h"
-#include "config/Config.h"
-#include "platform/Twips.h"
+#include "ui/Cost.h"
+#include "ui/Config.h"
+#include "ui/Twips.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"

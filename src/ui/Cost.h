@@ -1,7 +1,7 @@
 // The main window: the meter's displays, Start/Stop and Reset, and the pop-up menu to the other windows.
 #pragma once
 
-#include "about/AboutForm.h"
+#include "ui/AboutForm.h"
 #include "meter/Contatore.h"
 
 #include <QPointer>
