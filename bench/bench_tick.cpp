@@ -15,11 +15,14 @@ struct Banco {
     test::OrologioFinto orologio{1996, 6, 3, 10, 15, 0};
     test::AvvioRegistrato avvio;
     test::ConfermaFinta conferma;
-    Contatore contatore{cartella.Percorso(), ServiziContatore{&orologio, &avvio, &conferma, {}}, ','};
+    CodaAvvisi avvisi;
+    FileProfilo profilo{cartella / "Cost.ini"};
+    RegistroChiamate registro{cartella / "costi.rec"};
+    Contatore contatore{profilo, registro, ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ','};
 
     explicit Banco(const char* durataFascia) {
         cartella.Scrivi("Cost.ini", std::string("[TUT]\r\n8:30-13:00=") + durataFascia + "\r\n");
-        contatore.Avvia(Posizione{0, 0});
+        contatore.Avvia();
         contatore.PremiStart();
     }
 };

@@ -25,8 +25,8 @@ struct Esito {
     long scattiDovuti = 0;
 };
 
-long SecondiMostrati(const ValoriContatore& v) {
-    return v.OreConn * 3600L + v.MinutiConn * 60L + v.SecondiConn;
+long SecondiMostrati(const TempoContato& conn) {
+    return conn.Ore * 3600L + conn.Minuti * 60L + conn.Secondi;
 }
 
 // The pulses the tariff charges for a call of `durataMs` that begins at `inizio`: one at the start, then one
@@ -84,8 +84,11 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     orologio.AvanzaMs(std::uniform_int_distribution<long long>(0, 86'399'999)(caso));
     test::AvvioRegistrato avvio;
     test::ConfermaFinta conferma;
-    Contatore contatore(cartella.Percorso(), ServiziContatore{&orologio, &avvio, &conferma, {}}, ',');
-    contatore.Avvia(Posizione{0, 0});
+    CodaAvvisi avvisi;
+    FileProfilo profilo(cartella / "Cost.ini");
+    RegistroChiamate registro(cartella / "costi.rec");
+    Contatore contatore(profilo, registro, ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ',');
+    contatore.Avvia();
 
     const test::OrologioFinto inizio = orologio;
     test::OrologioFinto vero = orologio;
@@ -107,7 +110,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
             contatore.Battito();
         const double reale = (orologio.MillisecondiMonotoni() - partenza) / 1000.0;
         esito.scartoMassimo =
-            std::max(esito.scartoMassimo, std::fabs(SecondiMostrati(contatore.Valori()) - reale));
+            std::max(esito.scartoMassimo, std::fabs(SecondiMostrati(contatore.Tempi().Conn()) - reale));
     }
     const long long resto = durataMs - (orologio.MillisecondiMonotoni() - partenza);
     orologio.AvanzaMs(resto);
@@ -117,7 +120,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     if (timer != Timer::Fisso987)
         contatore.Battito();
     contatore.PremiStart();
-    esito.scattiAddebitati = static_cast<long>(contatore.Valori().NumeroScatti);
+    esito.scattiAddebitati = static_cast<long>(contatore.Chiamata().NumeroScatti);
     esito.scattiDovuti = ScattiDovuti(inizio, durataMs);
     return esito;
 }

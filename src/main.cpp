@@ -1,17 +1,22 @@
 // Veltricanto: meters what a telephone or modem call costs under the Italian pulse tariff.
-#include "ui/Cost.h"
+#include "calllog/RegistroChiamate.h"
+#include "meter/Contatore.h"
 #include "platform/AvvioProgrammiQt.h"
+#include "platform/AvvisiQt.h"
 #include "platform/CartellaDati.h"
 #include "platform/ConfermaQt.h"
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/OrologioSistema.h"
+#include "settings/FileProfilo.h"
+#include "settings/PostiFinestre.h"
+#include "ui/Cost.h"
+#include "ui/TestoQt.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSessionManager>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,30 +44,38 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    veltricanto::OrologioSistema orologio;
-    veltricanto::AvvioProgrammiQt avvio;
-    veltricanto::ConfermaQt conferma;
-    veltricanto::Cost::Servizi servizi;
-    servizi.orologio = &orologio;
-    servizi.avvio = &avvio;
-    servizi.conferma = &conferma;
-    servizi.memoria = veltricanto::LeggiStatoMemoria;
-    servizi.gestisciEventi = [] { QCoreApplication::processEvents(); };
+    using namespace veltricanto;
+    const std::filesystem::path cartellaDati = PercorsoDaTesto(cartella);
+    FileProfilo profilo(cartellaDati / "Cost.ini");
+    RegistroChiamate registro(cartellaDati / "costi.rec");
+    OrologioSistema orologio;
+    AvvioProgrammiQt avvio;
+    ConfermaQt conferma;
+    AvvisiQt avvisi;
 
     const QString separatore = QLocale::system().decimalPoint();
     const char separatoreDecimale = separatore.size() == 1 && separatore.at(0).unicode() < 128
                                         ? static_cast<char>(separatore.at(0).unicode())
                                         : '.';
+    Contatore contatore(
+        profilo, registro,
+        ServiziContatore{&orologio, &avvio, &conferma, &avvisi, [] { QCoreApplication::processEvents(); }},
+        separatoreDecimale);
+    PostiFinestre posti(profilo, avvisi);
 
-    veltricanto::Cost cost(cartella, std::move(servizi), separatoreDecimale);
+    Cost cost(contatore, posti, LeggiStatoMemoria);
     conferma.ImpostaGenitore(&cost);
-    if (!cost.Avviato())
-        return 1; // the reason was shown: without its call log the meter would lose calls
+    avvisi.ImpostaGenitore(&cost);
+    if (!cost.Avviato()) {
+        avvisi.Mostra();
+        return 1; // without its call log the meter would lose calls
+    }
     cost.show();
 
-    // A logout, a shutdown or a kill request saves exactly what Quit saves.
-    veltricanto::GestoreSegnali segnali([&cost] { cost.close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &cost,
-                     [&cost](QSessionManager&) { cost.Esci(); });
-    return app.exec();
+    // A logout, a shutdown or a kill request saves exactly what Quit saves; a session's save request is the
+    // window's own business, since it saves without quitting.
+    GestoreSegnali segnali([&cost] { cost.close(); });
+    const int esito = app.exec();
+    avvisi.Mostra(); // what Quit could not save is told before the program goes
+    return esito;
 }

@@ -1,9 +1,10 @@
-// The call log costi.rec: 44-byte little-endian records, record 1 the header holding the last record in use.
+// The call log costi.rec, open for the whole run: records written by number and on the disk before the meter
+// goes on.
 #include "calllog/RegistroChiamate.h"
 
 #include "platform/SincronizzaFile.h"
 
-#include <bit>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -15,29 +16,6 @@
 namespace veltricanto {
 
 namespace {
-
-constexpr std::size_t PosizioneData = 0;
-constexpr std::size_t PosizioneOraInizio = 10;
-constexpr std::size_t PosizioneOraFine = 18;
-constexpr std::size_t PosizioneDurata = 26;
-constexpr std::size_t PosizioneScatti = 34;
-constexpr std::size_t PosizioneCosto = 36;
-constexpr std::size_t LunghezzaData = 10;
-constexpr std::size_t LunghezzaOra = 8;
-
-void ScriviTesto(BytesRecord& bytes, std::size_t posizione, std::size_t larghezza, const std::string& testo) {
-    for (std::size_t i = 0; i < larghezza; ++i) {
-        bytes[posizione + i] = i < testo.size() ? static_cast<unsigned char>(testo[i]) : 0x20;
-    }
-}
-
-std::string LeggiTesto(const BytesRecord& bytes, std::size_t posizione, std::size_t larghezza) {
-    std::string testo(larghezza, ' ');
-    for (std::size_t i = 0; i < larghezza; ++i) {
-        testo[i] = static_cast<char>(bytes[posizione + i]);
-    }
-    return testo;
-}
 
 // The path as UTF-8, so a message names the file the same way on every system.
 std::string NomeFile(const std::filesystem::path& percorso) {
@@ -58,7 +36,7 @@ std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
 }
 
 // The record's byte offset must fit the file functions' long, which has 32 bits on Windows.
-bool NumeroValido(int numero) {
+bool NumeroValido(long numero) {
     return numero >= 1 &&
            static_cast<long long>(numero) - 1 <= LONG_MAX / static_cast<long long>(LunghezzaRecord);
 }
@@ -71,77 +49,34 @@ void Segnala(std::string* errore, const std::string& testo) {
 
 } // namespace
 
-BytesRecord CodificaRecord(const RecordChiamata& record) {
-    BytesRecord bytes{};
-    ScriviTesto(bytes, PosizioneData, LunghezzaData, record.DataRec);
-    ScriviTesto(bytes, PosizioneOraInizio, LunghezzaOra, record.OraInizioRec);
-    ScriviTesto(bytes, PosizioneOraFine, LunghezzaOra, record.OraFineRec);
-    ScriviTesto(bytes, PosizioneDurata, LunghezzaOra, record.DurataRec);
-
-    const auto scatti = static_cast<std::uint16_t>(record.ScattiRec);
-    bytes[PosizioneScatti] = static_cast<unsigned char>(scatti & 0xFF);
-    bytes[PosizioneScatti + 1] = static_cast<unsigned char>(scatti >> 8);
-
-    const auto costo = std::bit_cast<std::uint64_t>(record.CostoRec);
-    for (std::size_t i = 0; i < 8; ++i) {
-        bytes[PosizioneCosto + i] = static_cast<unsigned char>((costo >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-RecordChiamata DecodificaRecord(const BytesRecord& bytes) {
-    RecordChiamata record;
-    record.DataRec = LeggiTesto(bytes, PosizioneData, LunghezzaData);
-    record.OraInizioRec = LeggiTesto(bytes, PosizioneOraInizio, LunghezzaOra);
-    record.OraFineRec = LeggiTesto(bytes, PosizioneOraFine, LunghezzaOra);
-    record.DurataRec = LeggiTesto(bytes, PosizioneDurata, LunghezzaOra);
-
-    const auto scatti = static_cast<std::uint16_t>(bytes[PosizioneScatti] |
-                                                   (static_cast<unsigned>(bytes[PosizioneScatti + 1]) << 8));
-    record.ScattiRec = static_cast<std::int16_t>(scatti);
-
-    std::uint64_t costo = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        costo |= static_cast<std::uint64_t>(bytes[PosizioneCosto + i]) << (8 * i);
-    }
-    record.CostoRec = std::bit_cast<double>(costo);
-    return record;
-}
-
-RecordChiamata RecordIntestazione(std::int16_t numeroRecord) {
-    RecordChiamata record;
-    record.DataRec = std::string(LunghezzaData, ' ');
-    record.OraInizioRec = std::string(LunghezzaOra, ' ');
-    record.OraFineRec = std::string(LunghezzaOra, ' ');
-    record.DurataRec = std::string(LunghezzaOra, ' ');
-    record.ScattiRec = numeroRecord;
-    record.CostoRec = 0;
-    return record;
-}
+RegistroChiamate::RegistroChiamate(std::filesystem::path percorso) : percorso_(std::move(percorso)) {}
 
 RegistroChiamate::~RegistroChiamate() {
     Chiudi();
 }
 
-bool RegistroChiamate::Apri(const std::filesystem::path& percorso, std::string* errore) {
+bool RegistroChiamate::Apri(std::string* errore) {
     Chiudi();
-    percorso_ = percorso;
     // Never "w+b" on a file that is there: it would wipe the log.
-    file_ = ApriFile(percorso, false);
+    file_ = ApriFile(percorso_, false);
     int codice = errno;
     if (file_ == nullptr && codice == ENOENT) {
-        file_ = ApriFile(percorso, true);
+        file_ = ApriFile(percorso_, true);
         codice = errno;
     }
     if (file_ == nullptr) {
-        Segnala(errore, "Impossibile aprire il registro delle chiamate " + NomeFile(percorso) + ": " +
+        Segnala(errore, "Impossibile aprire il registro delle chiamate " + NomeFile(percorso_) + ": " +
                             std::strerror(codice));
         return false;
     }
+    const auto intestazione = Leggi(1);
+    ultimoRecord_ = intestazione && intestazione->ScattiRec > 0 ? intestazione->ScattiRec : 1;
+    // A run that ended without Quit left its calls past the header's count.
+    ultimoRecord_ = std::min(std::max(ultimoRecord_, RecordInteri()), NumeroRecordMassimo);
     return true;
 }
 
-bool RegistroChiamate::Scrivi(int numero, const RecordChiamata& record, std::string* errore) {
+bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
     const std::string intestazioneErrore =
         "Impossibile scrivere il registro delle chiamate " + NomeFile(percorso_);
     if (file_ == nullptr) {
@@ -153,7 +88,7 @@ bool RegistroChiamate::Scrivi(int numero, const RecordChiamata& record, std::str
                 intestazioneErrore + ": numero di record non valido (" + std::to_string(numero) + ")");
         return false;
     }
-    const long posizione = static_cast<long>(numero - 1) * static_cast<long>(LunghezzaRecord);
+    const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
     const auto fallito = [&] {
         const int codice = errno;
         Segnala(errore, intestazioneErrore + ": " + std::strerror(codice));
@@ -189,11 +124,11 @@ bool RegistroChiamate::Scrivi(int numero, const RecordChiamata& record, std::str
     return true;
 }
 
-std::optional<RecordChiamata> RegistroChiamate::Leggi(int numero) {
+std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
     if (file_ == nullptr || !NumeroValido(numero)) {
         return std::nullopt;
     }
-    const long posizione = static_cast<long>(numero - 1) * static_cast<long>(LunghezzaRecord);
+    const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
     if (std::fseek(file_, posizione, SEEK_SET) != 0) {
         return std::nullopt;
     }
@@ -212,6 +147,10 @@ long RegistroChiamate::RecordInteri() {
     }
     const long lunghezza = std::ftell(file_);
     return lunghezza < 0 ? 0 : lunghezza / static_cast<long>(LunghezzaRecord);
+}
+
+bool RegistroChiamate::ScriviIntestazione(std::string* errore) {
+    return Scrivi(1, RecordIntestazione(static_cast<std::int16_t>(ultimoRecord_)), errore);
 }
 
 void RegistroChiamate::Chiudi() {

@@ -1,9 +1,9 @@
-// The call log costi.rec: 44-byte little-endian records, record 1 the header holding the last record in use.
+// The call log costi.rec: 44-byte records by number, record 1 the header holding the last record in use.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
+#include "calllog/RecordChiamata.h"
+#include "calllog/VistaRegistro.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,45 +11,35 @@
 
 namespace veltricanto {
 
-inline constexpr std::size_t LunghezzaRecord = 44;
-inline constexpr int NumeroRecordMassimo = 32767; // the header keeps the count in 16 bits
-
-struct RecordChiamata {
-    std::string DataRec;      // 10 characters, "yyyy/mm/dd"
-    std::string OraInizioRec; // 8 characters
-    std::string OraFineRec;   // 8 characters
-    std::string DurataRec;    // 8 characters, "hh.mm.ss"
-    std::int16_t ScattiRec = 0;
-    double CostoRec = 0; // lire, VAT included
-};
-
-using BytesRecord = std::array<unsigned char, LunghezzaRecord>;
-
-// Field by field, texts left-aligned, padded with blanks and cut to their width; numbers little-endian.
-BytesRecord CodificaRecord(const RecordChiamata& record);
-// The texts come back with their padding.
-RecordChiamata DecodificaRecord(const BytesRecord& bytes);
-// The header: blank texts, ScattiRec = numeroRecord, CostoRec = 0.
-RecordChiamata RecordIntestazione(std::int16_t numeroRecord);
-
-class RegistroChiamate {
+// The one open handle of the program: the meter writes through it and the statistics read through it.
+class RegistroChiamate : public VistaRegistro {
   public:
-    RegistroChiamate() = default;
+    explicit RegistroChiamate(std::filesystem::path percorso);
     RegistroChiamate(const RegistroChiamate&) = delete;
     RegistroChiamate& operator=(const RegistroChiamate&) = delete;
-    ~RegistroChiamate();
+    ~RegistroChiamate() override;
 
-    // Opens the log for reading and writing, creating it empty if missing.
-    bool Apri(const std::filesystem::path& percorso, std::string* errore = nullptr);
+    // Opens the log for reading and writing, creating it empty if missing, and reads the last record in use
+    // from the header: 1 for a new or empty log, and never fewer than the whole records in the file, so calls
+    // written by a run that ended without Quit are never numbered over.
+    bool Apri(std::string* errore = nullptr);
     bool Aperto() const { return file_ != nullptr; }
     const std::filesystem::path& Percorso() const { return percorso_; }
 
     // Writes record `numero` (1 for the header) and puts it on the disk before returning; a record past the
     // end lengthens the file.
-    bool Scrivi(int numero, const RecordChiamata& record, std::string* errore = nullptr);
+    bool Scrivi(long numero, const RecordChiamata& record, std::string* errore = nullptr);
 
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
-    std::optional<RecordChiamata> Leggi(int numero);
+    std::optional<RecordChiamata> Leggi(long numero) override;
+
+    long UltimoRecord() const override { return ultimoRecord_; }
+    // True when no record is left for another call.
+    bool Pieno() const { return ultimoRecord_ >= NumeroRecordMassimo; }
+    // Takes the next record for a new call and gives its number.
+    long NuovoRecord() { return ++ultimoRecord_; }
+    // Writes the header with the last record in use.
+    bool ScriviIntestazione(std::string* errore = nullptr);
 
     // How many whole records the file holds.
     long RecordInteri();
@@ -59,6 +49,7 @@ class RegistroChiamate {
   private:
     std::FILE* file_ = nullptr;
     std::filesystem::path percorso_;
+    long ultimoRecord_ = 1;
 };
 
 } // namespace veltricanto

@@ -178,6 +178,14 @@ std::string FormatoOrario(std::string_view testoOrario) {
     return cifre.substr(0, ore) + ":" + cifre.substr(ore, 2) + ":" + cifre.substr(ore + 2, 2);
 }
 
+std::string_view SenzaBlanchi(std::string_view testo) {
+    const auto primo = testo.find_first_not_of(" \t");
+    if (primo == std::string_view::npos)
+        return {};
+    const auto ultimo = testo.find_last_not_of(" \t");
+    return testo.substr(primo, ultimo - primo + 1);
+}
+
 void DurataSommata::Aggiungi(long ore, long minuti, long secondi) {
     ore_ += ore;
     minuti_ += minuti;

@@ -1,10 +1,19 @@
 // The text forms in which the program writes numbers and times.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace veltricanto {
+
+// The twelve Italian month names, "Gennaio" at index 0.
+inline constexpr std::array<std::string_view, 12> NomiMesi = {
+    "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+// The text without the blanks and tabs around it.
+std::string_view SenzaBlanchi(std::string_view testo);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);

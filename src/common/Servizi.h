@@ -1,10 +1,8 @@
-// The services the meter asks of the system, passed in so tests can play them.
+// The services the cores ask of the system, seen through interfaces so tests can play them.
 #pragma once
 
-#include "common/Orologio.h"
-
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace veltricanto {
 
@@ -22,12 +20,24 @@ class Conferma {
     virtual bool Chiedi(const std::string& titolo, const std::string& testo) = 0;
 };
 
-struct ServiziContatore {
-    const Orologio* orologio = nullptr;
-    AvvioProgrammi* avvio = nullptr;
-    Conferma* conferma = nullptr;
-    // Lets the window system handle the events that are waiting, between program launches. May be empty.
-    std::function<void()> gestisciEventi;
+// Tells the user of a failure they must know about (a file that cannot be written), in Italian, UTF-8.
+class Avvisi {
+  public:
+    virtual ~Avvisi() = default;
+    virtual void Avvisa(const std::string& testo) = 0;
+};
+
+// Notices waiting to be shown, in order and each once: one failure often fails several writes of the same
+// file in one step, and the user is told once. The real sink shows them when the step is over; tests read
+// them.
+class CodaAvvisi : public Avvisi {
+  public:
+    void Avvisa(const std::string& testo) override;
+    // The notices waiting, now taken.
+    std::vector<std::string> Prendi();
+
+  private:
+    std::vector<std::string> inAttesa_;
 };
 
 } // namespace veltricanto

@@ -42,6 +42,18 @@ std::string TestoTipo(int tipo) {
 
 } // namespace
 
+bool ValoreCostoValido(std::string_view testo) {
+    return ValoreNumerico(testo) > 0;
+}
+
+double DurataScatto(const Impostazioni& impostazioni, int fascia) {
+    const auto indice = static_cast<std::size_t>(fascia);
+    if (ValoreCostoValido(impostazioni.Costo[indice]))
+        return ValoreNumerico(impostazioni.Costo[indice]);
+    const int tipo = TipoNellIntervallo(impostazioni.TipoChiamata) ? impostazioni.TipoChiamata : 0;
+    return ValoreNumerico(TipiChiamata[static_cast<std::size_t>(tipo)].durate[indice]);
+}
+
 int TipoChiamataValido(std::string_view testo) {
     const double tipo = ArrotondaPari(ValoreNumerico(testo));
     // Compared as a double first, so a huge stored number never reaches the int conversion.

@@ -12,26 +12,34 @@ namespace veltricanto {
 class FileProfilo;
 
 struct TipoChiamataDati {
-    std::string_view didascalia; // caption of its option in the configuration window
-    std::string_view sezione;    // its section in Cost.ini
+    std::string_view didascalia;                      // caption of its option in the configuration window
+    std::string_view sezione;                         // its section in Cost.ini
     std::array<std::string_view, NumeroFasce> durate; // built-in pulse length of each band, as text
 };
 
 extern const std::array<TipoChiamataDati, NumeroTipiChiamata> TipiChiamata;
-extern const std::array<std::string_view, NumeroFasce> ChiaviFasce;       // "8:00-8:30" ...
-extern const std::array<std::string_view, NumeroFasce> DidascalieFasce;   // " 8:00 - 8:30" ...
+extern const std::array<std::string_view, NumeroFasce> ChiaviFasce;     // "8:00-8:30" ...
+extern const std::array<std::string_view, NumeroFasce> DidascalieFasce; // " 8:00 - 8:30" ...
 inline constexpr std::string_view CostoScattoPredefinito = "127";
+
+// A pulse length or cost is valid only above 0: a length of 0 or less would end a pulse at every second.
+bool ValoreCostoValido(std::string_view testo);
+
+// The pulse length in force for a band: the typed one when it is valid, else the built-in one of the current
+// type.
+double DurataScatto(const Impostazioni& impostazioni, int fascia);
 
 // A stored or typed call type index made safe: anything but 0 to 5 is type 0.
 int TipoChiamataValido(std::string_view testo);
 
-// The settings side of choosing call type `tipo`: writes "Tipo", then loads the pulse cost and the type's five band
-// lengths into `impostazioni` (a key present but empty leaves the field as it was). False, with the reason, when
-// the write fails; the fields are loaded all the same.
-bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni, std::string* errore = nullptr);
+// The settings side of choosing call type `tipo`: writes "Tipo", then loads the pulse cost and the type's
+// five band lengths into `impostazioni` (a key present but empty leaves the field as it was). False, with the
+// reason, when the write fails; the fields are loaded all the same.
+bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni,
+                        std::string* errore = nullptr);
 
-// Save of the second tab: the pulse cost, the type, then the five band lengths of the selected type's section.
-// Stops at the first failed write and gives its reason.
+// Save of the second tab: the pulse cost, the type, then the five band lengths of the selected type's
+// section. Stops at the first failed write and gives its reason.
 bool SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo, std::string* errore = nullptr);
 
 } // namespace veltricanto

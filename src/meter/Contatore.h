@@ -1,21 +1,22 @@
-// The meter: start-up and Quit, the call clock and its pulses, call start, stop and Reset, and the live
-// settings. The main window forwards its events here and shows the texts kept in Testi().
+// The meter: start-up and Quit, a call's life from Start to Stop with its pulses and their charges, Reset,
+// and the live settings of the configuration window. The main window forwards its events here and shows the
+// texts kept in Testi(), Somme().Testi() and Tempi().
 #pragma once
 
-#include "common/Orologio.h"
-#include "meter/CadenzaTick.h"
 #include "calllog/RegistroChiamate.h"
+#include "common/Orologio.h"
+#include "common/Osservatori.h"
 #include "common/Servizi.h"
+#include "config/ImpostazioniInUso.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/Totali.h"
 #include "settings/FileProfilo.h"
 #include "settings/Impostazioni.h"
-#include "settings/PosizioneFinestra.h"
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace veltricanto {
 
@@ -24,65 +25,60 @@ inline constexpr std::string_view CaptionStart = "&Start";
 inline constexpr std::string_view CaptionStop = "&Stop";
 inline constexpr std::string_view TitoloReset = "Reset Contatori";
 inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
-inline constexpr std::array<std::string_view, 12> NomiMesi = {
-    "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 
-// The texts of the main window. Some are state: CostoL and CostoTot hold the cost sums, and Quit saves
-// TempoTot, CostoTot and Chiamate.
+// The per cent of VAT charged on every pulse.
+inline constexpr double AliquotaIva = 19;
+
+// The texts of the main window that belong to the call. CostoL holds the call's cost sum.
 struct TestiCost {
     std::string Titolo{StringaVersione};
     std::string TempoConn = "00.00.00";
-    std::string TempoTot = "000.00.00";
-    std::string Label2_1 = "Totale dal";
     std::string Durata;
     std::string Scatti;
     std::string CostoL;
-    std::string CostoTot;
-    std::string Chiamate;
     std::string CaptionStart{veltricanto::CaptionStart};
-    double ProgressValore = 0;  // seconds elapsed of the current pulse
-    double ProgressMassimo = 0; // the pulse length
 };
 
-// The counters of the call clock and of the call.
-struct ValoriContatore {
-    std::int16_t SecondiConn = 0, MinutiConn = 0, OreConn = 0;
-    std::int16_t SecondiTot = 0, MinutiTot = 0, OreTot = 0;
-    double RimanenzaScatto = 0;
+// The values of the call under way, or of the last one.
+struct ValoriChiamata {
     double NumeroScatti = 0;
-    double CostoScattoIva = 0;
-    std::int16_t SecondoRiferimento = 0;
-    std::int16_t ChiamateTotali = 0;
-    std::int16_t NumeroRecord = 1;
+    double CostoScattoIva = 0; // the price of the next pulse, VAT included
+    long NumeroRecord = 0;     // its record in the call log
     std::string DataChiamata;
     std::string OraInizio;
     std::string OraFine;
 };
 
-class Contatore {
+struct ServiziContatore {
+    const Orologio* orologio = nullptr;
+    AvvioProgrammi* avvio = nullptr;
+    Conferma* conferma = nullptr;
+    Avvisi* avvisi = nullptr;
+    // Lets the window system handle the events that are waiting, between program launches. May be empty.
+    std::function<void()> gestisciEventi;
+};
+
+class Contatore : public ImpostazioniInUso {
   public:
-    // `cartellaDati` holds Cost.ini and costi.rec. `separatoreDecimale` is the system's, for plain number
-    // texts.
-    Contatore(std::filesystem::path cartellaDati, ServiziContatore servizi, char separatoreDecimale);
+    // `profilo` is Cost.ini and `registro` the call log, not yet open. `separatoreDecimale` is the system's,
+    // for plain number texts.
+    Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
+              char separatoreDecimale);
     Contatore(const Contatore&) = delete;
     Contatore& operator=(const Contatore&) = delete;
 
     // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals,
-    // chooses the stored call type, reads the program slots, selects the band and opens the call log.
-    // `posizioneAttuale` is the main window's place, the default of its stored one. False when the call log
-    // cannot be opened; the reason is then among the notices.
-    bool Avvia(Posizione posizioneAttuale);
-    // The main window's stored place, read by Avvia.
-    Posizione PosizioneIniziale() const { return posizioneIniziale_; }
+    // chooses the stored call type, reads the program slots, selects the band and opens the call log. False
+    // when the call log cannot be opened; the user has then been told why.
+    bool Avvia();
 
     // Quit: a running call's record is written with the time of Quit as its end, then the header, the log is
-    // closed and the totals and the window's place are saved. Runs once; later calls do nothing.
-    void Termina(Posizione posizioneFinestra);
+    // closed and the totals are saved. Runs once; later calls do nothing.
+    void Termina();
     bool Terminato() const { return terminato_; }
     // What Quit saves, without ending anything: a running call's record with its state so far, the log's
-    // header, the totals and the window's place. For a session manager that may end the program next.
-    void SalvaStato(Posizione posizioneFinestra);
+    // header and the totals. For a session manager that may end the program next.
+    void SalvaStato();
 
     // Buttons.
     void PremiStart(); // starts a call, or stops the running one
@@ -91,73 +87,61 @@ class Contatore {
     // The timer fired: counts every second that has fallen due since the last time. The window re-arms its
     // timer for MsAlProssimoBattito() while TimerAttivo().
     void Battito();
-    long long MsAlProssimoBattito() const;
-    // One counted second of the running call; does nothing when no call runs.
+    long long MsAlProssimoBattito() const { return orologio_.MsAlProssimoBattito(); }
+    // One counted second of the running call, whatever the monotonic clock says; does nothing when no call
+    // runs.
     void Tick();
     bool TimerAttivo() const { return timerAttivo_; }
-    bool ChiamataInCorso() const { return testi_.CaptionStart == CaptionStop; }
+    bool ChiamataInCorso() const { return chiamataInCorso_; }
 
-    // Configuration window.
-    void ScegliTipoChiamata(int tipo);
-    void Salva(); // Save of the second tab
-    void ImpostaCosto(int indice, std::string testo);
-    void ImpostaOther(int indice, std::string testo);
-    void ImpostaProgramma(int indice, std::string testo);
-    void UscitaOther(int indice); // a totals box lost the focus: write it and update the main window
-    void SalvaProgrammi();        // the six slots, at the configuration window's OK
+    // The live settings, for the configuration window.
+    const Impostazioni& Campi() const override { return impostazioni_; }
+    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override;
+    void ScegliTipoChiamata(int tipo) override;
+    void ImpostaCosto(int indice, std::string testo) override;
+    void Salva() override;
+    void ImpostaOther(int indice, std::string testo) override;
+    void UscitaOther(int indice) override;
+    void ImpostaProgramma(int indice, std::string testo) override;
+    void SalvaProgrammi() override;
 
     const TestiCost& Testi() const { return testi_; }
-    const ValoriContatore& Valori() const { return valori_; }
-    const Impostazioni& Campi() const { return impostazioni_; }
-    FileProfilo& Profilo() { return profilo_; }
-    RegistroChiamate& Registro() { return registro_; }
-    const Orologio& OrologioSistema() const { return *servizi_.orologio; }
-
-    // Called after every change of the texts or of the settings, so the windows can show them.
-    void Osserva(std::function<void()> osservatore) { osservatori_.push_back(std::move(osservatore)); }
-
-    // Failures the user must know about (a file that cannot be written), in Italian, taken once each.
-    std::vector<std::string> PrendiAvvisi();
-
-    // Exposed for tests of the exact sequences; the buttons and the tick call them.
-    void Verifica(bool scrivere);
-    void ControllaTimer();
+    const Totali& Somme() const { return totali_; }
+    const OrologioChiamata& Tempi() const { return orologio_; }
+    const ValoriChiamata& Chiamata() const { return chiamata_; }
 
   private:
     void AvviaChiamata();
     void FermaChiamata();
-    void RecuperaDopoAvvio();
+    void ImpostaChiamataInCorso(bool inCorso);
+    void DopoSecondo(bool scattoFinito);
+    void FineScatto();
+    void Verifica(bool scrivere);
+    std::optional<double> DurataDellaFascia() const;
     void ScriviChiamataInterrotta();
-    void ScriviIntestazione();
-    void ScriviTotali(Posizione posizioneFinestra);
-    void AggiungiSecondi(int secondi);
-    int SecondoDelMinuto() const;
-    void CaricaTempoTotale(const std::string& testo);
     void ScriviRecordChiamata();
+    void ScriviIntestazione();
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
-    void Avvisa(std::string testo);
+    void Avvisa(const std::string& testo);
+    void Avvisa(const std::vector<std::string>& testi);
     void Notifica();
 
-    std::filesystem::path cartellaDati_;
+    FileProfilo& profilo_;
+    RegistroChiamate& registro_;
     ServiziContatore servizi_;
     char separatore_;
-    FileProfilo profilo_;
-    RegistroChiamate registro_;
     Impostazioni impostazioni_;
     TestiCost testi_;
-    ValoriContatore valori_;
-    Posizione posizioneIniziale_;
+    ValoriChiamata chiamata_;
+    Totali totali_;
+    OrologioChiamata orologio_;
+    bool chiamataInCorso_ = false;
     bool timerAttivo_ = false;
-    CadenzaTick cadenza_;
-    bool risincronizzazioneSospesa_ = false;
-    int faseMs_ = 0;               // the wall clock's milliseconds at the call's start
-    long long ritardoLettura_ = 0; // how late the second being checked is handled, taken off the wall clock
     bool terminato_ = false;
     unsigned generazioneChiamata_ =
         0; // tells a call start whether its call was stopped while programs started
-    std::vector<std::string> avvisi_;
     std::string ultimoAvvisoRegistro_;
-    std::vector<std::function<void()>> osservatori_;
+    Osservatori osservatori_;
 };
 
 } // namespace veltricanto

@@ -1,4 +1,4 @@
-// Sections, keys and read capacities of Cost.ini.
+// Every section and key of Cost.ini, with the capacity each value is read with.
 #pragma once
 
 #include <cstddef>
@@ -26,5 +26,14 @@ inline constexpr std::size_t CapacitaDurataFascia = 5;
 inline constexpr std::size_t CapacitaPosizione = 6;
 
 inline constexpr std::string_view TempoPredefinito = "00.00.00";
+
+// Each window that remembers its place keeps it in a section named after the window.
+inline constexpr std::string_view SezioneCost = "Cost";
+inline constexpr std::string_view SezioneConfig = "Config";
+inline constexpr std::string_view SezioneSceltaFile = "SceltaFile";
+inline constexpr std::string_view SezioneAbout = "About";
+inline constexpr std::string_view SezioneStatColl = "StatColl";
+inline constexpr std::string_view Sinistra = "Left";
+inline constexpr std::string_view Alto = "Top";
 
 } // namespace veltricanto::chiavi

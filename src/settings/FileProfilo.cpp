@@ -2,6 +2,8 @@
 // time.
 #include "settings/FileProfilo.h"
 
+#include "common/FormeTesto.h"
+
 #include "platform/SincronizzaFile.h"
 
 #include <cerrno>
@@ -22,16 +24,6 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 bool Vuoto(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view Ripulito(std::string_view testo) {
-    while (!testo.empty() && Vuoto(testo.front())) {
-        testo.remove_prefix(1);
-    }
-    while (!testo.empty() && Vuoto(testo.back())) {
-        testo.remove_suffix(1);
-    }
-    return testo;
 }
 
 char Minuscola(char c) {
@@ -62,7 +54,7 @@ struct RigaLetta {
 
 RigaLetta Interpreta(std::string_view riga) {
     RigaLetta letta;
-    const std::string_view ripulita = Ripulito(riga);
+    const std::string_view ripulita = SenzaBlanchi(riga);
     if (ripulita.empty() || ripulita.front() == ';') {
         return letta;
     }
@@ -70,7 +62,7 @@ RigaLetta Interpreta(std::string_view riga) {
         const auto chiusa = ripulita.find(']');
         if (chiusa != std::string_view::npos) {
             letta.tipo = RigaLetta::Tipo::Sezione;
-            letta.nome = Ripulito(ripulita.substr(1, chiusa - 1));
+            letta.nome = SenzaBlanchi(ripulita.substr(1, chiusa - 1));
             return letta;
         }
     }
@@ -80,8 +72,8 @@ RigaLetta Interpreta(std::string_view riga) {
     }
     letta.tipo = RigaLetta::Tipo::Chiave;
     const std::string_view primaDellUguale = riga.substr(0, uguale);
-    letta.nome = Ripulito(primaDellUguale);
-    letta.valore = Ripulito(riga.substr(uguale + 1));
+    letta.nome = SenzaBlanchi(primaDellUguale);
+    letta.valore = SenzaBlanchi(riga.substr(uguale + 1));
     letta.fineNome = primaDellUguale.find_last_not_of(" \t") + 1;
     return letta;
 }

@@ -13,12 +13,16 @@ inline constexpr int NumeroProgrammi = 6;
 
 enum IndiceOther { OtherDataTotali = 0, OtherTempoTotale = 1, OtherCostoTotale = 2, OtherChiamate = 3 };
 
+// The totals as the configuration window shows and edits them: start date (dd/mm/yy), total time, total cost,
+// number of calls.
+using CampiTotali = std::array<std::string, 4>;
+
 struct Impostazioni {
     int TipoChiamata = 0;
-    std::array<std::string, 6> Costo;      // pulse length of bands 0 to 4 in seconds, then the pulse cost in lire
-    std::array<std::string, 4> Other;      // start date (dd/mm/yy), total time, total cost, number of calls
+    std::array<std::string, 6> Costo; // pulse length of bands 0 to 4 in seconds, then the pulse cost in lire
+    CampiTotali Other;
     std::array<std::string, NumeroProgrammi> Programs; // command lines started with each call; empty is free
-    bool OtherSolaLettura = false;         // the totals are locked while a call runs
+    bool OtherSolaLettura = false;                     // the totals are locked while a call runs
 };
 
 } // namespace veltricanto

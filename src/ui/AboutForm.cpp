@@ -1,9 +1,9 @@
 #include "ui/AboutForm.h"
 
 #include "about/FigureMemoria.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/PostiFinestre.h"
 #include "ui/Twips.h"
-#include "settings/FileProfilo.h"
-#include "settings/PosizioneFinestra.h"
 
 #include <QFont>
 #include <QIcon>
@@ -22,7 +22,6 @@ namespace veltricanto {
 
 namespace {
 
-constexpr std::string_view SezioneAbout = "About";
 constexpr Posizione PostoDisegnato{1185, 1680};
 constexpr double LarghezzaInterna = 4335;
 constexpr double AltezzaInterna = 3240;
@@ -42,10 +41,10 @@ QFont Grassetto(QFont font, bool sottolineato = false) {
 
 } // namespace
 
-AboutForm::AboutForm(FileProfilo& profilo, FonteMemoria memoria, QWidget* parent)
+AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      profilo_(profilo) {
+      posti_(posti) {
     InizializzaRisorse();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
@@ -94,7 +93,7 @@ AboutForm::AboutForm(FileProfilo& profilo, FonteMemoria memoria, QWidget* parent
     // The place is read against the designed one, so a missing key leaves the window there.
     SpostaInTwips(this, PostoDisegnato.sinistra, PostoDisegnato.alto);
     const QPointF adesso = PosizioneInTwips(this);
-    const Posizione posto = LeggiPosizione(profilo_, SezioneAbout, {adesso.x(), adesso.y()});
+    const Posizione posto = posti_.Leggi(chiavi::SezioneAbout, {adesso.x(), adesso.y()});
     SpostaInTwips(this, posto.sinistra, posto.alto);
 
     MostraMemoria(memoria ? memoria() : std::nullopt);
@@ -117,8 +116,7 @@ void AboutForm::done(int risultato) {
     // A window loaded but never shown (closed as the program ends) has no place of its own to keep.
     if (isVisible()) {
         const QPointF posto = PosizioneInTwips(this);
-        // Losing the place of the About window is not worth a message; the next opening takes the old one.
-        ScriviPosizione(profilo_, SezioneAbout, {posto.x(), posto.y()});
+        posti_.Scrivi(chiavi::SezioneAbout, {posto.x(), posto.y()});
     }
     QDialog::done(risultato);
 }

@@ -13,7 +13,7 @@ class QLabel;
 
 namespace veltricanto {
 
-class FileProfilo;
+class PostiFinestre;
 
 class AboutForm : public QDialog {
     Q_OBJECT
@@ -21,7 +21,7 @@ class AboutForm : public QDialog {
     using FonteMemoria = std::function<std::optional<StatoMemoria>()>;
 
     // Loads the window hidden: its place from section "About" and the memory figures of this moment.
-    AboutForm(FileProfilo& profilo, FonteMemoria memoria, QWidget* parent = nullptr);
+    AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent = nullptr);
 
     void ImpostaVersione(const QString& versione);
 
@@ -39,7 +39,7 @@ class AboutForm : public QDialog {
                            double larghezza, double altezza);
     void MostraMemoria(const std::optional<StatoMemoria>& stato);
 
-    FileProfilo& profilo_;
+    PostiFinestre& posti_;
     QLabel* versione_ = nullptr;
     QLabel* memoriaTotale_ = nullptr;
     QLabel* memoriaDisponibile_ = nullptr;

@@ -2,20 +2,19 @@
 // call, all shown from and edited into the meter's live settings.
 #include "ui/Config.h"
 
-#include "ui/SceltaFile.h"
+#include "config/ImpostazioniInUso.h"
 #include "config/TipiChiamata.h"
-#include "meter/Contatore.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/PostiFinestre.h"
+#include "ui/SceltaFile.h"
+#include "ui/TestoQt.h"
 #include "ui/Twips.h"
-#include "settings/PosizioneFinestra.h"
-#include "settings/ValoreNumerico.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,19 +31,8 @@ namespace veltricanto {
 
 namespace {
 
-constexpr std::string_view SezioneConfig = "Config";
-constexpr std::string_view SezionePicker = "SceltaFile";
 constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
-
-// Settings are the system's 8-bit text, as in the settings file.
-QString DaStd(std::string_view testo) {
-    return QString::fromLocal8Bit(testo.data(), static_cast<qsizetype>(testo.size()));
-}
-
-std::string AStd(const QString& testo) {
-    return testo.toLocal8Bit().toStdString();
-}
 
 struct Scheda {
     const char* didascalia;
@@ -91,20 +79,20 @@ void ImpostaTesto(QLineEdit* casella, const QString& testo) {
 
 } // namespace
 
-Config::Config(Contatore& contatore, QWidget* parent)
+Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      contatore_(contatore), picker_(new SceltaFile(this)), tabStrip1_(new QTabWidget(this)),
-      pannelli_(new QStackedWidget(this)), gruppoTipi_(new QButtonGroup(this)), exit_(new QPushButton(this)),
-      label1_(new QLabel(this)) {
+      impostazioni_(impostazioni), posti_(posti), picker_(new SceltaFile(this)),
+      tabStrip1_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
+      gruppoTipi_(new QButtonGroup(this)), exit_(new QPushButton(this)), label1_(new QLabel(this)) {
     setObjectName(QStringLiteral("Config"));
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     const double dpi = DpiLogico(this);
     setFixedSize(PixelDaTwips(4575, dpi), PixelDaTwips(4695, dpi));
 
-    const Posizione posto = LeggiPosizione(contatore_.Profilo(), SezioneConfig, PostoConfig);
+    const Posizione posto = posti_.Leggi(chiavi::SezioneConfig, PostoConfig);
     SpostaInTwips(this, posto.sinistra, posto.alto);
-    const Posizione postoPicker = LeggiPosizione(contatore_.Profilo(), SezionePicker, PostoPicker);
+    const Posizione postoPicker = posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker);
     SpostaInTwips(picker_, postoPicker.sinistra, postoPicker.alto);
 
     // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
@@ -157,33 +145,26 @@ Config::Config(Contatore& contatore, QWidget* parent)
     exit_->setAutoDefault(false);
     connect(exit_, &QPushButton::clicked, this, &Config::Chiudi);
 
-    // The meter may outlive the window (tests make one window per case): a destroyed window is skipped.
-    contatore_.Osserva([finestra = QPointer<Config>(this)] {
-        if (finestra)
-            finestra->Aggiorna();
-    });
+    iscrizione_ = impostazioni_.Osserva([this] { Aggiorna(); });
     Aggiorna();
 }
 
 void Config::CreaPannelloTipo(QWidget* pannello) {
     for (int i = 0; i < NumeroTipiChiamata; ++i) {
-        auto* opzione = new QRadioButton(DaStd(TipiChiamata[i].didascalia), pannello);
+        auto* opzione = new QRadioButton(DaTestoSistema(TipiChiamata[i].didascalia), pannello);
         opzione->setObjectName(QStringLiteral("TipoChiamata%1").arg(i));
         PosizionaInTwips(opzione, 120, 240 + 480 * i, 3855, 375);
         gruppoTipi_->addButton(opzione, i);
         tipoChiamata_[i] = opzione;
         // Every click chooses, even on the option already selected: it reloads the stored lengths.
-        connect(opzione, &QRadioButton::clicked, this, [this, i] {
-            contatore_.ScegliTipoChiamata(i);
-            MostraAvvisi();
-        });
+        connect(opzione, &QRadioButton::clicked, this, [this, i] { impostazioni_.ScegliTipoChiamata(i); });
     }
 }
 
 void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
         const QString didascalia =
-            i < NumeroFasce ? DaStd(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
+            i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
         PosizionaInTwips(EtichettaBordata(didascalia, pannello), 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
         if (i < NumeroFasce)
@@ -192,17 +173,14 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
             PosizionaInTwips(casella, 1920, 2640, 735, 285);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
-                [this, i](const QString& testo) { contatore_.ImpostaCosto(i, AStd(testo)); });
+                [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
         costo_[i] = casella;
     }
     salva_ = new QPushButton(QStringLiteral("&Save"), pannello);
     salva_->setObjectName(QStringLiteral("Salva"));
     salva_->setAutoDefault(false);
     PosizionaInTwips(salva_, 3360, 3000, 735, 375);
-    connect(salva_, &QPushButton::clicked, this, [this] {
-        contatore_.Salva();
-        MostraAvvisi();
-    });
+    connect(salva_, &QPushButton::clicked, this, [this] { impostazioni_.Salva(); });
 }
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
@@ -213,7 +191,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
         PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
-                [this, i](const QString& testo) { contatore_.ImpostaOther(i, AStd(testo)); });
+                [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;
     }
 }
@@ -234,7 +212,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         QLineEdit* casella = Casella(QStringLiteral("Programs%1").arg(i), pannello);
         PosizionaInTwips(casella, 720, 360 + 480 * i, 3255, 285);
         connect(casella, &QLineEdit::textEdited, this,
-                [this, i](const QString& testo) { contatore_.ImpostaProgramma(i, AStd(testo)); });
+                [this, i](const QString& testo) { impostazioni_.ImpostaProgramma(i, ATestoSistema(testo)); });
         programs_[i] = casella;
     }
 }
@@ -248,26 +226,27 @@ void Config::ImpostaVersione(const QString& versione) {
 }
 
 void Config::Aggiorna() {
-    const Impostazioni& campi = contatore_.Campi();
+    const Impostazioni& campi = impostazioni_.Campi();
     if (campi.TipoChiamata >= 0 && campi.TipoChiamata < NumeroTipiChiamata &&
         !tipoChiamata_[campi.TipoChiamata]->isChecked())
         tipoChiamata_[campi.TipoChiamata]->setChecked(true);
     for (int i = 0; i < static_cast<int>(costo_.size()); ++i) {
-        ImpostaTesto(costo_[i], DaStd(campi.Costo[i]));
+        ImpostaTesto(costo_[i], DaTestoSistema(campi.Costo[i]));
         SegnalaCosto(i);
     }
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        ImpostaTesto(other_[i], DaStd(campi.Other[i]));
+        ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
         other_[i]->setReadOnly(campi.OtherSolaLettura);
     }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
-        ImpostaTesto(programs_[i], DaStd(campi.Programs[i]));
+        ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
 }
 
-// A length or cost of 0 or less is kept as typed but shown in error: the meter will not use it as it stands.
+// A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it
+// stands.
 void Config::SegnalaCosto(int indice) {
     QLineEdit* casella = costo_[indice];
-    const bool errato = ValoreNumerico(AStd(casella->text())) <= 0;
+    const bool errato = !ValoreCostoValido(ATestoSistema(casella->text()));
     QString suggerimento;
     if (errato) {
         suggerimento = indice < NumeroFasce
@@ -305,16 +284,12 @@ bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Config::UscitaOther(int indice) {
-    // A locked total cannot have been edited, and writing it back during a call would undo the call's time.
-    if (other_[indice]->isReadOnly())
-        return;
-    contatore_.UscitaOther(indice);
-    MostraAvvisi();
+    impostazioni_.UscitaOther(indice);
 }
 
 void Config::ScegliProgramma(int indice) {
-    const QString scelto = picker_->Scegli(DaStd(contatore_.Campi().Programs[indice]));
-    contatore_.ImpostaProgramma(indice, AStd(scelto));
+    const QString scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice]));
+    impostazioni_.ImpostaProgramma(indice, ATestoSistema(scelto));
 }
 
 void Config::Chiudi() {
@@ -325,34 +300,16 @@ void Config::Chiudi() {
         if (focusWidget() == other_[i])
             UscitaOther(i);
     }
-    QStringList avvisi;
-    std::string errore;
     const QPointF posto = PosizioneInTwips(this);
-    if (!ScriviPosizione(contatore_.Profilo(), SezioneConfig, {posto.x(), posto.y()}, &errore))
-        avvisi << QString::fromStdString(errore);
-    errore.clear();
+    posti_.Scrivi(chiavi::SezioneConfig, {posto.x(), posto.y()});
     const QPointF postoPicker = PosizioneInTwips(picker_);
-    if (!ScriviPosizione(contatore_.Profilo(), SezionePicker, {postoPicker.x(), postoPicker.y()}, &errore))
-        avvisi << QString::fromStdString(errore);
-    contatore_.SalvaProgrammi();
-    MostraAvvisi(avvisi);
+    posti_.Scrivi(chiavi::SezioneSceltaFile, {postoPicker.x(), postoPicker.y()});
+    impostazioni_.SalvaProgrammi();
     QDialog::accept();
 }
 
 void Config::reject() {
     Chiudi();
-}
-
-void Config::MostraAvvisi(QStringList avvisi) {
-    for (const std::string& avviso : contatore_.PrendiAvvisi())
-        avvisi << QString::fromStdString(avviso); // the meter's notices are UTF-8
-    avvisi.removeDuplicates();
-    for (const QString& avviso : avvisi) {
-        if (mostraAvviso_)
-            mostraAvviso_(avviso);
-        else
-            QMessageBox::warning(this, QStringLiteral("Veltricanto"), avviso);
-    }
 }
 
 } // namespace veltricanto

@@ -2,10 +2,11 @@
 // call, all shown from and edited into the meter's live settings.
 #pragma once
 
+#include "common/Osservatori.h"
+
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QLabel;
@@ -19,7 +20,8 @@ class QToolButton;
 
 namespace veltricanto {
 
-class Contatore;
+class ImpostazioniInUso;
+class PostiFinestre;
 class SceltaFile;
 
 class Config : public QDialog {
@@ -27,8 +29,9 @@ class Config : public QDialog {
 
   public:
     // Moves to its stored place and places the picker, created hidden, at its own. The fields are filled by
-    // the meter's start-up and reach the boxes through its notices.
-    explicit Config(Contatore& contatore, QWidget* parent = nullptr);
+    // the meter's start-up and reach the boxes as they change. Failed writes are told by the meter and
+    // `posti`.
+    Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* parent = nullptr);
 
     void ImpostaVersione(const QString& versione);
     SceltaFile& Picker() { return *picker_; }
@@ -44,11 +47,6 @@ class Config : public QDialog {
     QPushButton* Salva() const { return salva_; }
     QPushButton* Exit() const { return exit_; }
     QLabel* Label1() const { return label1_; }
-
-    // Where the warnings of failed writes go; a message box unless a test says otherwise.
-    void ImpostaMostraAvviso(std::function<void(const QString&)> mostra) {
-        mostraAvviso_ = std::move(mostra);
-    }
 
   public slots:
     // The close box and Escape do what OK does.
@@ -67,9 +65,10 @@ class Config : public QDialog {
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
     void Chiudi();
-    void MostraAvvisi(QStringList avvisi = {});
 
-    Contatore& contatore_;
+    ImpostazioniInUso& impostazioni_;
+    PostiFinestre& posti_;
+    Iscrizione iscrizione_;
     SceltaFile* picker_;
     QTabWidget* tabStrip1_;
     QStackedWidget* pannelli_;
@@ -82,7 +81,6 @@ class Config : public QDialog {
     QPushButton* salva_ = nullptr;
     QPushButton* exit_;
     QLabel* label1_;
-    std::function<void(const QString&)> mostraAvviso_;
 };
 
 } // namespace veltricanto

@@ -1,15 +1,18 @@
 #include "ui/Cost.h"
 
+#include "settings/ChiaviProfilo.h"
+#include "settings/PostiFinestre.h"
 #include "ui/Config.h"
+#include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,16 +27,6 @@ namespace {
 constexpr double LarghezzaTwips = 4695;
 constexpr double AltezzaTwips = 2895;
 constexpr Posizione PosizioneProgetto{8730, 8730};
-
-QString Testo(const std::string& testo) {
-    return QString::fromLocal8Bit(testo.c_str());
-}
-
-// Through UTF-16, which std::filesystem reads right on every system (a UTF-8 string would be taken in the
-// ANSI code page on Windows).
-std::filesystem::path PercorsoDi(const QString& cartella) {
-    return std::filesystem::path(cartella.toStdU16String());
-}
 
 QFont FontTimes(double punti, bool grassetto = false) {
     QFont font(QStringLiteral("Times New Roman"));
@@ -65,15 +58,12 @@ QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double
 
 } // namespace
 
-Cost::Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale, QWidget* parent)
+Cost::Cost(Contatore& contatore, PostiFinestre& posti, AboutForm::FonteMemoria memoria, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      servizi_(std::move(servizi)), contatore_(PercorsoDi(cartellaDati),
-                                               ServiziContatore{servizi_.orologio, servizi_.avvio,
-                                                                servizi_.conferma, servizi_.gestisciEventi},
-                                               separatoreDecimale) {
-    setWindowTitle(Testo(std::string(StringaVersione)));
+      contatore_(contatore), posti_(posti), memoria_(std::move(memoria)) {
+    setWindowTitle(DaTestoSistema(StringaVersione));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const double dpi = DpiLogico(this);
     setFixedSize(PixelDaTwips(LarghezzaTwips, dpi), PixelDaTwips(AltezzaTwips, dpi));
@@ -89,17 +79,17 @@ Cost::Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale
         AggiornaTimer();
     });
 
-    config_ = new Config(contatore_, this);
-    config_->ImpostaVersione(Testo(std::string(StringaVersione)));
-    about_ = new AboutForm(contatore_.Profilo(), servizi_.memoria, this);
-    about_->ImpostaVersione(Testo(std::string(StringaVersione)));
+    config_ = new Config(contatore_, posti_, this);
+    config_->ImpostaVersione(DaTestoSistema(StringaVersione));
+    CreaAbout();
 
-    contatore_.Osserva([this] { Aggiorna(); });
-    avviato_ = contatore_.Avvia(PosizioneProgetto);
-    const Posizione posizione = contatore_.PosizioneIniziale();
+    iscrizione_ = contatore_.Osserva([this] { Aggiorna(); });
+    // A desktop that asks for a save may go on running the session: save what Quit would, and keep metering.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Cost::SalvaStato);
+    avviato_ = contatore_.Avvia();
+    const Posizione posizione = posti_.Leggi(chiavi::SezioneCost, PosizioneProgetto);
     SpostaInTwips(this, posizione.sinistra, posizione.alto);
     Aggiorna();
-    MostraAvvisi();
 }
 
 Cost::~Cost() = default;
@@ -214,30 +204,27 @@ bool Cost::ApriMenu(QMouseEvent* evento) {
 
 void Cost::Aggiorna() {
     const TestiCost& t = contatore_.Testi();
-    setWindowTitle(Testo(t.Titolo));
-    tempoConn_->setText(Testo(t.TempoConn));
-    tempoTot_->setText(Testo(t.TempoTot));
-    label2_[1]->setText(Testo(t.Label2_1));
-    durata_->setText(Testo(t.Durata));
-    scatti_->setText(Testo(t.Scatti));
-    costoL_->setText(Testo(t.CostoL));
-    costoTot_->setText(Testo(t.CostoTot));
-    chiamate_->setText(Testo(t.Chiamate));
-    start_->setText(Testo(t.CaptionStart));
+    const TestiTotali& totali = contatore_.Somme().Testi();
+    setWindowTitle(DaTestoSistema(t.Titolo));
+    tempoConn_->setText(DaTestoSistema(t.TempoConn));
+    tempoTot_->setText(DaTestoSistema(totali.TempoTot));
+    label2_[1]->setText(DaTestoSistema(totali.Label2_1));
+    durata_->setText(DaTestoSistema(t.Durata));
+    scatti_->setText(DaTestoSistema(t.Scatti));
+    costoL_->setText(DaTestoSistema(t.CostoL));
+    costoTot_->setText(DaTestoSistema(totali.CostoTot));
+    chiamate_->setText(DaTestoSistema(totali.Chiamate));
+    start_->setText(DaTestoSistema(t.CaptionStart));
 
     // Tenths of a second, so a pulse of 52.5 s fills the bar evenly; a bar never gets a maximum of 0.
-    const int massimo = std::max(1, static_cast<int>(std::lround(t.ProgressMassimo * 10)));
-    const int valore = std::clamp(static_cast<int>(std::lround(t.ProgressValore * 10)), 0, massimo);
+    const OrologioChiamata& tempi = contatore_.Tempi();
+    const int massimo = std::max(1, static_cast<int>(std::lround(tempi.ProgressMassimo() * 10)));
+    const int valore = std::clamp(static_cast<int>(std::lround(tempi.ProgressValore() * 10)), 0, massimo);
     if (progressBar_->maximum() != massimo)
         progressBar_->setMaximum(massimo);
     progressBar_->setValue(valore);
 
     AggiornaTimer();
-    if (!avvisiInCoda_) {
-        avvisiInCoda_ = true;
-        // Shown once the meter has finished its step, never in the middle of one.
-        QTimer::singleShot(0, this, &Cost::MostraAvvisi);
-    }
 }
 
 void Cost::AggiornaTimer() {
@@ -249,21 +236,6 @@ void Cost::AggiornaTimer() {
         timer1_->start(static_cast<int>(contatore_.MsAlProssimoBattito()) + 1);
 }
 
-void Cost::MostraAvvisi() {
-    avvisiInCoda_ = false;
-    const auto avvisi = contatore_.PrendiAvvisi();
-    if (avvisi.empty())
-        return;
-    QStringList righe;
-    for (const auto& avviso : avvisi)
-        righe << QString::fromStdString(avviso);
-    const QString testo = righe.join(QStringLiteral("\n\n"));
-    if (servizi_.mostraAvviso)
-        servizi_.mostraAvviso(testo);
-    else
-        QMessageBox::warning(this, QStringLiteral("Veltricanto"), testo);
-}
-
 void Cost::MostraConfig() {
     config_->exec();
     show();
@@ -271,21 +243,29 @@ void Cost::MostraConfig() {
     raise();
 }
 
+// Created hidden at start-up, and again at an opening after its close destroyed it.
+void Cost::CreaAbout() {
+    about_ = new AboutForm(posti_, memoria_, this);
+    about_->ImpostaVersione(DaTestoSistema(StringaVersione));
+}
+
 void Cost::MostraAbout() {
-    if (!about_) {
-        about_ = new AboutForm(contatore_.Profilo(), servizi_.memoria, this);
-        about_->ImpostaVersione(Testo(std::string(StringaVersione)));
-    }
+    if (!about_)
+        CreaAbout();
     about_->exec();
+}
+
+void Cost::SalvaPosto() {
+    const QPointF posizione = PosizioneInTwips(this);
+    posti_.Scrivi(chiavi::SezioneCost, Posizione{posizione.x(), posizione.y()});
 }
 
 void Cost::Esci() {
     if (contatore_.Terminato())
         return;
     timer1_->stop();
-    const QPointF posizione = PosizioneInTwips(this);
-    contatore_.Termina(Posizione{posizione.x(), posizione.y()});
-    MostraAvvisi();
+    contatore_.Termina();
+    SalvaPosto();
     // exit, not quit: quit would first close the configuration, picker and About windows, running their own
     // closing steps (and their writes) after Quit.
     QCoreApplication::exit(0);
@@ -294,8 +274,8 @@ void Cost::Esci() {
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
-    const QPointF posizione = PosizioneInTwips(this);
-    contatore_.SalvaStato(Posizione{posizione.x(), posizione.y()});
+    contatore_.SalvaStato();
+    SalvaPosto();
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {

@@ -1,14 +1,13 @@
 // The main window: the meter's displays, Start/Stop and Reset, and the pop-up menu to the other windows.
 #pragma once
 
-#include "ui/AboutForm.h"
 #include "meter/Contatore.h"
+#include "ui/AboutForm.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QMenu;
@@ -20,27 +19,18 @@ class QTimer;
 namespace veltricanto {
 
 class Config;
+class PostiFinestre;
 
 class Cost : public QWidget {
     Q_OBJECT
   public:
-    struct Servizi {
-        const Orologio* orologio = nullptr;
-        AvvioProgrammi* avvio = nullptr;
-        Conferma* conferma = nullptr;
-        AboutForm::FonteMemoria memoria;
-        std::function<void()> gestisciEventi; // waiting events between program launches
-        // Shows a failure the user must know about; a message box unless a test says otherwise.
-        std::function<void(const QString&)> mostraAvviso;
-    };
-
-    // Runs the whole start-up: creates the configuration and About windows hidden, loads the settings and
-    // opens the call log. Check Avviato() before showing the window.
-    Cost(const QString& cartellaDati, Servizi servizi, char separatoreDecimale, QWidget* parent = nullptr);
+    // Runs the whole start-up: creates the configuration and About windows hidden, then starts the meter,
+    // which loads the settings and opens the call log. Check Avviato() before showing the window.
+    Cost(Contatore& contatore, PostiFinestre& posti, AboutForm::FonteMemoria memoria,
+         QWidget* parent = nullptr);
     ~Cost() override;
 
     bool Avviato() const { return avviato_; }
-    Contatore& Meter() { return contatore_; }
     Config& Configurazione() { return *config_; }
     QMenu& Menu() { return *menu_; }
     AboutForm* About() const { return about_; }
@@ -61,18 +51,20 @@ class Cost : public QWidget {
     bool ApriMenu(QMouseEvent* evento); // a right-button press anywhere on the window
     void Aggiorna();
     void AggiornaTimer();
-    void MostraAvvisi();
+    void CreaAbout();
     void MostraConfig();
     void MostraAbout();
+    void SalvaPosto();
 
-    Servizi servizi_;
-    Contatore contatore_;
+    Contatore& contatore_;
+    PostiFinestre& posti_;
+    AboutForm::FonteMemoria memoria_;
+    Iscrizione iscrizione_;
     Config* config_ = nullptr;
     QPointer<AboutForm> about_;
     QMenu* menu_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool avviato_ = false;
-    bool avvisiInCoda_ = false;
 
     QLabel* label1_ = nullptr;
     std::array<QLabel*, 6> label2_{};

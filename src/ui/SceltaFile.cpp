@@ -2,6 +2,7 @@
 #include "ui/SceltaFile.h"
 
 #include "config/SceltaProgramma.h"
+#include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -22,14 +23,6 @@ namespace veltricanto {
 namespace {
 
 constexpr int RuoloPercorso = Qt::UserRole;
-
-QString DaStd(const std::string& testo) {
-    return QString::fromStdString(testo);
-}
-
-std::string AStd(const QString& testo) {
-    return testo.toStdString();
-}
 
 // The folder above, or the same folder for a root.
 QString Superiore(const QString& cartella) {
@@ -91,7 +84,7 @@ QString SceltaFile::Scegli(const QString& testoSlot) {
     QString cartella;
     if (!testoSlot.isEmpty()) {
         programmaScelto_ = testoSlot;
-        cartella = DaStd(CartellaDelTesto(AStd(testoSlot)));
+        cartella = DaUtf8(CartellaDelTesto(AUtf8(testoSlot)));
     }
     // A bare name or a folder that cannot be read: the picker opens where it was, or else at home.
     if (cartella.isEmpty() || !ImpostaCartella(cartella)) {
@@ -187,9 +180,9 @@ void SceltaFile::CartellaAttivata(QTreeWidgetItem* voce) {
 void SceltaFile::FileScelto(QListWidgetItem* voce) {
     if (!voce)
         return;
-    const std::string percorso = UnisciPercorso(AStd(Cartella()), AStd(voce->text()));
+    const std::string percorso = UnisciPercorso(AUtf8(Cartella()), AUtf8(voce->text()));
     programmaScelto_ =
-        ProgrammaAccettato(QFile::encodeName(DaStd(percorso)).toStdString()) ? DaStd(percorso) : QString();
+        ProgrammaAccettato(QFile::encodeName(DaUtf8(percorso)).toStdString()) ? DaUtf8(percorso) : QString();
     done(Accepted);
 }
 

@@ -120,12 +120,12 @@ class RegistroChiamateTest : public ::testing::Test {
     std::string Contenuto() const { return cartella.Leggi("costi.rec"); }
 
     CartellaTemporanea cartella;
-    RegistroChiamate registro;
+    RegistroChiamate registro{cartella / "costi.rec"};
 };
 
 TEST_F(RegistroChiamateTest, UnRegistroMancanteVieneCreatoVuoto) {
     std::string errore;
-    ASSERT_TRUE(registro.Apri(Percorso(), &errore)) << errore;
+    ASSERT_TRUE(registro.Apri(&errore)) << errore;
     EXPECT_TRUE(registro.Aperto());
     EXPECT_EQ(registro.Percorso(), Percorso());
     EXPECT_TRUE(std::filesystem::exists(Percorso()));
@@ -137,7 +137,7 @@ TEST_F(RegistroChiamateTest, AprireUnRegistroEsistenteNonLoCancella) {
     const std::string esistente =
         ComeTesto(CodificaRecord(RecordIntestazione(2))) + BytesChiamataDel1Giugno();
     cartella.Scrivi("costi.rec", esistente);
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     EXPECT_EQ(registro.RecordInteri(), 2);
     const auto intestazione = registro.Leggi(1);
     ASSERT_TRUE(intestazione.has_value());
@@ -150,7 +150,7 @@ TEST_F(RegistroChiamateTest, AprireUnRegistroEsistenteNonLoCancella) {
 }
 
 TEST_F(RegistroChiamateTest, UnaChiamataEIlQuitDannoUnFileDi88Byte) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     std::string errore;
     ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore)) << errore;
     ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(2), &errore)) << errore;
@@ -161,7 +161,7 @@ TEST_F(RegistroChiamateTest, UnaChiamataEIlQuitDannoUnFileDi88Byte) {
 }
 
 TEST_F(RegistroChiamateTest, UnRecordRiscrittoSostituisceQuelloDiPrima) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     RecordChiamata chiamata = ChiamataDel1Giugno();
     chiamata.ScattiRec = 1;
     ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
@@ -177,7 +177,7 @@ TEST_F(RegistroChiamateTest, UnRecordRiscrittoSostituisceQuelloDiPrima) {
 }
 
 TEST_F(RegistroChiamateTest, UnRecordOltreLaFineAllungaIlFile) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
     for (int numero = 2; numero <= 5; ++numero) {
         SCOPED_TRACE(numero);
@@ -197,7 +197,7 @@ TEST_F(RegistroChiamateTest, UnRecordParzialeAllaFineNonEUnRecord) {
     // A crash in mid-write left ten bytes of a third record.
     const std::string intero = ComeTesto(CodificaRecord(RecordIntestazione(3))) + BytesChiamataDel1Giugno();
     cartella.Scrivi("costi.rec", intero + "1996/06/02");
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     EXPECT_EQ(registro.RecordInteri(), 2);
     EXPECT_TRUE(registro.Leggi(2).has_value());
     EXPECT_FALSE(registro.Leggi(3).has_value());
@@ -209,7 +209,7 @@ TEST_F(RegistroChiamateTest, UnRecordParzialeAllaFineNonEUnRecord) {
 }
 
 TEST_F(RegistroChiamateTest, NumeriDiRecordFuoriDalFileNonDannoNulla) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(1)));
     for (int numero : {0, -1, 2, 1000, 32767}) {
         SCOPED_TRACE(numero);
@@ -218,7 +218,7 @@ TEST_F(RegistroChiamateTest, NumeriDiRecordFuoriDalFileNonDannoNulla) {
 }
 
 TEST_F(RegistroChiamateTest, IRecordSaltatiHannoContenutoDefinito) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     ASSERT_TRUE(registro.Scrivi(4, ChiamataDel1Giugno()));
     EXPECT_EQ(Contenuto(), RecordVuoto() + RecordVuoto() + RecordVuoto() + BytesChiamataDel1Giugno());
     EXPECT_EQ(registro.RecordInteri(), 4);
@@ -232,13 +232,13 @@ TEST_F(RegistroChiamateTest, IRecordSaltatiHannoContenutoDefinito) {
 TEST_F(RegistroChiamateTest, UnaScritturaOltreUnRecordParzialeLoSostituisce) {
     const std::string intestazione = ComeTesto(CodificaRecord(RecordIntestazione(2)));
     cartella.Scrivi("costi.rec", intestazione + "1996/0");
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     ASSERT_TRUE(registro.Scrivi(4, ChiamataDel1Giugno()));
     EXPECT_EQ(Contenuto(), intestazione + RecordVuoto() + RecordVuoto() + BytesChiamataDel1Giugno());
 }
 
 TEST_F(RegistroChiamateTest, IlContenutoRestaDopoChiusuraERiapertura) {
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(2)));
     ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno()));
     registro.Chiudi();
@@ -247,8 +247,8 @@ TEST_F(RegistroChiamateTest, IlContenutoRestaDopoChiusuraERiapertura) {
     EXPECT_FALSE(registro.Leggi(1).has_value());
     EXPECT_EQ(registro.RecordInteri(), 0);
 
-    RegistroChiamate altro;
-    ASSERT_TRUE(altro.Apri(Percorso()));
+    RegistroChiamate altro(Percorso());
+    ASSERT_TRUE(altro.Apri());
     EXPECT_EQ(altro.Leggi(1)->ScattiRec, 2);
     EXPECT_EQ(altro.Leggi(2)->DurataRec, "00.03.10");
 }
@@ -262,8 +262,9 @@ TEST_F(RegistroChiamateTest, UnRegistroCheNonSiApreLoDiceNominandoIlFile) {
                              Caso{"una cartella al posto del file", cartella.Percorso()}}) {
         SCOPED_TRACE(caso.nome);
         std::string errore;
-        EXPECT_FALSE(registro.Apri(caso.percorso, &errore));
-        EXPECT_FALSE(registro.Aperto());
+        RegistroChiamate altro(caso.percorso);
+        EXPECT_FALSE(altro.Apri(&errore));
+        EXPECT_FALSE(altro.Aperto());
         const std::string inizio =
             "Impossibile aprire il registro delle chiamate " + caso.percorso.string() + ": ";
         EXPECT_EQ(errore.substr(0, inizio.size()), inizio);
@@ -277,7 +278,7 @@ TEST_F(RegistroChiamateTest, UnaScritturaImpossibileLoDiceNominandoIlFile) {
     EXPECT_FALSE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore));
     EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate", 0), 0u) << errore;
 
-    ASSERT_TRUE(registro.Apri(Percorso()));
+    ASSERT_TRUE(registro.Apri());
     for (int numero : {0, -3}) {
         SCOPED_TRACE(numero);
         errore.clear();
@@ -289,14 +290,64 @@ TEST_F(RegistroChiamateTest, UnaScritturaImpossibileLoDiceNominandoIlFile) {
     EXPECT_EQ(Contenuto(), "");
 }
 
+struct CasoUltimoRecord {
+    const char* nome;
+    int intestazione; // the header's count; 0 for no header at all
+    int chiamate;     // whole call records after the header
+    long atteso;
+};
+
+class UltimoRecordAllApertura : public RegistroChiamateTest,
+                                public ::testing::WithParamInterface<CasoUltimoRecord> {};
+
+TEST_P(UltimoRecordAllApertura, VieneDallIntestazioneMaNonScendeSottoIRecordInteri) {
+    const auto& caso = GetParam();
+    std::string contenuto;
+    if (caso.intestazione != 0 || caso.chiamate > 0)
+        contenuto =
+            ComeTesto(CodificaRecord(RecordIntestazione(static_cast<std::int16_t>(caso.intestazione))));
+    for (int i = 0; i < caso.chiamate; ++i)
+        contenuto += BytesChiamataDel1Giugno();
+    contenuto += "mezzo record"; // a partial record never counts
+    cartella.Scrivi("costi.rec", contenuto);
+
+    ASSERT_TRUE(registro.Apri());
+    EXPECT_EQ(registro.UltimoRecord(), caso.atteso);
+    EXPECT_EQ(registro.Pieno(), caso.atteso == NumeroRecordMassimo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, UltimoRecordAllApertura,
+    ::testing::Values(CasoUltimoRecord{"RegistroVuoto", 0, 0, 1},
+                      CasoUltimoRecord{"IntestazioneComeIRecord", 3, 2, 3},
+                      CasoUltimoRecord{"ChiamateOltreLIntestazione", 3, 4, 5},
+                      CasoUltimoRecord{"IntestazioneAZero", 0, 2, 3},
+                      CasoUltimoRecord{"IntestazioneNegativa", -5, 0, 1},
+                      CasoUltimoRecord{"IntestazionePiena", 32767, 0, NumeroRecordMassimo}),
+    [](const ::testing::TestParamInfo<CasoUltimoRecord>& caso) { return std::string(caso.param.nome); });
+
+TEST_F(RegistroChiamateTest, UnNuovoRecordSegueLUltimoEdEScrittoNellIntestazione) {
+    ASSERT_TRUE(registro.Apri());
+    EXPECT_EQ(registro.NuovoRecord(), 2);
+    ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno()));
+    EXPECT_EQ(registro.NuovoRecord(), 3);
+    ASSERT_TRUE(registro.ScriviIntestazione());
+    EXPECT_EQ(registro.Leggi(1)->ScattiRec, 3);
+    registro.Chiudi();
+
+    RegistroChiamate altro(Percorso());
+    ASSERT_TRUE(altro.Apri());
+    EXPECT_EQ(altro.UltimoRecord(), 3);
+}
+
 #ifdef __linux__
 TEST(RegistroChiamateDiscoPieno, UnaScritturaCheNonArrivaSulDiscoRestituisceFalse) {
     const std::filesystem::path pieno = "/dev/full";
     if (!std::filesystem::exists(pieno)) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    RegistroChiamate registro;
-    ASSERT_TRUE(registro.Apri(pieno));
+    RegistroChiamate registro(pieno);
+    ASSERT_TRUE(registro.Apri());
     std::string errore;
     EXPECT_FALSE(registro.Scrivi(1, RecordIntestazione(1), &errore));
     EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate /dev/full: ", 0), 0u) << errore;
@@ -312,12 +363,12 @@ namespace {
 
 TEST(RegistroChiamateEProgrammi, UnProgrammaAvviatoNonEreditaIlRegistro) {
     test::CartellaTemporanea cartella;
-    RegistroChiamate registro;
-    ASSERT_TRUE(registro.Apri(cartella / "costi.rec"));
+    RegistroChiamate registro(cartella / "costi.rec");
+    ASSERT_TRUE(registro.Apri());
     const std::string uscita = (cartella / "descrittori.txt").string();
-    const std::string script = cartella.Script(
-        "elenca.sh", "{ ls -l /proc/$$/fd; echo fine; } > '" + uscita + ".tmp'; mv '" + uscita + ".tmp' '" +
-                         uscita + "'\n");
+    const std::string script =
+        cartella.Script("elenca.sh", "{ ls -l /proc/$$/fd; echo fine; } > '" + uscita + ".tmp'; mv '" +
+                                         uscita + ".tmp' '" + uscita + "'\n");
     AvvioProgrammiQt avvio;
     ASSERT_TRUE(avvio.Avvia(script));
     const std::string descrittori = cartella.Attendi("descrittori.txt");

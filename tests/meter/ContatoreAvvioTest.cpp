@@ -1,5 +1,5 @@
 // Start-up and Quit of the meter against a temporary folder.
-#include "ContatoreFixture.h"
+#include "ContatoreTest.h"
 
 #include "settings/ValoreNumerico.h"
 
@@ -11,11 +11,11 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
 
     EXPECT_EQ(Testi().Titolo, "Veltricanto V. 1.2 Build 110");
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
-    EXPECT_EQ(Testi().TempoTot, "00.00.00");
-    EXPECT_EQ(Testi().Label2_1, "Totale dal 03/06/96");
+    EXPECT_EQ(Totali().TempoTot, "00.00.00");
+    EXPECT_EQ(Totali().Label2_1, "Totale dal 03/06/96");
     EXPECT_EQ(Testi().Durata, " 170");
-    EXPECT_EQ(Testi().Chiamate, "");
-    EXPECT_EQ(Testi().CostoTot, "");
+    EXPECT_EQ(Totali().Chiamate, "");
+    EXPECT_EQ(Totali().CostoTot, "");
     EXPECT_EQ(Testi().Scatti, "");
     EXPECT_EQ(Testi().CostoL, "");
     EXPECT_EQ(Testi().CaptionStart, "&Start");
@@ -23,8 +23,8 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
     EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "03/06/96");
     EXPECT_EQ(contatore->Campi().Costo[1], "170");
     EXPECT_EQ(contatore->Campi().Costo[5], "127");
-    EXPECT_DOUBLE_EQ(Valori().CostoScattoIva, 151.13);
-    EXPECT_EQ(Valori().NumeroRecord, 1);
+    EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 151.13);
+    EXPECT_EQ(registro->UltimoRecord(), 1);
     EXPECT_FALSE(contatore->TimerAttivo());
 
     // Only the start date and the chosen type are written at start-up.
@@ -32,7 +32,7 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
     EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), "0");
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "<assente>");
 
-    contatore->Termina(Posizione{1500, 2250});
+    contatore->Termina();
 
     const std::string registro = cartella.Leggi("costi.rec");
     ASSERT_EQ(registro.size(), 44u);
@@ -42,8 +42,6 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
     EXPECT_EQ(Chiave("Costo Totale", "Totale"), "");
     EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");
-    EXPECT_EQ(Chiave("Cost", "Left"), "1500");
-    EXPECT_EQ(Chiave("Cost", "Top"), "2250");
 }
 
 TEST_F(ContatoreTest, UnRiavvioRiportaITotaliEUnSecondoQuitLiRiscriveUguali) {
@@ -53,26 +51,24 @@ TEST_F(ContatoreTest, UnRiavvioRiportaITotaliEUnSecondoQuitLiRiscriveUguali) {
                     "[Cost]\r\nLeft=1234\r\nTop=567\r\n[Programs]\r\nText2=  /usr/bin/dialer -x  \r\n");
     Avvia(',');
 
-    EXPECT_EQ(Testi().TempoTot, "12.34.56");
-    EXPECT_EQ(Valori().OreTot, 12);
-    EXPECT_EQ(Valori().MinutiTot, 34);
-    EXPECT_EQ(Valori().SecondiTot, 56);
-    EXPECT_EQ(Testi().CostoTot, "302,26");
-    EXPECT_EQ(Testi().Chiamate, "7");
-    EXPECT_EQ(Valori().ChiamateTotali, 7);
-    EXPECT_EQ(Testi().Label2_1, "Totale dal 01/06/96");
+    EXPECT_EQ(Totali().TempoTot, "12.34.56");
+    EXPECT_EQ(contatore->Somme().Tempo().Ore, 12);
+    EXPECT_EQ(contatore->Somme().Tempo().Minuti, 34);
+    EXPECT_EQ(contatore->Somme().Tempo().Secondi, 56);
+    EXPECT_EQ(Totali().CostoTot, "302,26");
+    EXPECT_EQ(Totali().Chiamate, "7");
+    EXPECT_EQ(contatore->Somme().ChiamateTotali(), 7);
+    EXPECT_EQ(Totali().Label2_1, "Totale dal 01/06/96");
     EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], "12.34.56");
     EXPECT_EQ(contatore->Campi().Programs[2], "/usr/bin/dialer -x");
-    EXPECT_DOUBLE_EQ(contatore->PosizioneIniziale().sinistra, 1234);
-    EXPECT_DOUBLE_EQ(contatore->PosizioneIniziale().alto, 567);
-    contatore->Termina(contatore->PosizioneIniziale());
+    contatore->Termina();
 
     const std::string dopoIlPrimo = cartella.Leggi("Cost.ini");
     Avvia(',');
-    EXPECT_EQ(Testi().TempoTot, "12.34.56");
-    EXPECT_EQ(Testi().CostoTot, "302,26");
-    EXPECT_EQ(Testi().Chiamate, "7");
-    contatore->Termina(contatore->PosizioneIniziale());
+    EXPECT_EQ(Totali().TempoTot, "12.34.56");
+    EXPECT_EQ(Totali().CostoTot, "302,26");
+    EXPECT_EQ(Totali().Chiamate, "7");
+    contatore->Termina();
     EXPECT_EQ(cartella.Leggi("Cost.ini"), dopoIlPrimo);
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "12.34.56");
     EXPECT_EQ(Chiave("Costo Totale", "Totale"), "302,26");
@@ -81,11 +77,11 @@ TEST_F(ContatoreTest, UnRiavvioRiportaITotaliEUnSecondoQuitLiRiscriveUguali) {
 TEST_F(ContatoreTest, TempoTotaleConTreCifreDiOre) {
     cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=123:04:05\r\n[Costo Totale]\r\nTotale=0\r\n");
     Avvia();
-    EXPECT_EQ(Testi().TempoTot, "123.04.05");
-    EXPECT_EQ(Valori().OreTot, 123);
-    EXPECT_EQ(Valori().MinutiTot, 4);
-    EXPECT_EQ(Valori().SecondiTot, 5);
-    EXPECT_EQ(Testi().CostoTot, "");
+    EXPECT_EQ(Totali().TempoTot, "123.04.05");
+    EXPECT_EQ(contatore->Somme().Tempo().Ore, 123);
+    EXPECT_EQ(contatore->Somme().Tempo().Minuti, 4);
+    EXPECT_EQ(contatore->Somme().Tempo().Secondi, 5);
+    EXPECT_EQ(Totali().CostoTot, "");
     EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], "0");
 }
 
@@ -104,7 +100,7 @@ TEST_P(SceltaTipoAllAvvio, SceglieIlTipoSalvatoECaricaLeSueDurate) {
     EXPECT_EQ(contatore->Campi().TipoChiamata, GetParam().tipo);
     EXPECT_EQ(contatore->Campi().Costo[1], GetParam().fascia1);
     EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), std::to_string(GetParam().tipo));
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, ValoreNumerico(GetParam().fascia1));
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ValoreNumerico(GetParam().fascia1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,15 +118,15 @@ TEST_F(ContatoreTest, UnaDurataNullaUsaQuellaIntegrataInveceDiAddebitareAOgniSec
     cartella.Scrivi("Cost.ini", "[TUT]\r\n8:30-13:00=abc\r\n");
     Avvia();
     EXPECT_EQ(contatore->Campi().Costo[1], "abc");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170);
-    EXPECT_DOUBLE_EQ(Testi().ProgressMassimo, 170);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 170);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressMassimo(), 170);
 }
 
 TEST_F(ContatoreTest, LeChiamateDiUnaSessioneInterrottaNonVengonoSovrascritte) {
     // The header still counts 3 (the last Quit), but a run killed later wrote records 4 and 5.
     {
-        RegistroChiamate registro;
-        ASSERT_TRUE(registro.Apri(cartella / "costi.rec"));
+        RegistroChiamate registro(cartella / "costi.rec");
+        ASSERT_TRUE(registro.Apri());
         ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(3)));
         RecordChiamata chiamata{"1996/06/02", "10.00.00", "10.05.00", "00.05.00", 2, 302.26};
         for (int n = 2; n <= 5; ++n)
@@ -140,7 +136,7 @@ TEST_F(ContatoreTest, LeChiamateDiUnaSessioneInterrottaNonVengonoSovrascritte) {
     cartella.Scrivi("costi.rec", cartella.Leggi("costi.rec") + std::string(20, 'x'));
 
     Avvia();
-    EXPECT_EQ(Valori().NumeroRecord, 5);
+    EXPECT_EQ(registro->UltimoRecord(), 5);
     contatore->PremiStart();
     contatore->PremiStart();
     EXPECT_EQ(Testo(Record(6)->DataRec), "1996/06/03");
@@ -150,10 +146,10 @@ TEST_F(ContatoreTest, LeChiamateDiUnaSessioneInterrottaNonVengonoSovrascritte) {
 TEST_F(ContatoreTest, UnRegistroCheNonSiApreFallisceConUnMessaggioCheNominaIlFile) {
     std::filesystem::create_directory(cartella / "costi.rec");
     Crea();
-    EXPECT_FALSE(contatore->Avvia(Posizione{8730, 8730}));
-    const auto avvisi = contatore->PrendiAvvisi();
-    ASSERT_EQ(avvisi.size(), 1u);
-    EXPECT_NE(avvisi[0].find("costi.rec"), std::string::npos);
+    EXPECT_FALSE(contatore->Avvia());
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("costi.rec"), std::string::npos);
 }
 
 TEST_F(ContatoreTest, UnaScritturaDelleImpostazioniFallitaVieneDetta) {
@@ -161,10 +157,10 @@ TEST_F(ContatoreTest, UnaScritturaDelleImpostazioniFallitaVieneDetta) {
     // Cost.ini replaced by a folder: every write of a setting now fails.
     std::filesystem::remove(cartella / "Cost.ini");
     std::filesystem::create_directory(cartella / "Cost.ini");
-    contatore->Termina(Posizione{0, 0});
-    const auto avvisi = contatore->PrendiAvvisi();
-    ASSERT_FALSE(avvisi.empty());
-    EXPECT_NE(avvisi[0].find("Cost.ini"), std::string::npos);
+    contatore->Termina();
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u) << "one failure, told once";
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos);
     // The log is still closed properly with its header.
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
 }

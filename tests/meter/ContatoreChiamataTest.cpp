@@ -1,7 +1,8 @@
 // A call from Start to Stop: the clock, its resynchronisation, the pulses, the launches, Reset and Quit.
-#include "ContatoreFixture.h"
+#include "ContatoreTest.h"
 
 #include "common/FormeTesto.h"
+#include "settings/ValoreNumerico.h"
 
 namespace veltricanto::test {
 namespace {
@@ -12,75 +13,23 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
     EXPECT_TRUE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Stop");
     EXPECT_TRUE(contatore->Campi().OtherSolaLettura);
-    EXPECT_EQ(Testi().Chiamate, "1");
+    EXPECT_EQ(Totali().Chiamate, "1");
     EXPECT_EQ(Testi().Scatti, "1");
     EXPECT_EQ(Testi().CostoL, " 151.13");
-    EXPECT_EQ(Testi().CostoTot, " 151.13");
-    EXPECT_EQ(Valori().NumeroRecord, 2);
-    EXPECT_EQ(Valori().DataChiamata, "1996/06/03");
-    EXPECT_EQ(Valori().OraInizio, "10.15.00");
+    EXPECT_EQ(Totali().CostoTot, " 151.13");
+    EXPECT_EQ(registro->UltimoRecord(), 2);
+    EXPECT_EQ(contatore->Chiamata().DataChiamata, "1996/06/03");
+    EXPECT_EQ(contatore->Chiamata().OraInizio, "10.15.00");
 
     Secondi(1);
     EXPECT_EQ(Testi().TempoConn, "00.00.01");
-    EXPECT_EQ(Testi().TempoTot, " 00.00.01");
+    EXPECT_EQ(Totali().TempoTot, " 00.00.01");
     EXPECT_EQ(Testi().Durata, " 169");
     EXPECT_EQ(Testi().Titolo, "00.00.01 -  169");
-    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 1);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 1);
 
     Secondi(126);
     EXPECT_EQ(Testi().Titolo, "00.02.07 -  43");
-}
-
-struct CasoRisincronizzazione {
-    const char* nome;
-    int secondoInizio;      // wall clock's second at the start: the reference
-    int secondiAlControllo; // how far the wall clock has gone at the 30th counted second
-    int aggiunti;           // d
-    int riferimentoDopo;
-};
-
-class Risincronizzazione : public ContatoreTest,
-                           public ::testing::WithParamInterface<CasoRisincronizzazione> {};
-
-TEST_P(Risincronizzazione, AlTrentesimoSecondoRiportaIlContoAllOrologio) {
-    const auto& caso = GetParam();
-    orologio.Imposta(1996, 6, 3, 10, 15, caso.secondoInizio);
-    Avvia();
-    contatore->PremiStart();
-    contatore->Tick(); // 29 ticks while the wall clock stands still: the call clock falls behind
-    for (int i = 1; i < 29; ++i)
-        contatore->Tick();
-    orologio.Avanza(caso.secondiAlControllo);
-    contatore->Tick();
-
-    EXPECT_EQ(Valori().SecondiConn, 30 + caso.aggiunti);
-    EXPECT_EQ(Valori().SecondiTot, 30 + caso.aggiunti);
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170 - 30 - caso.aggiunti);
-    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 30 + caso.aggiunti);
-    EXPECT_EQ(Valori().SecondoRiferimento, caso.riferimentoDopo);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casi, Risincronizzazione,
-                         ::testing::Values(CasoRisincronizzazione{"Indietro3", 10, 33, 3, 40},
-                                           CasoRisincronizzazione{"Avanti2", 10, 28, 0, 38},
-                                           CasoRisincronizzazione{"AttraversoIlMinuto", 50, 32, 2, 20},
-                                           CasoRisincronizzazione{"RitardoDiTrentaNonCorretto", 10, 60, 0,
-                                                                  10},
-                                           CasoRisincronizzazione{"InPasso", 10, 30, 0, 40}),
-                         NomeDelCaso());
-
-TEST_F(ContatoreTest, AlSessantesimoSecondoLaRisincronizzazioneViencePrimaDelRiporto) {
-    orologio.Imposta(1996, 6, 3, 10, 15, 10);
-    Avvia();
-    contatore->PremiStart();
-    Secondi(30); // in step: the reference moves to 40
-    for (int i = 0; i < 29; ++i)
-        contatore->Tick();
-    orologio.Avanza(32); // two seconds more than counted
-    contatore->Tick();
-    EXPECT_EQ(Testi().TempoConn, "00.01.02");
-    EXPECT_EQ(Valori().SecondiConn, 2);
-    EXPECT_EQ(Valori().MinutiConn, 1);
 }
 
 TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
@@ -92,9 +41,9 @@ TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
     Secondi(1);
     EXPECT_EQ(Testi().Scatti, "2");
     EXPECT_EQ(Testi().CostoL, " 302.26");
-    EXPECT_EQ(Testi().CostoTot, " 302.26");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170);
-    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 0);
+    EXPECT_EQ(Totali().CostoTot, " 302.26");
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 170);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 0);
     EXPECT_EQ(Testi().Durata, "");
 
     const auto record = Record(2);
@@ -116,7 +65,7 @@ TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
     contatore->Tick();
     EXPECT_EQ(Testi().Scatti, "2");
     EXPECT_EQ(Testi().TempoConn, "00.02.53");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 167);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 167);
 }
 
 TEST_F(ContatoreTest, UnoScattoDi52SecondiEMezzo) {
@@ -131,17 +80,17 @@ TEST_F(ContatoreTest, UnoScattoDi52SecondiEMezzo) {
     EXPECT_EQ(Testi().Scatti, "1");
     Secondi(1); // -0.5: charged, and k = 0 so the next pulse is whole
     EXPECT_EQ(Testi().Scatti, "2");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 52.5);
-    EXPECT_DOUBLE_EQ(Testi().ProgressMassimo, 52.5);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 52.5);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressMassimo(), 52.5);
 }
 
 TEST_F(ContatoreTest, IlCostoTotaleCresceDagliStessiImporti) {
     cartella.Scrivi("Cost.ini", "[Costo Totale]\r\nTotale=1000\r\n");
     Avvia();
     contatore->PremiStart();
-    EXPECT_EQ(Testi().CostoTot, " 1151.13");
+    EXPECT_EQ(Totali().CostoTot, " 1151.13");
     Secondi(170);
-    EXPECT_EQ(Testi().CostoTot, " 1302.26");
+    EXPECT_EQ(Totali().CostoTot, " 1302.26");
 }
 
 TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
@@ -150,11 +99,11 @@ TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
     contatore->ImpostaCosto(5, "200");
     Secondi(170); // charged at the price in force, 151.13; the new price is taken for the next
     EXPECT_EQ(Testi().CostoL, " 302.26");
-    EXPECT_DOUBLE_EQ(Valori().CostoScattoIva, 238);
+    EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 238);
     contatore->ImpostaCosto(1, "100");
     Secondi(170);
     EXPECT_EQ(Testi().CostoL, " 540.26");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 100);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 100);
 }
 
 struct CasoAvvio {
@@ -182,10 +131,10 @@ TEST_P(RecuperoDopoIlLancio, IlContoDellaChiamataRaggiungeLOrologio) {
     ASSERT_EQ(avvio.righe.size(), caso.durateLanci.size());
     EXPECT_EQ(avvio.righe[0], "/bin/programma0");
     const int secondi = caso.secondiDopo;
-    EXPECT_EQ(Valori().SecondiConn + 60 * Valori().MinutiConn, secondi);
-    EXPECT_EQ(Valori().SecondiTot + 60 * Valori().MinutiTot, secondi);
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 170 - secondi);
-    EXPECT_DOUBLE_EQ(Testi().ProgressValore, secondi);
+    EXPECT_EQ(Tempi().Conn().Secondi + 60 * Tempi().Conn().Minuti, secondi);
+    EXPECT_EQ(contatore->Somme().Tempo().Secondi + 60 * contatore->Somme().Tempo().Minuti, secondi);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 170 - secondi);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), secondi);
     EXPECT_TRUE(contatore->TimerAttivo());
 }
 
@@ -205,7 +154,7 @@ TEST_F(ContatoreTest, UnProgrammaCheNonParteVieneSaltato) {
     contatore->PremiStart();
     EXPECT_EQ(avvio.righe, (std::vector<std::string>{"manca", "/bin/true"}));
     EXPECT_TRUE(contatore->TimerAttivo());
-    EXPECT_TRUE(contatore->PrendiAvvisi().empty());
+    EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
 TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
@@ -218,12 +167,12 @@ TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
     EXPECT_EQ(Testi().CaptionStart, "&Start");
     EXPECT_EQ(Testi().Titolo, "Veltricanto V. 1.2 Build 110");
     EXPECT_FALSE(contatore->Campi().OtherSolaLettura);
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], Testi().TempoTot);
+    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], Totali().TempoTot);
     EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], " 151.13");
     EXPECT_EQ(contatore->Campi().Other[OtherChiamate], "1");
     EXPECT_EQ(Testi().Durata, " 170");
     EXPECT_EQ(Testi().TempoConn, "00.00.01"); // the stopped call stays on show
-    EXPECT_EQ(Valori().SecondiConn, 0);
+    EXPECT_EQ(Tempi().Conn().Secondi, 0);
 
     const auto record = Record(2);
     ASSERT_TRUE(record.has_value());
@@ -269,8 +218,8 @@ TEST_F(ContatoreTest, DueChiamateDannoRecordConsecutivi) {
     EXPECT_EQ(Record(3)->OraInizioRec, "10.16.05");
     EXPECT_EQ(Record(3)->OraFineRec, "10.18.57");
     EXPECT_EQ(Record(3)->ScattiRec, 2);
-    EXPECT_EQ(Testi().Chiamate, "2");
-    contatore->Termina(Posizione{0, 0});
+    EXPECT_EQ(Totali().Chiamate, "2");
+    contatore->Termina();
     EXPECT_EQ(Record(1)->ScattiRec, 3);
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 3u * 44);
 }
@@ -285,15 +234,15 @@ TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
     ASSERT_EQ(conferma.domande.size(), 1u);
     EXPECT_EQ(conferma.domande[0].first, "Reset Contatori");
     EXPECT_EQ(conferma.domande[0].second, "Sei Sicuro di Voler Resettare i Contatori ?");
-    EXPECT_EQ(Testi().TempoTot, "00.00.00");
+    EXPECT_EQ(Totali().TempoTot, "00.00.00");
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
-    EXPECT_EQ(Testi().CostoTot, "");
-    EXPECT_EQ(Testi().Chiamate, "");
+    EXPECT_EQ(Totali().CostoTot, "");
+    EXPECT_EQ(Totali().Chiamate, "");
     EXPECT_EQ(Testi().Durata, "");
-    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
+    EXPECT_EQ(Totali().Label2_1, "Totale dal 15/08/96");
     EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "15/08/96");
-    EXPECT_EQ(Valori().ChiamateTotali, 0);
-    EXPECT_EQ(Valori().OreTot, 0);
+    EXPECT_EQ(contatore->Somme().ChiamateTotali(), 0);
+    EXPECT_EQ(contatore->Somme().Tempo().Ore, 0);
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
     EXPECT_EQ(Chiave("Data", "Dal"), "08-15-1996");
     EXPECT_EQ(Chiave("Costo Totale", "Totale"), "");
@@ -304,12 +253,12 @@ TEST_F(ContatoreTest, ResetAnnullatoNonCambiaNulla) {
     Avvia();
     contatore->PremiStart();
     Secondi(3);
-    const TestiCost prima = Testi();
+    const TestiTotali prima = Totali();
     const std::string ini = cartella.Leggi("Cost.ini");
     conferma.risposta = false;
     contatore->PremiReset();
-    EXPECT_EQ(Testi().TempoTot, prima.TempoTot);
-    EXPECT_EQ(Testi().CostoTot, prima.CostoTot);
+    EXPECT_EQ(Totali().TempoTot, prima.TempoTot);
+    EXPECT_EQ(Totali().CostoTot, prima.CostoTot);
     EXPECT_TRUE(contatore->TimerAttivo());
     EXPECT_EQ(cartella.Leggi("Cost.ini"), ini);
 }
@@ -334,41 +283,48 @@ TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) 
     EXPECT_EQ(record->DurataRec, "00.00.20");
 }
 
-TEST_F(ContatoreTest, QuitDuranteUnaChiamataPrimaDellaFineDelPrimoScatto) {
+struct CasoQuit {
+    const char* nome;
+    int secondi; // how long the call ran before Quit
+    const char* fine;
+    const char* durata;
+    int scatti;
+    double costo;
+};
+
+class QuitDuranteUnaChiamata : public ContatoreTest, public ::testing::WithParamInterface<CasoQuit> {};
+
+TEST_P(QuitDuranteUnaChiamata, AnnotaLaChiamataFinoAlQuitESalvaITotali) {
+    const auto& caso = GetParam();
     Avvia();
     contatore->PremiStart();
-    Secondi(40);
-    contatore->Termina(Posizione{0, 0});
+    Secondi(caso.secondi);
+    contatore->Termina();
 
     const auto record = Record(2);
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->OraFineRec, "10.15.40");
-    EXPECT_EQ(record->DurataRec, "00.00.40");
-    EXPECT_EQ(record->ScattiRec, 1);
+    EXPECT_EQ(record->OraFineRec, caso.fine);
+    EXPECT_EQ(record->DurataRec, caso.durata);
+    EXPECT_EQ(record->ScattiRec, caso.scatti);
+    EXPECT_DOUBLE_EQ(record->CostoRec, caso.costo);
     EXPECT_EQ(Record(1)->ScattiRec, 2);
     EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
-    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.40"); // stored " 00.00.40", read without its blank
-    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "151.13");
+    // Stored with the blank of the hours below 100, read without it.
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), caso.durata);
+    EXPECT_DOUBLE_EQ(ValoreNumerico(Chiave("Costo Totale", "Totale")), caso.costo);
 
-    // The next run continues after it.
-    Avvia();
-    EXPECT_EQ(Valori().NumeroRecord, 2);
-}
-
-TEST_F(ContatoreTest, QuitDuranteUnaChiamataDopoLaFineDelPrimoScatto) {
-    Avvia();
-    contatore->PremiStart();
-    Secondi(175);
-    contatore->Termina(Posizione{0, 0});
-    const auto record = Record(2);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->OraFineRec, "10.17.55");
-    EXPECT_EQ(record->DurataRec, "00.02.55");
-    EXPECT_EQ(record->ScattiRec, 2);
-    EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
-    contatore->Termina(Posizione{0, 0}); // a second Quit does nothing
+    contatore->Termina(); // a second Quit does nothing
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+
+    Avvia(); // and the next run continues after the call
+    EXPECT_EQ(registro->UltimoRecord(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, QuitDuranteUnaChiamata,
+    ::testing::Values(CasoQuit{"PrimaDellaFineDelPrimoScatto", 40, "10.15.40", "00.00.40", 1, 151.13},
+                      CasoQuit{"DopoLaFineDelPrimoScatto", 175, "10.17.55", "00.02.55", 2, 302.26}),
+    NomeDelCaso());
 
 struct CasoEvento {
     const char* nome;
@@ -398,7 +354,7 @@ TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
     contatore->Battito();
     orologio.Avanza(5);
     contatore->Battito();
-    EXPECT_EQ(Valori().SecondiConn, 0);
+    EXPECT_EQ(Tempi().Conn().Secondi, 0);
     const auto record = Record(2);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->OraFineRec, "10.15.02");
@@ -407,10 +363,7 @@ TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
 INSTANTIATE_TEST_SUITE_P(Casi, EventoDuranteILanci,
                          ::testing::Values(CasoEvento{"Stop", [](Contatore& c) { c.PremiStart(); }},
                                            CasoEvento{"Reset", [](Contatore& c) { c.PremiReset(); }},
-                                           CasoEvento{"Quit",
-                                                      [](Contatore& c) {
-                                                          c.Termina(Posizione{0, 0});
-                                                      }}),
+                                           CasoEvento{"Quit", [](Contatore& c) { c.Termina(); }}),
                          NomeDelCaso());
 
 TEST_F(ContatoreTest, IlBattitoContaOgniSecondoScadutoAncheDopoUnBlocco) {
@@ -420,7 +373,7 @@ TEST_F(ContatoreTest, IlBattitoContaOgniSecondoScadutoAncheDopoUnBlocco) {
     EXPECT_EQ(contatore->MsAlProssimoBattito(), 1000);
     orologio.AvanzaMs(999);
     contatore->Battito();
-    EXPECT_EQ(Valori().SecondiConn, 0);
+    EXPECT_EQ(Tempi().Conn().Secondi, 0);
     EXPECT_EQ(contatore->MsAlProssimoBattito(), 1);
     orologio.AvanzaMs(1);
     contatore->Battito();
@@ -444,7 +397,7 @@ TEST_F(ContatoreTest, UnTimerInRitardoNonFaAvanzareIlContoOltreLOrologio) {
         contatore->Battito();
     }
     EXPECT_EQ(Testi().TempoConn, "00.01.35");
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 75);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 75);
 }
 
 TEST_F(ContatoreTest, UnOrologioDiSistemaQualcheMillisecondoIndietroNonAggiungeSecondi) {
@@ -472,7 +425,7 @@ TEST_F(ContatoreTest, SalvareLoStatoPerLaSessioneNonFermaLaChiamata) {
     Avvia();
     contatore->PremiStart();
     Secondi(40);
-    contatore->SalvaStato(Posizione{15, 30});
+    contatore->SalvaStato();
 
     const auto record = Record(2);
     ASSERT_TRUE(record.has_value());
@@ -498,13 +451,11 @@ TEST_F(ContatoreTest, QuitEResetScrivonoLeChiaviNellOrdineGiusto) {
     std::filesystem::remove(cartella / "Cost.ini");
     Avvia();
     std::filesystem::remove(cartella / "Cost.ini");
-    contatore->Termina(Posizione{15, 30});
+    contatore->Termina();
     ini = cartella.Leggi("Cost.ini");
     EXPECT_EQ(ini.find("[Tempo Totale]"), 0u);
     EXPECT_LT(ini.find("[Tempo Totale]"), ini.find("[Costo Totale]"));
     EXPECT_LT(ini.find("[Costo Totale]"), ini.find("[Chiamate Totali]"));
-    EXPECT_LT(ini.find("[Chiamate Totali]"), ini.find("[Cost]"));
-    EXPECT_LT(ini.find("Left="), ini.find("Top="));
 }
 
 TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {
@@ -512,7 +463,7 @@ TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {
     Avvia();
     contatore->PremiStart();
     Secondi(1);
-    EXPECT_EQ(Testi().TempoTot, "100.00.00");
+    EXPECT_EQ(Totali().TempoTot, "100.00.00");
 }
 
 TEST_F(ContatoreTest, SceltaDelTipoDuranteLaChiamataRiparteDalloScattoIntero) {
@@ -520,8 +471,8 @@ TEST_F(ContatoreTest, SceltaDelTipoDuranteLaChiamataRiparteDalloScattoIntero) {
     contatore->PremiStart();
     Secondi(100);
     contatore->ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
-    EXPECT_DOUBLE_EQ(Valori().RimanenzaScatto, 84);
-    EXPECT_DOUBLE_EQ(Testi().ProgressValore, 0);
+    EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 84);
+    EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 0);
     EXPECT_EQ(Testi().Scatti, "1");
     EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), "1");
 }
@@ -533,6 +484,10 @@ struct CasoTotali {
     const char* sezione;
     const char* chiave;
     const char* nelFile;
+    std::string TestiTotali::*testo; // what the main window shows of it
+    const char* mostrato;
+    int minutiTot;
+    int chiamateTotali;
 };
 
 class ModificaDeiTotali : public ContatoreTest, public ::testing::WithParamInterface<CasoTotali> {};
@@ -541,41 +496,30 @@ TEST_P(ModificaDeiTotali, UscendoDallaCasellaScriveIlFileEAggiornaLaFinestra) {
     const auto& caso = GetParam();
     Avvia();
     contatore->ImpostaOther(caso.indice, caso.digitato);
+    EXPECT_NE(Chiave(caso.sezione, caso.chiave), caso.nelFile) << "written before leaving the box";
     contatore->UscitaOther(caso.indice);
     EXPECT_EQ(Chiave(caso.sezione, caso.chiave), caso.nelFile);
     EXPECT_EQ(contatore->Campi().Other[caso.indice], caso.digitato);
+    EXPECT_EQ(Totali().*caso.testo, caso.mostrato);
+    EXPECT_EQ(contatore->Somme().Tempo().Minuti, caso.minutiTot);
+    EXPECT_EQ(contatore->Somme().ChiamateTotali(), caso.chiamateTotali);
+
+    Avvia(); // and the next start shows it again
+    EXPECT_EQ(Totali().*caso.testo, caso.mostrato);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ModificaDeiTotali,
-    ::testing::Values(CasoTotali{"Data96", 0, "15/08/96", "Data", "Dal", "08-15-1996"},
-                      CasoTotali{"Data05", 0, "01/02/05", "Data", "Dal", "02-01-2005"},
-                      CasoTotali{"Tempo", 1, "00:45:10", "Tempo Totale", "Tempo", "00:45:10"},
-                      CasoTotali{"Costo", 2, "0", "Costo Totale", "Totale", "0"},
-                      CasoTotali{"Chiamate", 3, "12", "Chiamate Totali", "Numero", "12"}),
-    NomeDelCaso());
-
-TEST_F(ContatoreTest, ITotaliModificatiArrivanoAllaFinestraPrincipale) {
-    Avvia();
-    contatore->ImpostaOther(0, "15/08/96");
-    contatore->UscitaOther(0);
-    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
-    contatore->ImpostaOther(1, "00:45:10");
-    contatore->UscitaOther(1);
-    EXPECT_EQ(Testi().TempoTot, "00.45.10");
-    EXPECT_EQ(Valori().MinutiTot, 45);
-    contatore->ImpostaOther(2, "0");
-    contatore->UscitaOther(2);
-    EXPECT_EQ(Testi().CostoTot, "");
-    contatore->ImpostaOther(3, "12");
-    contatore->UscitaOther(3);
-    EXPECT_EQ(Testi().Chiamate, "12");
-    EXPECT_EQ(Valori().ChiamateTotali, 12);
-
-    Avvia(); // and the next start shows them again
-    EXPECT_EQ(Testi().Label2_1, "Totale dal 15/08/96");
-    EXPECT_EQ(Testi().TempoTot, "00.45.10");
-}
+INSTANTIATE_TEST_SUITE_P(Casi, ModificaDeiTotali,
+                         ::testing::Values(CasoTotali{"Data96", 0, "15/08/96", "Data", "Dal", "08-15-1996",
+                                                      &TestiTotali::Label2_1, "Totale dal 15/08/96", 0, 0},
+                                           CasoTotali{"Data05", 0, "01/02/05", "Data", "Dal", "02-01-2005",
+                                                      &TestiTotali::Label2_1, "Totale dal 01/02/05", 0, 0},
+                                           CasoTotali{"Tempo", 1, "00:45:10", "Tempo Totale", "Tempo",
+                                                      "00:45:10", &TestiTotali::TempoTot, "00.45.10", 45, 0},
+                                           CasoTotali{"CostoZero", 2, "0", "Costo Totale", "Totale", "0",
+                                                      &TestiTotali::CostoTot, "", 0, 0},
+                                           CasoTotali{"Chiamate", 3, "12", "Chiamate Totali", "Numero", "12",
+                                                      &TestiTotali::Chiamate, "12", 0, 12}),
+                         NomeDelCaso());
 
 TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Avvia();
@@ -583,7 +527,7 @@ TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Secondi(30);
     contatore->ImpostaOther(1, "01:00:00");
     contatore->UscitaOther(1); // leaving a locked box must not put back the totals of the last stop
-    EXPECT_EQ(Testi().TempoTot, " 00.00.30");
+    EXPECT_EQ(Totali().TempoTot, " 00.00.30");
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "<assente>");
     contatore->PremiStart();
     EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], " 00.00.30");

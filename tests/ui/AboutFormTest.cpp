@@ -1,9 +1,11 @@
 // The About window over a temporary settings file: its place, its figures and how it closes.
 #include "ui/AboutForm.h"
 
-#include "ui/Twips.h"
+#include "common/Servizi.h"
 #include "settings/FileProfilo.h"
+#include "settings/PostiFinestre.h"
 #include "supporto/CartellaTemporanea.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,10 +30,8 @@ QPointF PostoRaggiungibile(const QWidget* finestra, double sinistra, double alto
 
 class AboutFormTest : public ::testing::Test {
   protected:
-    AboutFormTest() : profilo(cartella / "Cost.ini") {}
-
     AboutForm* Crea(AboutForm::FonteMemoria memoria = [] { return StatoMemoria{SediciMiB, 57}; }) {
-        return new AboutForm(profilo, std::move(memoria));
+        return new AboutForm(posti, std::move(memoria));
     }
 
     // Runs the deletion a closed window asked for, as the event loop would.
@@ -40,7 +40,9 @@ class AboutFormTest : public ::testing::Test {
     }
 
     test::CartellaTemporanea cartella;
-    FileProfilo profilo;
+    FileProfilo profilo{cartella / "Cost.ini"};
+    CodaAvvisi avvisi;
+    PostiFinestre posti{profilo, avvisi};
 };
 
 TEST_F(AboutFormTest, EtichetteDellaMemoriaDallaFonte) {
@@ -174,14 +176,20 @@ TEST_F(AboutFormTest, FinestraMaiMostrataNonScriveNulla) {
     EXPECT_FALSE(profilo.Esiste());
 }
 
-TEST_F(AboutFormTest, ScritturaImpossibileNonFermaLaChiusura) {
+TEST_F(AboutFormTest, ScritturaImpossibileNonFermaLaChiusuraEVieneDetta) {
     FileProfilo irraggiungibile(cartella / "manca" / "Cost.ini");
-    QPointer<AboutForm> finestra = new AboutForm(irraggiungibile, [] { return StatoMemoria{SediciMiB, 57}; });
+    PostiFinestre postiIrraggiungibili(irraggiungibile, avvisi);
+    QPointer<AboutForm> finestra = new AboutForm(postiIrraggiungibili, [] {
+        return StatoMemoria{SediciMiB, 57};
+    });
     finestra->show();
     finestra->close();
     EliminaFinestreChiuse();
     EXPECT_TRUE(finestra.isNull());
     EXPECT_FALSE(irraggiungibile.Esiste());
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos) << detti[0];
 }
 
 } // namespace

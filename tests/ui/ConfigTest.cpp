@@ -2,11 +2,11 @@
 // closing.
 #include "ui/Config.h"
 
-#include "ui/SceltaFile.h"
-#include "meter/Contatore.h"
-#include "ui/Twips.h"
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"
+#include "supporto/StampaQString.h"
+#include "ui/SceltaFile.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,10 +33,10 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
     // The window is created before the meter starts, as at start-up, over an optional settings file.
     void Avvia(const std::string& contenutoIni = {}) {
         if (!contenutoIni.empty())
-            cartella_.Scrivi("Cost.ini", contenutoIni);
-        config_ = std::make_unique<Config>(contatore_);
-        config_->ImpostaMostraAvviso([this](const QString& avviso) { avvisi_ << avviso; });
-        ASSERT_TRUE(contatore_.Avvia({8730, 8730}));
+            cartella.Scrivi("Cost.ini", contenutoIni);
+        Crea();
+        config_ = std::make_unique<Config>(*contatore, *posti);
+        ASSERT_TRUE(contatore->Avvia());
     }
 
     void Mostra() {
@@ -63,11 +63,10 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
     }
 
     std::string Ini(const char* sezione, const std::string& chiave) const {
-        return FileProfilo(cartella_ / "Cost.ini").Leggi(sezione, chiave, "assente", 256);
+        return FileProfilo(cartella / "Cost.ini").Leggi(sezione, chiave, "assente", 256);
     }
 
     std::unique_ptr<Config> config_;
-    QStringList avvisi_;
 };
 
 TEST_F(ConfigTest, FinestraFissaSenzaRiduzioneConVersioneInRosso) {
@@ -154,7 +153,7 @@ TEST_F(ConfigTest, UnClicSuUnTipoLoSceglieERicaricaLeDurate) {
     Avvia();
     Mostra();
     QTest::mouseClick(config_->TipoChiamata(3), Qt::LeftButton);
-    EXPECT_EQ(contatore_.Campi().TipoChiamata, 3);
+    EXPECT_EQ(contatore->Campi().TipoChiamata, 3);
     EXPECT_TRUE(config_->TipoChiamata(3)->isChecked());
     EXPECT_FALSE(config_->TipoChiamata(0)->isChecked());
     EXPECT_EQ(Ini("Tipo Chiamata", "Tipo"), "3");
@@ -169,8 +168,8 @@ TEST_F(ConfigTest, LeDurateValgonoSubitoESiSalvanoConSave) {
     Scheda(1);
     Digita(config_->Costo(1), QStringLiteral("200"));
     Digita(config_->Costo(5), QStringLiteral("150"));
-    EXPECT_EQ(contatore_.Campi().Costo[1], "200");
-    EXPECT_EQ(contatore_.Campi().Costo[5], "150");
+    EXPECT_EQ(contatore->Campi().Costo[1], "200");
+    EXPECT_EQ(contatore->Campi().Costo[5], "150");
     EXPECT_EQ(Ini("TUT", "8:30-13:00"), "assente");
 
     QTest::mouseClick(config_->Salva(), Qt::LeftButton);
@@ -185,7 +184,7 @@ TEST_F(ConfigTest, LeDurateValgonoSubitoESiSalvanoConSave) {
     QTest::mouseClick(config_->TipoChiamata(0), Qt::LeftButton);
     EXPECT_EQ(config_->Costo(1)->text(), QStringLiteral("200"));
     EXPECT_EQ(config_->Costo(5)->text(), QStringLiteral("150"));
-    EXPECT_TRUE(avvisi_.isEmpty()) << avvisi_.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
 struct CasoCosto {
@@ -205,7 +204,7 @@ TEST_P(CostoInErroreTest, UnValoreNonPositivoEMostratoInErrore) {
     QLineEdit* casella = config_->Costo(caso.indice);
     Digita(casella, QString::fromUtf8(caso.testo));
     EXPECT_EQ(casella->text(), QString::fromUtf8(caso.testo));
-    EXPECT_EQ(contatore_.Campi().Costo[caso.indice], caso.testo);
+    EXPECT_EQ(contatore->Campi().Costo[caso.indice], caso.testo);
     EXPECT_EQ(casella->toolTip(), QString::fromUtf8(caso.suggerimento));
     const bool errato = *caso.suggerimento != '\0';
     EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
@@ -236,7 +235,7 @@ TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
 
 TEST_F(ConfigTest, IlFuocoSelezionaTuttoIlTestoSoloDiCostiETotali) {
     Avvia();
-    contatore_.ImpostaProgramma(0, "/usr/bin/ppp");
+    contatore->ImpostaProgramma(0, "/usr/bin/ppp");
     Mostra();
     for (const auto& [scheda, casella] : {std::pair{1, config_->Costo(0)}, std::pair{1, config_->Costo(5)},
                                           std::pair{2, config_->Other(1)}}) {
@@ -262,7 +261,7 @@ struct CasoTotale {
     const char* sezione;
     const char* chiave;
     const char* valoreFile;
-    std::string TestiCost::*testoCost;
+    std::string TestiTotali::*testoCost;
     const char* testoCostAtteso;
 };
 
@@ -279,21 +278,21 @@ TEST_P(TotaleTest, LasciareLaCasellaScriveIlTotaleEAggiornaLaFinestraPrincipale)
     QTest::keyClick(casella, Qt::Key_Tab);
     EXPECT_FALSE(casella->hasFocus());
     EXPECT_EQ(Ini(caso.sezione, caso.chiave), caso.valoreFile);
-    EXPECT_EQ(contatore_.Testi().*caso.testoCost, caso.testoCostAtteso);
+    EXPECT_EQ(contatore->Somme().Testi().*caso.testoCost, caso.testoCostAtteso);
     EXPECT_EQ(casella->text(), QString::fromUtf8(caso.testo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, TotaleTest,
                          testing::Values(CasoTotale{"DataInizio", 0, "15/08/96", "Data", "Dal", "08-15-1996",
-                                                    &TestiCost::Label2_1, "Totale dal 15/08/96"},
+                                                    &TestiTotali::Label2_1, "Totale dal 15/08/96"},
                                          CasoTotale{"TempoTotale", 1, "00:45:10", "Tempo Totale", "Tempo",
-                                                    "00:45:10", &TestiCost::TempoTot, "00.45.10"},
+                                                    "00:45:10", &TestiTotali::TempoTot, "00.45.10"},
                                          CasoTotale{"CostoTotaleZero", 2, "0", "Costo Totale", "Totale", "0",
-                                                    &TestiCost::CostoTot, ""},
+                                                    &TestiTotali::CostoTot, ""},
                                          CasoTotale{"CostoTotale", 2, "1234,5", "Costo Totale", "Totale",
-                                                    "1234,5", &TestiCost::CostoTot, "1234,5"},
+                                                    "1234,5", &TestiTotali::CostoTot, "1234,5"},
                                          CasoTotale{"NumeroChiamate", 3, "42", "Chiamate Totali", "Numero",
-                                                    "42", &TestiCost::Chiamate, "42"}),
+                                                    "42", &TestiTotali::Chiamate, "42"}),
                          [](const testing::TestParamInfo<CasoTotale>& caso) {
                              return std::string(caso.param.nome);
                          });
@@ -333,16 +332,16 @@ TEST_F(ConfigTest, ChiudereConIlFuocoInUnTotaleLoSalvaPrima) {
     config_->close();
     EXPECT_FALSE(config_->isVisible());
     EXPECT_EQ(Ini("Chiamate Totali", "Numero"), "7");
-    EXPECT_EQ(contatore_.Testi().Chiamate, "7");
-    EXPECT_EQ(contatore_.Valori().ChiamateTotali, 7);
+    EXPECT_EQ(contatore->Somme().Testi().Chiamate, "7");
+    EXPECT_EQ(contatore->Somme().ChiamateTotali(), 7);
 }
 
 TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Avvia();
     Mostra();
     Scheda(2);
-    contatore_.PremiStart();
-    ASSERT_TRUE(contatore_.ChiamataInCorso());
+    contatore->PremiStart();
+    ASSERT_TRUE(contatore->ChiamataInCorso());
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(config_->Other(i)->isReadOnly()) << "Other" << i;
     const QString prima = config_->Other(1)->text();
@@ -352,16 +351,16 @@ TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
     EXPECT_EQ(Ini("Tempo Totale", "Tempo"), "assente");
 
     for (int secondo = 0; secondo < 5; ++secondo) {
-        orologio_.Avanza(1);
-        contatore_.Tick();
+        orologio.Avanza(1);
+        contatore->Tick();
     }
-    contatore_.PremiStart();
-    ASSERT_FALSE(contatore_.ChiamataInCorso());
+    contatore->PremiStart();
+    ASSERT_FALSE(contatore->ChiamataInCorso());
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(config_->Other(i)->isReadOnly()) << "Other" << i;
-    EXPECT_EQ(config_->Other(1)->text().toStdString(), contatore_.Testi().TempoTot);
-    EXPECT_EQ(config_->Other(3)->text().toStdString(), contatore_.Testi().Chiamate);
-    EXPECT_EQ(contatore_.Testi().Chiamate, "1");
+    EXPECT_EQ(config_->Other(1)->text().toStdString(), contatore->Somme().Testi().TempoTot);
+    EXPECT_EQ(config_->Other(3)->text().toStdString(), contatore->Somme().Testi().Chiamate);
+    EXPECT_EQ(contatore->Somme().Testi().Chiamate, "1");
 }
 
 // OK and the close box do the same: places and all six slots written, the window hidden with its fields kept.
@@ -375,7 +374,7 @@ TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
     Scheda(3);
     Digita(config_->Programs(0), QStringLiteral("/usr/bin/ppp -d"));
     Digita(config_->Programs(4), QStringLiteral("C:\\NET\\DIALER.EXE"));
-    EXPECT_EQ(contatore_.Campi().Programs[4], "C:\\NET\\DIALER.EXE");
+    EXPECT_EQ(contatore->Campi().Programs[4], "C:\\NET\\DIALER.EXE");
     EXPECT_EQ(Ini("Programs", "Text0"), "assente");
 
     if (GetParam())
@@ -391,7 +390,7 @@ TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
     EXPECT_NE(Ini("SceltaFile", "Top"), "assente");
     // OK does not save the pulse lengths, but they stay in use and on show.
     EXPECT_EQ(Ini("TUT", "22:00-8:00"), "assente");
-    EXPECT_EQ(contatore_.Campi().Costo[4], "333");
+    EXPECT_EQ(contatore->Campi().Costo[4], "333");
 
     Mostra();
     EXPECT_EQ(config_->Pannelli()->currentIndex(), 3);
@@ -407,19 +406,19 @@ TEST_F(ConfigTest, UnaScritturaFallitaEDettaAllUtente) {
     Avvia();
     Mostra();
     // A folder in the place of the settings file makes every write fail.
-    std::filesystem::remove(cartella_ / "Cost.ini");
-    std::filesystem::create_directory(cartella_ / "Cost.ini");
+    std::filesystem::remove(cartella / "Cost.ini");
+    std::filesystem::create_directory(cartella / "Cost.ini");
     Scheda(1);
     QTest::mouseClick(config_->Salva(), Qt::LeftButton);
-    ASSERT_EQ(avvisi_.size(), 1);
-    EXPECT_TRUE(avvisi_.front().contains(QStringLiteral("Cost.ini"))) << avvisi_.front().toStdString();
+    auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos) << detti[0];
 
-    avvisi_.clear();
+    // The two places and the six slots all fail the same way: the user is told once.
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
-    EXPECT_FALSE(avvisi_.isEmpty());
-    QStringList distinti = avvisi_;
-    distinti.removeDuplicates();
-    EXPECT_EQ(distinti.size(), avvisi_.size()) << "the same warning twice";
+    detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos) << detti[0];
     EXPECT_FALSE(config_->isVisible());
 }
 

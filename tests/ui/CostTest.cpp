@@ -1,11 +1,10 @@
 // The main window over a temporary folder: its controls, the pop-up menu, the buttons and Quit.
 #include "ui/Cost.h"
+
+#include "supporto/ContatoreDiProva.h"
+#include "supporto/StampaQString.h"
 #include "ui/Config.h"
 #include "ui/Twips.h"
-#include "settings/FileProfilo.h"
-#include "supporto/CartellaTemporanea.h"
-#include "supporto/OrologioFinto.h"
-#include "supporto/ServiziFinti.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTest>
 #include <QTimer>
 
@@ -23,23 +23,21 @@
 namespace veltricanto::test {
 namespace {
 
-class FinestraCostTest : public ::testing::Test {
+class FinestraCostTest : public ::testing::Test, protected ContatoreDiProva {
   protected:
-    CartellaTemporanea cartella;
-    OrologioFinto orologio{1996, 6, 3, 10, 15, 0}; // a Monday: a TUT pulse of 170 s
-    AvvioRegistrato avvio;
-    ConfermaFinta conferma;
-    QStringList avvisi;
     std::unique_ptr<Cost> finestra;
 
+    // A start of the program: a new meter over the folder, and the main window that starts it.
+    void Crea() {
+        finestra.reset();
+        ContatoreDiProva::Crea();
+        finestra = std::make_unique<Cost>(*contatore, *posti, [] {
+            return std::optional<StatoMemoria>(StatoMemoria{16777216, 57});
+        });
+    }
+
     void Apri() {
-        Cost::Servizi servizi;
-        servizi.orologio = &orologio;
-        servizi.avvio = &avvio;
-        servizi.conferma = &conferma;
-        servizi.memoria = [] { return std::optional<StatoMemoria>(StatoMemoria{16777216, 57}); };
-        servizi.mostraAvviso = [this](const QString& testo) { avvisi << testo; };
-        finestra = std::make_unique<Cost>(QString::fromStdString(cartella.Percorso().string()), servizi, ',');
+        Crea();
         ASSERT_TRUE(finestra->Avviato());
     }
 
@@ -50,10 +48,6 @@ class FinestraCostTest : public ::testing::Test {
     }
 
     QString Testo(const char* nome) const { return Controllo<QLabel>(nome)->text(); }
-
-    std::string Chiave(std::string_view sezione, std::string_view chiave) const {
-        return FileProfilo(cartella / "Cost.ini").Leggi(sezione, chiave, "<assente>", 300);
-    }
 };
 
 TEST_F(FinestraCostTest, AllAvvioMostraIlContatoreARiposo) {
@@ -132,7 +126,7 @@ TEST_F(FinestraCostTest, StartEStopDalPulsante) {
     EXPECT_EQ(Testo("Chiamate"), QStringLiteral("1"));
 
     orologio.AvanzaMs(2000);
-    finestra->Meter().Battito();
+    contatore->Battito();
     EXPECT_EQ(Testo("TempoConn"), QStringLiteral("00.00.02"));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("00.00.02 -  168"));
     EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->maximum(), 1700);
@@ -173,7 +167,39 @@ TEST_F(FinestraCostTest, LaChiusuraSalvaComeQuit) {
     EXPECT_EQ(Chiave("Cost", "Left"), "1500");
     EXPECT_EQ(Chiave("Cost", "Top"), "3000");
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
-    EXPECT_TRUE(avvisi.isEmpty());
+    EXPECT_TRUE(avvisi.Prendi().empty());
+}
+
+TEST_F(FinestraCostTest, IlQuitScriveIlPostoDellaFinestraDopoITotali) {
+    Apri();
+    std::filesystem::remove(cartella / "Cost.ini");
+    finestra->close();
+    const std::string ini = cartella.Leggi("Cost.ini");
+    EXPECT_EQ(ini.find("[Tempo Totale]"), 0u);
+    EXPECT_LT(ini.find("[Chiamate Totali]"), ini.find("[Cost]"));
+    EXPECT_LT(ini.find("Left="), ini.find("Top="));
+}
+
+TEST_F(FinestraCostTest, LaRichiestaDiSalvataggioDellaSessioneSalvaSenzaUscire) {
+    Apri();
+    finestra->show();
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    orologio.AvanzaMs(40'000);
+    contatore->Battito();
+
+    // Qt gives no way to make a session manager of one's own; the handler never touches it.
+    alignas(QSessionManager) unsigned char spazio[sizeof(QSessionManager)] = {};
+    emit qGuiApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(spazio));
+
+    EXPECT_EQ(Record(2)->DurataRec, "00.00.40");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.40");
+    EXPECT_NE(Chiave("Cost", "Left"), "<assente>");
+    EXPECT_FALSE(contatore->Terminato());
+    EXPECT_TRUE(contatore->TimerAttivo());
+    EXPECT_TRUE(finestra->isVisible());
+    orologio.AvanzaMs(1000);
+    contatore->Battito();
+    EXPECT_EQ(Testo("TempoConn"), QStringLiteral("00.00.41"));
 }
 
 TEST_F(FinestraCostTest, UnaDurataNonSalvataValeDalProssimoScattoENonSopravviveAlRiavvio) {
@@ -188,17 +214,17 @@ TEST_F(FinestraCostTest, UnaDurataNonSalvataValeDalProssimoScattoENonSopravviveA
     configurazione.close();
 
     orologio.AvanzaMs(170'000); // the pulse under way keeps its 170 s; the next one is 100 s
-    finestra->Meter().Battito();
+    contatore->Battito();
     EXPECT_EQ(Testo("Scatti"), QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(finestra->Meter().Valori().RimanenzaScatto, 100);
+    EXPECT_DOUBLE_EQ(contatore->Tempi().RimanenzaScatto(), 100);
     orologio.AvanzaMs(1000);
-    finestra->Meter().Battito();
+    contatore->Battito();
     EXPECT_EQ(Testo("Durata"), QStringLiteral(" 99"));
 
     finestra->close();
     Apri();
     EXPECT_EQ(Testo("Durata"), QStringLiteral(" 170"));
-    EXPECT_EQ(finestra->Meter().Campi().Costo[1], "170");
+    EXPECT_EQ(contatore->Campi().Costo[1], "170");
 }
 
 TEST_F(FinestraCostTest, QuitConLaConfigurazioneApertaNonNeEsegueLaChiusura) {
@@ -229,15 +255,11 @@ TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {
 
 TEST_F(FinestraCostTest, UnRegistroCheNonSiApreVieneDettoEIlProgrammaNonParte) {
     std::filesystem::create_directory(cartella / "costi.rec");
-    Cost::Servizi servizi;
-    servizi.orologio = &orologio;
-    servizi.avvio = &avvio;
-    servizi.conferma = &conferma;
-    servizi.mostraAvviso = [this](const QString& testo) { avvisi << testo; };
-    Cost finestraSenzaRegistro(QString::fromStdString(cartella.Percorso().string()), servizi, ',');
-    EXPECT_FALSE(finestraSenzaRegistro.Avviato());
-    ASSERT_EQ(avvisi.size(), 1);
-    EXPECT_TRUE(avvisi[0].contains(QStringLiteral("costi.rec")));
+    Crea();
+    EXPECT_FALSE(finestra->Avviato());
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("costi.rec"), std::string::npos);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The program picker reached from a slot's picture: where it opens, what a choice puts in the slot.
 #include "ui/SceltaFile.h"
 
-#include "ui/Config.h"
-#include "meter/Contatore.h"
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"
+#include "supporto/StampaQString.h"
+#include "ui/Config.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -46,13 +46,14 @@ QString Nativo(const fs::path& percorso) {
 class SceltaFileTest : public testing::Test, protected test::ContatoreDiProva {
   protected:
     void SetUp() override {
-        fs::create_directories(cartella_ / "NET" / "LOG");
+        fs::create_directories(cartella / "NET" / "LOG");
         for (const char* nome : {"DIALER.EXE", "dialer.exe", "readme.txt", "avvia.bat", "connetti"})
-            cartella_.Scrivi(std::string("NET/") + nome, "x");
-        cartella_.Scrivi("NET/LOG/chiamate.log", "x");
-        fs::permissions(cartella_ / "NET" / "connetti", fs::perms::owner_exec, fs::perm_options::add);
-        config_ = std::make_unique<Config>(contatore_);
-        ASSERT_TRUE(contatore_.Avvia({8730, 8730}));
+            cartella.Scrivi(std::string("NET/") + nome, "x");
+        cartella.Scrivi("NET/LOG/chiamate.log", "x");
+        fs::permissions(cartella / "NET" / "connetti", fs::perms::owner_exec, fs::perm_options::add);
+        Crea();
+        config_ = std::make_unique<Config>(*contatore, *posti);
+        ASSERT_TRUE(contatore->Avvia());
         config_->show();
         QTabBar* schede = config_->Schede();
         QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(3).center());
@@ -77,7 +78,7 @@ class SceltaFileTest : public testing::Test, protected test::ContatoreDiProva {
         return config_->Programs(slot)->text();
     }
 
-    QString Net() const { return Nativo(cartella_ / "NET"); }
+    QString Net() const { return Nativo(cartella / "NET"); }
 
     std::unique_ptr<Config> config_;
 };
@@ -93,7 +94,7 @@ TEST_F(SceltaFileTest, FinestraDelPicker) {
 
 TEST_F(SceltaFileTest, UnSlotPienoApreLaSuaCartellaEIlPulsanteDiChiusuraLoSvuota) {
     const QString programma = Net() + QDir::separator() + QStringLiteral("DIALER.EXE");
-    contatore_.ImpostaProgramma(2, programma.toStdString());
+    contatore->ImpostaProgramma(2, programma.toStdString());
     const QString scelto = Scegli(2, [&](SceltaFile& picker) {
         EXPECT_EQ(picker.Cartella(), Net());
         QStringList file;
@@ -108,14 +109,14 @@ TEST_F(SceltaFileTest, UnSlotPienoApreLaSuaCartellaEIlPulsanteDiChiusuraLoSvuota
         ASSERT_EQ(attuale->childCount(), 1);
         EXPECT_EQ(attuale->child(0)->text(0), QStringLiteral("LOG"));
         EXPECT_EQ(picker.Drive1()->currentData().toString(),
-                  QStorageInfo(QString::fromStdString(cartella_.Percorso().string())).rootPath());
+                  QStorageInfo(QString::fromStdString(cartella.Percorso().string())).rootPath());
         EXPECT_EQ(picker.ProgrammaScelto(), programma);
     });
     EXPECT_TRUE(scelto.isEmpty());
-    EXPECT_TRUE(contatore_.Campi().Programs[2].empty());
+    EXPECT_TRUE(contatore->Campi().Programs[2].empty());
 
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
-    EXPECT_EQ(FileProfilo(cartella_ / "Cost.ini").Leggi("Programs", "Text2", "assente", 200), "");
+    EXPECT_EQ(FileProfilo(cartella / "Cost.ini").Leggi("Programs", "Text2", "assente", 200), "");
 }
 
 enum class Modo { Invio, DoppioClic };
@@ -135,7 +136,7 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
     if (std::string_view(caso.file) == "connetti")
         GTEST_SKIP() << "Windows knows programs by their ending alone";
 #endif
-    contatore_.ImpostaProgramma(1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
+    contatore->ImpostaProgramma(1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
     const QString scelto = Scegli(1, [&](SceltaFile& picker) {
         QListWidget* lista = picker.File1();
         const auto trovati = lista->findItems(QString::fromUtf8(caso.file), Qt::MatchExactly);
@@ -150,7 +151,7 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
     const QString atteso =
         caso.accettato ? Net() + QDir::separator() + QString::fromUtf8(caso.file) : QString();
     EXPECT_EQ(scelto, atteso);
-    EXPECT_EQ(QString::fromStdString(contatore_.Campi().Programs[1]), atteso);
+    EXPECT_EQ(QString::fromStdString(contatore->Campi().Programs[1]), atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
@@ -167,12 +168,12 @@ INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
                          });
 
 TEST_F(SceltaFileTest, LaListaDelleCartelleScendeESale) {
-    contatore_.ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    contatore->ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
     Scegli(0, [&](SceltaFile& picker) {
         QTreeWidget* cartelle = picker.Dir1();
         cartelle->setCurrentItem(cartelle->currentItem()->child(0));
         QTest::keyClick(cartelle, Qt::Key_Return);
-        EXPECT_EQ(picker.Cartella(), Nativo(cartella_ / "NET" / "LOG"));
+        EXPECT_EQ(picker.Cartella(), Nativo(cartella / "NET" / "LOG"));
         ASSERT_EQ(picker.File1()->count(), 1);
         EXPECT_EQ(picker.File1()->item(0)->text(), QStringLiteral("chiamate.log"));
         EXPECT_EQ(cartelle->currentItem()->childCount(), 0);
@@ -186,17 +187,17 @@ TEST_F(SceltaFileTest, LaListaDelleCartelleScendeESale) {
         EXPECT_EQ(picker.Cartella(), Net());
         EXPECT_EQ(picker.File1()->count(), 5);
 
-        EXPECT_FALSE(picker.ImpostaCartella(Nativo(cartella_ / "manca")));
+        EXPECT_FALSE(picker.ImpostaCartella(Nativo(cartella / "manca")));
         EXPECT_EQ(picker.Cartella(), Net());
     });
 }
 
 TEST_F(SceltaFileTest, NomeNudoOCartellaIlleggibileApronoLUltimaCartella) {
-    contatore_.ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    contatore->ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
     Scegli(0, [](SceltaFile&) {});
     for (const char* testo : {"dialer.exe", "/non/esiste/dialer.exe"}) {
         SCOPED_TRACE(testo);
-        contatore_.ImpostaProgramma(3, testo);
+        contatore->ImpostaProgramma(3, testo);
         Scegli(3, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
     }
 }
@@ -206,8 +207,8 @@ TEST_F(SceltaFileTest, LaPrimaVoltaUnNomeNudoApreLaCartellaDellUtente) {
     GTEST_SKIP() << "the home folder comes from the user profile, not from HOME";
 #endif
     const QByteArray casa = qgetenv("HOME");
-    qputenv("HOME", QByteArray::fromStdString((cartella_ / "NET").string()));
-    contatore_.ImpostaProgramma(5, "dialer.exe");
+    qputenv("HOME", QByteArray::fromStdString((cartella / "NET").string()));
+    contatore->ImpostaProgramma(5, "dialer.exe");
     Scegli(5, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
     qputenv("HOME", casa);
 }

@@ -1,5 +1,7 @@
 // A window's place read from and written to the settings file.
-#include "settings/PosizioneFinestra.h"
+#include "settings/PostiFinestre.h"
+
+#include "common/Servizi.h"
 
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
@@ -11,18 +13,20 @@
 namespace veltricanto {
 namespace {
 
-class PosizioneFinestraTest : public testing::Test {
+class PostiFinestreTest : public testing::Test {
   protected:
     test::CartellaTemporanea cartella_;
     FileProfilo profilo_{cartella_ / "Cost.ini"};
+    CodaAvvisi avvisi_;
+    PostiFinestre posti_{profilo_, avvisi_};
 };
 
-TEST_F(PosizioneFinestraTest, SenzaFileVieneIlPostoPredefinitoIntero) {
-    const Posizione letta = LeggiPosizione(profilo_, "Config", {2535, 2445});
+TEST_F(PostiFinestreTest, SenzaFileVieneIlPostoPredefinitoIntero) {
+    const Posizione letta = posti_.Leggi("Config", {2535, 2445});
     EXPECT_EQ(letta.sinistra, 2535);
     EXPECT_EQ(letta.alto, 2445);
     // A default with a fraction is taken as the whole number it would be written as.
-    const Posizione arrotondata = LeggiPosizione(profilo_, "Config", {2535.5, -2444.5});
+    const Posizione arrotondata = posti_.Leggi("Config", {2535.5, -2444.5});
     EXPECT_EQ(arrotondata.sinistra, 2536);
     EXPECT_EQ(arrotondata.alto, -2444);
     EXPECT_FALSE(profilo_.Esiste());
@@ -48,7 +52,9 @@ TEST_P(LetturaPosizioneTest, LeggeIlPostoSalvato) {
     test::CartellaTemporanea cartella;
     cartella.Scrivi("Cost.ini",
                     std::string("[StatColl]\r\nLeft=") + caso.sinistra + "\r\nTop=" + caso.alto + "\r\n");
-    const Posizione letta = LeggiPosizione(FileProfilo(cartella / "Cost.ini"), "StatColl", {1815, 2310});
+    FileProfilo profilo(cartella / "Cost.ini");
+    CodaAvvisi avvisi;
+    const Posizione letta = PostiFinestre(profilo, avvisi).Leggi("StatColl", {1815, 2310});
     EXPECT_EQ(letta.sinistra, caso.attesaSinistra);
     EXPECT_EQ(letta.alto, caso.attesoAlto);
 }
@@ -63,31 +69,32 @@ INSTANTIATE_TEST_SUITE_P(Casi, LetturaPosizioneTest,
                                          CasoLettura{"TestoNonNumerico", "abc", "12px", 0, 12}),
                          NomeCaso);
 
-TEST_F(PosizioneFinestraTest, ScriveSinistraPoiAltoComeInteri) {
-    std::string errore;
-    ASSERT_TRUE(ScriviPosizione(profilo_, "Cost", {8730.5, 1.5}, &errore)) << errore;
+TEST_F(PostiFinestreTest, ScriveSinistraPoiAltoComeInteri) {
+    ASSERT_TRUE(posti_.Scrivi("Cost", {8730.5, 1.5}));
     EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=8730\r\nTop=2\r\n");
-    ASSERT_TRUE(ScriviPosizione(profilo_, "Cost", {-7.5, 99999.4}, &errore)) << errore;
+    ASSERT_TRUE(posti_.Scrivi("Cost", {-7.5, 99999.4}));
     EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=-8\r\nTop=99999\r\n");
 }
 
-TEST_F(PosizioneFinestraTest, IlPostoScrittoTornaUguale) {
-    ASSERT_TRUE(ScriviPosizione(profilo_, "About", {1185, 1680}));
-    ASSERT_TRUE(ScriviPosizione(profilo_, "Config", {-9999, 0}));
-    const Posizione about = LeggiPosizione(profilo_, "About", {0, 0});
+TEST_F(PostiFinestreTest, IlPostoScrittoTornaUguale) {
+    ASSERT_TRUE(posti_.Scrivi("About", {1185, 1680}));
+    ASSERT_TRUE(posti_.Scrivi("Config", {-9999, 0}));
+    const Posizione about = posti_.Leggi("About", {0, 0});
     EXPECT_EQ(about.sinistra, 1185);
     EXPECT_EQ(about.alto, 1680);
-    const Posizione config = LeggiPosizione(profilo_, "Config", {1, 1});
+    const Posizione config = posti_.Leggi("Config", {1, 1});
     EXPECT_EQ(config.sinistra, -9999);
     EXPECT_EQ(config.alto, 0);
 }
 
-TEST_F(PosizioneFinestraTest, UnaScritturaFallitaDaIlMotivo) {
+TEST_F(PostiFinestreTest, UnaScritturaFallitaVieneDettaConIlMotivo) {
     cartella_.Scrivi("non una cartella", "x");
     FileProfilo profilo(cartella_ / "non una cartella" / "Cost.ini");
-    std::string errore;
-    EXPECT_FALSE(ScriviPosizione(profilo, "Cost", {8730, 8730}, &errore));
-    EXPECT_NE(errore.find(profilo.Percorso().string()), std::string::npos) << errore;
+    PostiFinestre posti(profilo, avvisi_);
+    EXPECT_FALSE(posti.Scrivi("Cost", {8730, 8730}));
+    const auto avvisi = avvisi_.Prendi();
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_NE(avvisi[0].find(profilo.Percorso().string()), std::string::npos) << avvisi[0];
 }
 
 } // namespace

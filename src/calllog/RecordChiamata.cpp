@@ -1,0 +1,83 @@
+// One 44-byte record of the call log costi.rec, and its bytes.
+#include "calllog/RecordChiamata.h"
+
+#include <bit>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr std::size_t PosizioneData = 0;
+constexpr std::size_t PosizioneOraInizio = 10;
+constexpr std::size_t PosizioneOraFine = 18;
+constexpr std::size_t PosizioneDurata = 26;
+constexpr std::size_t PosizioneScatti = 34;
+constexpr std::size_t PosizioneCosto = 36;
+constexpr std::size_t LunghezzaData = 10;
+constexpr std::size_t LunghezzaOra = 8;
+
+void ScriviTesto(BytesRecord& bytes, std::size_t posizione, std::size_t larghezza, const std::string& testo) {
+    for (std::size_t i = 0; i < larghezza; ++i) {
+        bytes[posizione + i] = i < testo.size() ? static_cast<unsigned char>(testo[i]) : 0x20;
+    }
+}
+
+std::string LeggiTesto(const BytesRecord& bytes, std::size_t posizione, std::size_t larghezza) {
+    std::string testo(larghezza, ' ');
+    for (std::size_t i = 0; i < larghezza; ++i) {
+        testo[i] = static_cast<char>(bytes[posizione + i]);
+    }
+    return testo;
+}
+
+} // namespace
+
+BytesRecord CodificaRecord(const RecordChiamata& record) {
+    BytesRecord bytes{};
+    ScriviTesto(bytes, PosizioneData, LunghezzaData, record.DataRec);
+    ScriviTesto(bytes, PosizioneOraInizio, LunghezzaOra, record.OraInizioRec);
+    ScriviTesto(bytes, PosizioneOraFine, LunghezzaOra, record.OraFineRec);
+    ScriviTesto(bytes, PosizioneDurata, LunghezzaOra, record.DurataRec);
+
+    const auto scatti = static_cast<std::uint16_t>(record.ScattiRec);
+    bytes[PosizioneScatti] = static_cast<unsigned char>(scatti & 0xFF);
+    bytes[PosizioneScatti + 1] = static_cast<unsigned char>(scatti >> 8);
+
+    const auto costo = std::bit_cast<std::uint64_t>(record.CostoRec);
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[PosizioneCosto + i] = static_cast<unsigned char>((costo >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+RecordChiamata DecodificaRecord(const BytesRecord& bytes) {
+    RecordChiamata record;
+    record.DataRec = LeggiTesto(bytes, PosizioneData, LunghezzaData);
+    record.OraInizioRec = LeggiTesto(bytes, PosizioneOraInizio, LunghezzaOra);
+    record.OraFineRec = LeggiTesto(bytes, PosizioneOraFine, LunghezzaOra);
+    record.DurataRec = LeggiTesto(bytes, PosizioneDurata, LunghezzaOra);
+
+    const auto scatti = static_cast<std::uint16_t>(bytes[PosizioneScatti] |
+                                                   (static_cast<unsigned>(bytes[PosizioneScatti + 1]) << 8));
+    record.ScattiRec = static_cast<std::int16_t>(scatti);
+
+    std::uint64_t costo = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        costo |= static_cast<std::uint64_t>(bytes[PosizioneCosto + i]) << (8 * i);
+    }
+    record.CostoRec = std::bit_cast<double>(costo);
+    return record;
+}
+
+RecordChiamata RecordIntestazione(std::int16_t numeroRecord) {
+    RecordChiamata record;
+    record.DataRec = std::string(LunghezzaData, ' ');
+    record.OraInizioRec = std::string(LunghezzaOra, ' ');
+    record.OraFineRec = std::string(LunghezzaOra, ' ');
+    record.DurataRec = std::string(LunghezzaOra, ' ');
+    record.ScattiRec = numeroRecord;
+    record.CostoRec = 0;
+    return record;
+}
+
+} // namespace veltricanto

@@ -1,0 +1,33 @@
+// One 44-byte record of the call log costi.rec, and its bytes: texts padded with blanks, numbers
+// little-endian.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace veltricanto {
+
+inline constexpr std::size_t LunghezzaRecord = 44;
+inline constexpr long NumeroRecordMassimo = 32767; // the header keeps the count in 16 bits
+
+struct RecordChiamata {
+    std::string DataRec;      // 10 characters, "yyyy/mm/dd"
+    std::string OraInizioRec; // 8 characters
+    std::string OraFineRec;   // 8 characters
+    std::string DurataRec;    // 8 characters, "hh.mm.ss"
+    std::int16_t ScattiRec = 0;
+    double CostoRec = 0; // lire, VAT included
+};
+
+using BytesRecord = std::array<unsigned char, LunghezzaRecord>;
+
+// Field by field, texts left-aligned, padded with blanks and cut to their width; numbers little-endian.
+BytesRecord CodificaRecord(const RecordChiamata& record);
+// The texts come back with their padding.
+RecordChiamata DecodificaRecord(const BytesRecord& bytes);
+// The header: blank texts, ScattiRec = numeroRecord, CostoRec = 0.
+RecordChiamata RecordIntestazione(std::int16_t numeroRecord);
+
+} // namespace veltricanto

@@ -1,0 +1,30 @@
+// What the configuration window may do with the live settings: show them, edit them, save them.
+#pragma once
+
+#include "common/Osservatori.h"
+#include "settings/Impostazioni.h"
+
+#include <functional>
+#include <string>
+
+namespace veltricanto {
+
+class ImpostazioniInUso {
+  public:
+    virtual ~ImpostazioniInUso() = default;
+
+    virtual const Impostazioni& Campi() const = 0;
+    // Called after every change of the fields, whoever made it.
+    [[nodiscard]] virtual Iscrizione Osserva(std::function<void()> osservatore) = 0;
+
+    virtual void ScegliTipoChiamata(int tipo) = 0;
+    virtual void ImpostaCosto(int indice, std::string testo) = 0;
+    virtual void Salva() = 0; // the pulse lengths and cost of the selected type
+    // A total typed in; refused while the totals are locked by a call.
+    virtual void ImpostaOther(int indice, std::string testo) = 0;
+    virtual void UscitaOther(int indice) = 0; // a totals box was left: write it and show it
+    virtual void ImpostaProgramma(int indice, std::string testo) = 0;
+    virtual void SalvaProgrammi() = 0; // the six slots
+};
+
+} // namespace veltricanto

@@ -1,0 +1,84 @@
+// The call clock: the seconds of the call and of the running total, the countdown of the pulse under way, and
+// the comparison with the wall clock every 30 counted seconds.
+#pragma once
+
+#include "common/Orologio.h"
+#include "meter/CadenzaTick.h"
+#include "meter/TempoContato.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace veltricanto {
+
+// Every step that counts seconds advances the call's time and the total time given to it in step, and tells
+// whether the pulse under way has run out; the meter then charges the next pulse and gives its length back.
+class OrologioChiamata {
+  public:
+    explicit OrologioChiamata(const Orologio& orologio) : orologio_(orologio) {}
+
+    // The call starts now: its seconds are counted from this instant on the monotonic clock, and the wall
+    // clock's second of the minute becomes the reference of the first comparison.
+    void Inizia();
+
+    // One counted second: the call and the total one second on, the countdown one second down, then the
+    // comparison at the 30th and 60th second and the carries. True when the pulse has run out.
+    bool Tick(TempoContato& totale);
+    // The timer fired: the seconds due since the last count, each one a Tick followed by
+    // `dopoSecondo(scattoFinito)`, so a pulse that runs out is charged before the next second is counted.
+    // False when no second was due.
+    template <class DopoSecondo> bool Battito(TempoContato& totale, DopoSecondo dopoSecondo);
+    // After a program started with the call: every second that fell due meanwhile, at once. True when the
+    // pulse has run out.
+    bool Recupera(TempoContato& totale);
+    long long MsAlProssimoBattito() const;
+
+    // The next pulse begins: the countdown is its length (unchanged when nothing is given) and the progress
+    // starts again.
+    void IniziaScatto(std::optional<double> durata);
+    // The pulse that ran out is followed by one of the given length, less the seconds it overran by.
+    void ScattoSuccessivo(std::optional<double> durata);
+    // The call ended: its time goes back to zero; the countdown stays for the next call.
+    void Azzera() { conn_ = {}; }
+
+    const TempoContato& Conn() const { return conn_; }
+    double RimanenzaScatto() const { return rimanenzaScatto_; }
+    double ProgressValore() const { return progressValore_; }   // seconds elapsed of the pulse under way
+    double ProgressMassimo() const { return progressMassimo_; } // the pulse's length
+    std::int16_t SecondoRiferimento() const { return secondoRiferimento_; }
+
+  private:
+    void AggiungiSecondi(TempoContato& totale, int secondi);
+    bool ControllaTimer(TempoContato& totale);
+    int SecondoDelMinuto() const;
+
+    const Orologio& orologio_;
+    CadenzaTick cadenza_;
+    TempoContato conn_;
+    double rimanenzaScatto_ = 0;
+    double progressValore_ = 0;
+    double progressMassimo_ = 0;
+    std::int16_t secondoRiferimento_ = 0;
+    int faseMs_ = 0;                         // the wall clock's milliseconds at the call's start
+    long long ritardoLettura_ = 0;           // how late the second being checked is handled
+    bool risincronizzazioneSospesa_ = false; // for the earlier of several seconds counted at once
+};
+
+template <class DopoSecondo> bool OrologioChiamata::Battito(TempoContato& totale, DopoSecondo dopoSecondo) {
+    const long long adesso = orologio_.MillisecondiMonotoni();
+    const int dovuti = cadenza_.TickDovuti(adesso);
+    // Seconds missed by a late timer are counted one by one, so every pulse ends on its second; only the last
+    // compares with the wall clock, which the earlier ones have not reached yet and would count twice.
+    const long long ritardo = cadenza_.RitardoMs(adesso);
+    for (int i = 0; i < dovuti; ++i) {
+        risincronizzazioneSospesa_ = i + 1 < dovuti;
+        ritardoLettura_ = risincronizzazioneSospesa_ ? 0 : ritardo;
+        const bool finito = Tick(totale);
+        risincronizzazioneSospesa_ = false;
+        ritardoLettura_ = 0;
+        dopoSecondo(finito);
+    }
+    return dovuti > 0;
+}
+
+} // namespace veltricanto

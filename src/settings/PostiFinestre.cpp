@@ -1,0 +1,38 @@
+#include "settings/PostiFinestre.h"
+
+#include "common/FormeTesto.h"
+#include "common/Servizi.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/FileProfilo.h"
+#include "settings/ValoreNumerico.h"
+
+#include <string>
+
+namespace veltricanto {
+
+namespace {
+
+std::string TestoTwips(double twips) {
+    return TestoIntero(static_cast<long long>(ArrotondaPari(twips)));
+}
+
+} // namespace
+
+Posizione PostiFinestre::Leggi(std::string_view sezione, Posizione predefinita) const {
+    const auto leggi = [&](std::string_view chiave, double predefinito) {
+        return ValoreNumerico(
+            profilo_.Leggi(sezione, chiave, TestoTwips(predefinito), chiavi::CapacitaPosizione));
+    };
+    return {leggi(chiavi::Sinistra, predefinita.sinistra), leggi(chiavi::Alto, predefinita.alto)};
+}
+
+bool PostiFinestre::Scrivi(std::string_view sezione, Posizione posizione) {
+    std::string errore;
+    if (profilo_.Scrivi(sezione, chiavi::Sinistra, TestoTwips(posizione.sinistra), &errore) &&
+        profilo_.Scrivi(sezione, chiavi::Alto, TestoTwips(posizione.alto), &errore))
+        return true;
+    avvisi_.Avvisa(errore);
+    return false;
+}
+
+} // namespace veltricanto
