@@ -2,6 +2,7 @@
 // goes on.
 #include "calllog/RegistroChiamate.h"
 
+#include "common/FormeTesto.h"
 #include "platform/SincronizzaFile.h"
 
 #include <algorithm>
@@ -16,12 +17,6 @@
 namespace veltricanto {
 
 namespace {
-
-// The path as UTF-8, so a message names the file the same way on every system.
-std::string NomeFile(const std::filesystem::path& percorso) {
-    const std::u8string utf8 = percorso.u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
 
 // Opened so that the programs started with a call do not inherit the log.
 std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
@@ -65,7 +60,7 @@ bool RegistroChiamate::Apri(std::string* errore) {
         codice = errno;
     }
     if (file_ == nullptr) {
-        Segnala(errore, "Impossibile aprire il registro delle chiamate " + NomeFile(percorso_) + ": " +
+        Segnala(errore, "Impossibile aprire il registro delle chiamate " + TestoPercorso(percorso_) + ": " +
                             std::strerror(codice));
         return false;
     }
@@ -78,7 +73,7 @@ bool RegistroChiamate::Apri(std::string* errore) {
 
 bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
     const std::string intestazioneErrore =
-        "Impossibile scrivere il registro delle chiamate " + NomeFile(percorso_);
+        "Impossibile scrivere il registro delle chiamate " + TestoPercorso(percorso_);
     if (file_ == nullptr) {
         Segnala(errore, intestazioneErrore + ": il file non è aperto");
         return false;

@@ -178,6 +178,11 @@ std::string FormatoOrario(std::string_view testoOrario) {
     return cifre.substr(0, ore) + ":" + cifre.substr(ore, 2) + ":" + cifre.substr(ore + 2, 2);
 }
 
+std::string TestoPercorso(const std::filesystem::path& percorso) {
+    const std::u8string utf8 = percorso.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 std::string_view SenzaBlanchi(std::string_view testo) {
     const auto primo = testo.find_first_not_of(" \t");
     if (primo == std::string_view::npos)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace veltricanto {
 inline constexpr std::array<std::string_view, 12> NomiMesi = {
     "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
     "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+// A path as UTF-8, so a message names the file the same way on every system.
+std::string TestoPercorso(const std::filesystem::path& percorso);
 
 // The text without the blanks and tabs around it.
 std::string_view SenzaBlanchi(std::string_view testo);

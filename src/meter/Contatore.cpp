@@ -22,12 +22,6 @@ std::string TestoDurata(const TempoContato& tempo) {
            AlmenoDueCifre(tempo.Secondi);
 }
 
-// The path as UTF-8, so a message names the file the same way on every system.
-std::string NomeFile(const std::filesystem::path& percorso) {
-    const std::u8string nome = percorso.u8string();
-    return std::string(nome.begin(), nome.end());
-}
-
 } // namespace
 
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
@@ -117,7 +111,7 @@ void Contatore::PremiReset() {
 void Contatore::AvviaChiamata() {
     if (registro_.Pieno()) {
         Avvisa(
-            "Il registro delle chiamate " + NomeFile(registro_.Percorso()) +
+            "Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
             " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella per iniziarne "
             "uno nuovo.");
         return;

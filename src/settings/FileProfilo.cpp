@@ -222,9 +222,8 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
 bool Fallito(std::string* errore, std::string_view comeFallito, const std::filesystem::path& percorso,
              std::string_view motivo) {
     if (errore != nullptr) {
-        const std::u8string nome = percorso.u8string(); // messages are UTF-8 on every system
-        *errore = std::string(comeFallito) + " il file delle impostazioni " +
-                  std::string(nome.begin(), nome.end()) + ": " + std::string(motivo);
+        *errore = std::string(comeFallito) + " il file delle impostazioni " + TestoPercorso(percorso) + ": " +
+                  std::string(motivo);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "about/FigureMemoria.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
 #include <QFont>
@@ -148,8 +149,8 @@ void AboutForm::MostraMemoria(const std::optional<StatoMemoria>& stato) {
         return;
     }
     const FigureMemoria figure = CalcolaFigureMemoria(*stato);
-    memoriaTotale_->setText(QString::fromStdString(figure.totale));
-    memoriaDisponibile_->setText(QString::fromStdString(figure.disponibile));
+    memoriaTotale_->setText(DaUtf8(figure.totale));
+    memoriaDisponibile_->setText(DaUtf8(figure.disponibile));
 }
 
 } // namespace veltricanto

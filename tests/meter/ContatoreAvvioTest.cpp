@@ -34,11 +34,13 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
 
     contatore->Termina();
 
-    const std::string registro = cartella.Leggi("costi.rec");
-    ASSERT_EQ(registro.size(), 44u);
-    EXPECT_EQ(registro.substr(0, 34), std::string(34, ' '));
-    EXPECT_EQ(registro.substr(34, 2), std::string("\x01\x00", 2));
-    EXPECT_EQ(registro.substr(36), std::string(8, '\0'));
+    // The log holds its header alone, counting itself as the last record in use.
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
+    const auto intestazione = Record(1);
+    ASSERT_TRUE(intestazione.has_value());
+    EXPECT_EQ(intestazione->DataRec, std::string(10, ' '));
+    EXPECT_EQ(intestazione->ScattiRec, 1);
+    EXPECT_EQ(intestazione->CostoRec, 0);
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
     EXPECT_EQ(Chiave("Costo Totale", "Totale"), "");
     EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");

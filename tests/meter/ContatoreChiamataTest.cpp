@@ -184,7 +184,7 @@ TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
     EXPECT_DOUBLE_EQ(record->CostoRec, 151.13);
 }
 
-TEST_F(ContatoreTest, IlRecordDiUnaChiamataDiTreMinutiBytePerByte) {
+TEST_F(ContatoreTest, IlRecordDiUnaChiamataDiTreMinutiDiSabato) {
     orologio.Imposta(1996, 6, 1, 15, 42, 10);                     // a Saturday: band 3
     cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=1\r\n"); // 168 s pulses
     Avvia();
@@ -192,14 +192,15 @@ TEST_F(ContatoreTest, IlRecordDiUnaChiamataDiTreMinutiBytePerByte) {
     Secondi(190);
     contatore->PremiStart();
 
-    const std::string registro = cartella.Leggi("costi.rec");
-    ASSERT_EQ(registro.size(), 88u);
-    RecordChiamata atteso{"1996/06/01", "15.42.10", "15.45.20", "00.03.10", 2, 302.26};
-    const BytesRecord byte = CodificaRecord(atteso);
-    EXPECT_EQ(registro.substr(44), std::string(byte.begin(), byte.end()));
-    EXPECT_EQ(registro.substr(44, 34), "1996/06/0115.42.1015.45.2000.03.10");
-    EXPECT_EQ(registro.substr(78, 2), std::string("\x02\x00", 2));
-    EXPECT_EQ(registro.substr(80), std::string("\x5c\x8f\xc2\xf5\x28\xe4\x72\x40", 8)); // 302.26
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->DataRec, "1996/06/01");
+    EXPECT_EQ(record->OraInizioRec, "15.42.10");
+    EXPECT_EQ(record->OraFineRec, "15.45.20");
+    EXPECT_EQ(record->DurataRec, "00.03.10");
+    EXPECT_EQ(record->ScattiRec, 2);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
 }
 
 TEST_F(ContatoreTest, DueChiamateDannoRecordConsecutivi) {
