@@ -1,0 +1,73 @@
+# The layers, bottom up. A folder may include headers of its own folder and of folders on lower layers only, and
+# its libraries may link only libraries of lower layers; configuring fails otherwise, so the rule is kept by the
+# build and not by habit.
+set(VELTRICANTO_STRATI
+  "common"
+  "platform"
+  "settings,calllog"
+  "config,about"
+  "meter"
+  "ui"
+)
+
+function(veltricanto_livello cartella risultato)
+  set(livello 0)
+  foreach(strato IN LISTS VELTRICANTO_STRATI)
+    string(REPLACE "," ";" cartelle "${strato}")
+    if(cartella IN_LIST cartelle)
+      set(${risultato} ${livello} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR livello "${livello} + 1")
+  endforeach()
+  set(${risultato} -1 PARENT_SCOPE)
+endfunction()
+
+# Every `#include "folder/..."` of src/ points to its own folder or down.
+function(veltricanto_controlla_inclusioni)
+  file(GLOB_RECURSE sorgenti "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/src/*.cpp")
+  foreach(sorgente IN LISTS sorgenti)
+    file(RELATIVE_PATH relativo "${PROJECT_SOURCE_DIR}/src" "${sorgente}")
+    if(NOT relativo MATCHES "/")
+      continue() # main.cpp stands above every folder
+    endif()
+    string(REGEX REPLACE "/.*" "" cartella "${relativo}")
+    veltricanto_livello(${cartella} livello)
+    if(livello LESS 0)
+      message(FATAL_ERROR "src/${cartella} is on no layer: add it to VELTRICANTO_STRATI")
+    endif()
+    file(STRINGS "${sorgente}" inclusioni REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+    foreach(inclusione IN LISTS inclusioni)
+      string(REGEX REPLACE "^[^\"]*\"([A-Za-z_]+)/.*" "\\1" inclusa "${inclusione}")
+      veltricanto_livello(${inclusa} livelloIncluso)
+      if(NOT inclusa STREQUAL cartella AND NOT livelloIncluso LESS livello)
+        message(FATAL_ERROR "src/${relativo} includes \"${inclusa}/...\", which is not below src/${cartella}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Every library of ours links libraries of lower layers only.
+function(veltricanto_controlla_collegamenti)
+  foreach(strato IN LISTS VELTRICANTO_STRATI)
+    string(REPLACE "," ";" cartelle "${strato}")
+    foreach(cartella IN LISTS cartelle)
+      get_property(obiettivi DIRECTORY "${PROJECT_SOURCE_DIR}/src/${cartella}" PROPERTY BUILDSYSTEM_TARGETS)
+      veltricanto_livello(${cartella} livello)
+      foreach(obiettivo IN LISTS obiettivi)
+        get_target_property(collegati ${obiettivo} LINK_LIBRARIES)
+        foreach(collegato IN LISTS collegati)
+          if(NOT collegato MATCHES "^veltricanto_(.+)$" OR collegato STREQUAL "veltricanto_avvisi")
+            continue()
+          endif()
+          get_target_property(cartellaCollegata ${collegato} SOURCE_DIR)
+          get_filename_component(cartellaCollegata "${cartellaCollegata}" NAME)
+          veltricanto_livello(${cartellaCollegata} livelloCollegato)
+          if(NOT cartellaCollegata STREQUAL cartella AND NOT livelloCollegato LESS livello)
+            message(FATAL_ERROR "${obiettivo} links ${collegato}, which is not below src/${cartella}")
+          endif()
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
