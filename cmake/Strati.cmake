@@ -5,7 +5,7 @@ set(VELTRICANTO_STRATI
   "common"
   "platform"
   "settings,calllog"
-  "config,about"
+  "config,about,stats"
   "meter"
   "ui"
 )

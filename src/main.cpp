@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 
-    Cost cost(contatore, posti, LeggiStatoMemoria);
+    Cost cost(contatore, posti, FontiStatistiche{registro, orologio, separatoreDecimale}, LeggiStatoMemoria);
     conferma.ImpostaGenitore(&cost);
     avvisi.ImpostaGenitore(&cost);
     if (!cost.Avviato()) {

@@ -58,11 +58,12 @@ QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double
 
 } // namespace
 
-Cost::Cost(Contatore& contatore, PostiFinestre& posti, AboutForm::FonteMemoria memoria, QWidget* parent)
+Cost::Cost(Contatore& contatore, PostiFinestre& posti, FontiStatistiche statistiche,
+           AboutForm::FonteMemoria memoria, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      contatore_(contatore), posti_(posti), memoria_(std::move(memoria)) {
+      contatore_(contatore), posti_(posti), fontiStatistiche_(statistiche), memoria_(std::move(memoria)) {
     setWindowTitle(DaTestoSistema(StringaVersione));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const double dpi = DpiLogico(this);
@@ -173,9 +174,8 @@ void Cost::CreaMenu() {
     menu_->setObjectName(QStringLiteral("Menu"));
     QAction* conf = menu_->addAction(QStringLiteral("Configurazione"), this, &Cost::MostraConfig);
     conf->setObjectName(QStringLiteral("Conf"));
-    QAction* statis = menu_->addAction(QStringLiteral("Statistiche"));
+    QAction* statis = menu_->addAction(QStringLiteral("Statistiche"), this, &Cost::MostraStatistiche);
     statis->setObjectName(QStringLiteral("Statis"));
-    statis->setEnabled(false); // the statistics window is not part of this version yet
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra1"));
     QAction* about = menu_->addAction(QStringLiteral("About"), this, &Cost::MostraAbout);
     about->setObjectName(QStringLiteral("About"));
@@ -238,6 +238,16 @@ void Cost::AggiornaTimer() {
 
 void Cost::MostraConfig() {
     config_->exec();
+    show();
+    activateWindow();
+    raise();
+}
+
+// Created at its first opening and after its close box destroyed it; OK only hides it.
+void Cost::MostraStatistiche() {
+    if (!statistiche_)
+        statistiche_ = new StatColl(fontiStatistiche_, posti_, this);
+    statistiche_->exec();
     show();
     activateWindow();
     raise();

@@ -3,6 +3,7 @@
 
 #include "meter/Contatore.h"
 #include "ui/AboutForm.h"
+#include "ui/StatColl.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,14 +27,16 @@ class Cost : public QWidget {
   public:
     // Runs the whole start-up: creates the configuration and About windows hidden, then starts the meter,
     // which loads the settings and opens the call log. Check Avviato() before showing the window.
-    Cost(Contatore& contatore, PostiFinestre& posti, AboutForm::FonteMemoria memoria,
-         QWidget* parent = nullptr);
+    Cost(Contatore& contatore, PostiFinestre& posti, FontiStatistiche statistiche,
+         AboutForm::FonteMemoria memoria, QWidget* parent = nullptr);
     ~Cost() override;
 
     bool Avviato() const { return avviato_; }
     Config& Configurazione() { return *config_; }
     QMenu& Menu() { return *menu_; }
     AboutForm* About() const { return about_; }
+    // The statistics window while it exists: from its first opening until its close box.
+    StatColl* Statistiche() const { return statistiche_; }
 
     // Quit: saves everything, then ends the event loop. Runs once.
     void Esci();
@@ -53,15 +56,18 @@ class Cost : public QWidget {
     void AggiornaTimer();
     void CreaAbout();
     void MostraConfig();
+    void MostraStatistiche();
     void MostraAbout();
     void SalvaPosto();
 
     Contatore& contatore_;
     PostiFinestre& posti_;
+    FontiStatistiche fontiStatistiche_;
     AboutForm::FonteMemoria memoria_;
     Iscrizione iscrizione_;
     Config* config_ = nullptr;
     QPointer<AboutForm> about_;
+    QPointer<StatColl> statistiche_;
     QMenu* menu_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool avviato_ = false;

@@ -31,9 +31,8 @@ class FinestraCostTest : public ::testing::Test, protected ContatoreDiProva {
     void Crea() {
         finestra.reset();
         ContatoreDiProva::Crea();
-        finestra = std::make_unique<Cost>(*contatore, *posti, [] {
-            return std::optional<StatoMemoria>(StatoMemoria{16777216, 57});
-        });
+        finestra = std::make_unique<Cost>(*contatore, *posti, FontiStatistiche{*registro, orologio, ','},
+                                          [] { return std::optional<StatoMemoria>(StatoMemoria{16777216, 57}); });
     }
 
     void Apri() {

@@ -1,0 +1,202 @@
+// The statistics over a full call log of 32767 records: the search for a date near the end, in the middle and
+// near the start, the monthly view of a month of 500 calls, the daily view of a day of 60 calls and the
+// opening of the window. Beside each, its floor: the same records read straight from the file, without
+// decoding or views.
+#include "calllog/RegistroChiamate.h"
+#include "common/Servizi.h"
+#include "settings/FileProfilo.h"
+#include "settings/PostiFinestre.h"
+#include "stats/Ricerca.h"
+#include "stats/VisteStatistiche.h"
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/OrologioFinto.h"
+#include "ui/StatColl.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace veltricanto;
+
+std::string DueCifre(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// 32766 calls from 1 January 1995 on, one to six a day, with March 2005 holding 500 calls and 15 June
+// 2010 60.
+class RegistroPieno {
+  public:
+    RegistroPieno() {
+        using namespace std::chrono;
+        std::vector<RecordChiamata> chiamate;
+        unsigned seme = 1996;
+        for (sys_days giorno = year{1995} / 1 / 1; chiamate.size() < NumeroRecordMassimo - 1;
+             giorno += days{1}) {
+            const year_month_day data{giorno};
+            const int anno = int(data.year()), mese = int(unsigned(data.month())),
+                      g = int(unsigned(data.day()));
+            seme = seme * 1103515245u + 12345u;
+            int quante = 1 + static_cast<int>((seme >> 16) % 6);
+            if (anno == 2005 && mese == 3)
+                quante = g <= 4 ? 17 : 16; // 4 x 17 + 27 x 16 = 500
+            if (anno == 2010 && mese == 6 && g == 15)
+                quante = 60;
+            const std::string testo = std::to_string(anno) + "/" + DueCifre(mese) + "/" + DueCifre(g);
+            for (int i = 0; i < quante && chiamate.size() < NumeroRecordMassimo - 1; ++i) {
+                const int ora = 8 + i * 14 / quante;
+                chiamate.push_back(
+                    {testo, DueCifre(ora) + ".10.00", DueCifre(ora) + ".14.05", "00.04.05", 2, 302.26});
+            }
+        }
+        FILE* file = std::fopen((cartella / "costi.rec").string().c_str(), "wb");
+        const BytesRecord intestazione = CodificaRecord(RecordIntestazione(NumeroRecordMassimo));
+        std::fwrite(intestazione.data(), 1, intestazione.size(), file);
+        for (const RecordChiamata& chiamata : chiamate) {
+            const BytesRecord byte = CodificaRecord(chiamata);
+            std::fwrite(byte.data(), 1, byte.size(), file);
+        }
+        std::fclose(file);
+        registro.Apri();
+    }
+
+    test::CartellaTemporanea cartella;
+    RegistroChiamate registro{cartella / "costi.rec"};
+};
+
+RegistroPieno& Pieno() {
+    static RegistroPieno pieno;
+    return pieno;
+}
+
+// The log as the views read it, counting and remembering every record asked for.
+class RegistroContato : public VistaRegistro {
+  public:
+    explicit RegistroContato(VistaRegistro& registro) : registro_(registro) {}
+    std::optional<RecordChiamata> Leggi(long numero) override {
+        letture.push_back(numero);
+        return registro_.Leggi(numero);
+    }
+    long UltimoRecord() const override { return registro_.UltimoRecord(); }
+    std::vector<long> letture;
+
+  private:
+    VistaRegistro& registro_;
+};
+
+// The floor: the same records, by number, as raw bytes from the file.
+void LeggiGrezzi(const std::vector<long>& numeri, benchmark::State& stato) {
+    FILE* file = std::fopen((Pieno().cartella / "costi.rec").string().c_str(), "rb");
+    unsigned char byte[LunghezzaRecord];
+    for (auto _ : stato) {
+        for (long numero : numeri) {
+            std::fseek(file, (numero - 1) * static_cast<long>(LunghezzaRecord), SEEK_SET);
+            benchmark::DoNotOptimize(std::fread(byte, 1, sizeof byte, file));
+        }
+    }
+    std::fclose(file);
+    stato.counters["record"] = static_cast<double>(numeri.size());
+}
+
+template <class Operazione> std::vector<long> Letture(Operazione operazione) {
+    RegistroContato contato(Pieno().registro);
+    operazione(contato);
+    return contato.letture;
+}
+
+void CercaData(benchmark::State& stato, const char* data) {
+    const std::vector<long> letture = Letture([&](VistaRegistro& r) { Ricerca(r, data, false); });
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(Ricerca(Pieno().registro, data, false));
+    stato.counters["record"] = static_cast<double>(letture.size());
+}
+
+void VistaMensile(benchmark::State& stato) {
+    Griglia griglia = NuovaGrigliaMensile();
+    const MeseScelto marzo{"Marzo", "2005"};
+    const std::vector<long> letture =
+        Letture([&](VistaRegistro& r) { LeggiDatabase2(r, griglia, marzo, ','); });
+    for (auto _ : stato)
+        LeggiDatabase2(Pieno().registro, griglia, marzo, ',');
+    stato.counters["record"] = static_cast<double>(letture.size());
+}
+
+void VistaGiornaliera(benchmark::State& stato) {
+    Griglia griglia = NuovaGrigliaGiornaliera();
+    const GiornoScelto giorno{"15", "Giugno", "2010"};
+    const std::vector<long> letture =
+        Letture([&](VistaRegistro& r) { LeggiDatabase1(r, griglia, giorno, ','); });
+    for (auto _ : stato)
+        LeggiDatabase1(Pieno().registro, griglia, giorno, ',');
+    stato.counters["record"] = static_cast<double>(letture.size());
+}
+
+template <class Operazione> void Pavimento(benchmark::State& stato, Operazione operazione) {
+    LeggiGrezzi(Letture(operazione), stato);
+}
+
+// Creation and activation of the window, offscreen, on 15 June 2010: both views built for that day.
+void AperturaFinestra(benchmark::State& stato) {
+    test::OrologioFinto oggi{2010, 6, 15, 12, 0, 0};
+    FileProfilo profilo(Pieno().cartella / "Cost.ini");
+    CodaAvvisi avvisi;
+    PostiFinestre posti(profilo, avvisi);
+    for (auto _ : stato) {
+        auto finestra = std::make_unique<StatColl>(FontiStatistiche{Pieno().registro, oggi, ','}, posti);
+        finestra->show();
+        finestra->hide();
+    }
+}
+
+// The date of a record of the full log.
+std::string DataDel(long numero) {
+    return Pieno().registro.Leggi(numero)->DataRec.substr(0, 10);
+}
+
+void Registra() {
+    static const struct {
+        std::string nome;
+        std::string data;
+    } date[] = {{"Ricerca/vicinoAllaFine", DataDel(NumeroRecordMassimo - 100)},
+                {"Ricerca/aMeta", DataDel(NumeroRecordMassimo / 2)},
+                {"Ricerca/vicinoAllInizio", DataDel(200)}};
+    for (const auto& d : date) {
+        benchmark::RegisterBenchmark((d.nome + " " + d.data).c_str(), CercaData, d.data.c_str())
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((d.nome + "/pavimento").c_str(), [&d](benchmark::State& s) {
+            Pavimento(s, [&](VistaRegistro& r) { Ricerca(r, d.data, false); });
+        })->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("VistaMensile/500chiamate", VistaMensile)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VistaMensile/500chiamate/pavimento", [](benchmark::State& s) {
+        Griglia griglia = NuovaGrigliaMensile();
+        Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase2(r, griglia, {"Marzo", "2005"}, ','); });
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate", VistaGiornaliera)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate/pavimento", [](benchmark::State& s) {
+        Griglia griglia = NuovaGrigliaGiornaliera();
+        Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase1(r, griglia, {"15", "Giugno", "2010"}, ','); });
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("AperturaFinestra", AperturaFinestra)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Registra();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

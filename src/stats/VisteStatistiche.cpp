@@ -1,0 +1,309 @@
+#include "stats/VisteStatistiche.h"
+
+#include "calllog/VistaRegistro.h"
+#include "common/FormeTesto.h"
+#include "settings/ValoreNumerico.h"
+#include "stats/Ricerca.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr int UltimoAnnoElencato = 2020;
+
+constexpr int ColonneGiornaliere = 6;
+constexpr int RigheGiornaliereIniziali = 2;
+constexpr std::array<std::string_view, ColonneGiornaliere> IntestazioniGiornaliere = {
+    "Numero", "Ora Inizio", "Ora Fine", "Durata", "Scatti", "Costo"};
+// Width of columns 1 to 5; column 0 keeps the grid's default.
+constexpr std::array<double, ColonneGiornaliere - 1> LarghezzeGiornaliere = {1050, 1050, 1100, 650, 1300};
+constexpr int PrimaColonnaGiornalieraADestra = 4;
+
+constexpr int ColonneMensili = 5;
+constexpr int RigheMensili = 35;
+constexpr std::array<std::string_view, ColonneMensili> IntestazioniMensili = {
+    "Giorno", "Tempo Giornaliero", "N° Chiamate ", "Tot. Scatti ", "Costo Tot. "};
+constexpr std::array<double, ColonneMensili - 1> LarghezzeMensili = {1650, 1160, 1160, 1160};
+constexpr int PrimaColonnaMensileADestra = 2;
+constexpr int RigaTotale = 33;
+constexpr int RigaMedia = 34;
+
+constexpr int ColonnaOre = 3;
+constexpr int ColonnaScatti = 4;
+constexpr int ColonnaCosto = 5;
+
+constexpr std::size_t LunghezzaGiorno = 10; // "yyyy/mm/dd"
+constexpr std::size_t LunghezzaMese = 7;    // "yyyy/mm"
+
+// Characters `da` to `da + quanti - 1` counted from 0, or as many of them as the text has.
+std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return da < testo.size() ? testo.substr(da, quanti) : std::string_view{};
+}
+
+long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return static_cast<long>(ValoreNumerico(Pezzo(testo, da, quanti)));
+}
+
+// The selectors only ever hold digits; anything else, or a number too long to be a date's, names no day.
+std::optional<long> NumeroScelto(std::string_view testo, long minimo, long massimo) {
+    const std::string_view cifre = SenzaBlanchi(testo);
+    if (cifre.empty() || cifre.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const double valore = ValoreNumerico(cifre);
+    if (valore < minimo || valore > massimo) {
+        return std::nullopt;
+    }
+    return static_cast<long>(valore);
+}
+
+std::optional<long> NumeroMese(std::string_view nome) {
+    const auto trovato = std::find(NomiMesi.begin(), NomiMesi.end(), nome);
+    if (trovato == NomiMesi.end()) {
+        return std::nullopt;
+    }
+    return static_cast<long>(trovato - NomiMesi.begin()) + 1;
+}
+
+bool Bisestile(long anno) {
+    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+}
+
+long GiorniDelMese(long mese, long anno) {
+    constexpr std::array<long, 12> Giorni = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mese == 2 && Bisestile(anno) ? 29 : Giorni[static_cast<std::size_t>(mese - 1)];
+}
+
+std::string QuattroCifre(long anno) {
+    const std::string cifre = TestoIntero(anno);
+    return std::string(cifre.size() < 4 ? 4 - cifre.size() : 0, '0') + cifre;
+}
+
+// "yyyy/mm" of the chosen month, or nothing when the selectors do not name one.
+std::optional<std::string> TestoMese(std::string_view nomeMese, std::string_view testoAnno) {
+    const std::optional<long> mese = NumeroMese(nomeMese);
+    const std::optional<long> anno = NumeroScelto(testoAnno, 1, 9999);
+    if (!mese || !anno) {
+        return std::nullopt;
+    }
+    return QuattroCifre(*anno) + "/" + AlmenoDueCifre(*mese);
+}
+
+// "yyyy/mm/dd" of the chosen day, or nothing when the selectors do not name a day of the calendar.
+std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
+    const std::optional<long> mese = NumeroMese(scelto.mese);
+    const std::optional<long> anno = NumeroScelto(scelto.anno, 1, 9999);
+    if (!mese || !anno) {
+        return std::nullopt;
+    }
+    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(*mese, *anno));
+    if (!giorno) {
+        return std::nullopt;
+    }
+    return QuattroCifre(*anno) + "/" + AlmenoDueCifre(*mese) + "/" + AlmenoDueCifre(*giorno);
+}
+
+// The sums of a run of calls: one day of the monthly view, or the month's days closed so far.
+struct Somme {
+    DurataSommata durata;
+    long long chiamate = 0;
+    long long scatti = 0;
+    double costo = 0;
+};
+
+void ScriviSomme(Griglia& griglia, int riga, const Somme& somme, char separatoreDecimale) {
+    griglia.ImpostaTesto(riga, 1, somme.durata.Testo());
+    griglia.ImpostaTesto(riga, 2, TestoIntero(somme.chiamate));
+    griglia.ImpostaTesto(riga, 3, TestoIntero(somme.scatti));
+    griglia.ImpostaTesto(riga, 4, TestoSemplice(somme.costo, separatoreDecimale));
+}
+
+void ScriviMedie(Griglia& griglia, const Somme& mese, long giorni, char separatoreDecimale) {
+    const long secondiMese = mese.durata.Ore() * 3600 + mese.durata.Minuti() * 60 + mese.durata.Secondi();
+    const auto secondiMedi = static_cast<long>(ArrotondaPari(static_cast<double>(secondiMese) / giorni));
+    DurataSommata durataMedia;
+    durataMedia.Aggiungi(secondiMedi / 3600, secondiMedi % 3600 / 60, secondiMedi % 60);
+    griglia.ImpostaTesto(RigaMedia, 1, durataMedia.Testo());
+
+    // Counts and pulses are averaged in single precision and the cost in double, which decides the last
+    // decimal shown in a few cases.
+    const auto giorniFloat = static_cast<float>(giorni);
+    griglia.ImpostaTesto(
+        RigaMedia, 2,
+        FormatoNumerico(static_cast<float>(mese.chiamate) / giorniFloat, "###.##", separatoreDecimale));
+    griglia.ImpostaTesto(
+        RigaMedia, 3,
+        FormatoNumerico(static_cast<float>(mese.scatti) / giorniFloat, "###.##", separatoreDecimale));
+    griglia.ImpostaTesto(RigaMedia, 4,
+                         FormatoNumerico(mese.costo / giorni, "#######.##", separatoreDecimale));
+}
+
+} // namespace
+
+std::vector<std::string> ElencoGiorni() {
+    std::vector<std::string> giorni;
+    for (long giorno = 1; giorno <= 31; ++giorno) {
+        giorni.push_back(TestoIntero(giorno));
+    }
+    return giorni;
+}
+
+std::vector<std::string> ElencoAnni(int annoCorrente) {
+    std::vector<std::string> anni;
+    for (int anno = PrimoAnnoStatistiche; anno <= std::max(UltimoAnnoElencato, annoCorrente); ++anno) {
+        anni.push_back(TestoIntero(anno));
+    }
+    return anni;
+}
+
+Griglia NuovaGrigliaGiornaliera() {
+    Griglia griglia(ColonneGiornaliere, RigheGiornaliereIniziali);
+    for (int colonna = 0; colonna < ColonneGiornaliere; ++colonna) {
+        griglia.ImpostaTesto(0, colonna,
+                             std::string(IntestazioniGiornaliere[static_cast<std::size_t>(colonna)]));
+        if (colonna >= 1) {
+            griglia.ImpostaLarghezzaColonna(colonna,
+                                            LarghezzeGiornaliere[static_cast<std::size_t>(colonna - 1)]);
+        }
+        if (colonna >= PrimaColonnaGiornalieraADestra) {
+            griglia.ImpostaAllineamento(colonna, Allineamento::Destra);
+        }
+    }
+    return griglia;
+}
+
+Griglia NuovaGrigliaMensile() {
+    Griglia griglia(ColonneMensili, RigheMensili);
+    for (int colonna = 0; colonna < ColonneMensili; ++colonna) {
+        griglia.ImpostaTesto(0, colonna, std::string(IntestazioniMensili[static_cast<std::size_t>(colonna)]));
+        if (colonna >= 1) {
+            griglia.ImpostaLarghezzaColonna(colonna, LarghezzeMensili[static_cast<std::size_t>(colonna - 1)]);
+        }
+        if (colonna >= PrimaColonnaMensileADestra) {
+            griglia.ImpostaAllineamento(colonna, Allineamento::Destra);
+        }
+    }
+    for (int giorno = 1; giorno <= 31; ++giorno) {
+        griglia.ImpostaTesto(giorno, 0, TestoIntero(giorno));
+    }
+    griglia.ImpostaTesto(RigaTotale, 0, "Totale");
+    griglia.ImpostaTesto(RigaMedia, 0, "Media");
+    return griglia;
+}
+
+void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto,
+                    char separatoreDecimale) {
+    griglia.ImpostaRighe(RigheGiornaliereIniziali);
+    for (int colonna = 0; colonna < ColonneGiornaliere; ++colonna) {
+        griglia.ImpostaTesto(1, colonna, {});
+    }
+
+    DurataSommata durata;
+    long long scatti = 0;
+    double costo = 0;
+
+    const std::optional<std::string> cercato = TestoGiorno(scelto);
+    long numero = cercato ? Ricerca(registro, *cercato, false) : 0;
+    if (numero >= 2) {
+        int riga = 1;
+        for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;
+             record = registro.Leggi(++numero)) {
+            if (std::string_view(record->DataRec).substr(0, LunghezzaGiorno) > *cercato) {
+                break;
+            }
+            griglia.ImpostaTesto(riga, 0, TestoIntero(riga));
+            griglia.ImpostaTesto(riga, 1, FormatoOrario(record->OraInizioRec));
+            griglia.ImpostaTesto(riga, 2, FormatoOrario(record->OraFineRec));
+            const std::string testoDurata = FormatoOrario(record->DurataRec);
+            griglia.ImpostaTesto(riga, ColonnaOre, testoDurata);
+            // Summed from the shown text, so a time written without leading zeros ("9.05.03") adds up as
+            // shown.
+            durata.Aggiungi(NumeroIn(testoDurata, 0, 2), NumeroIn(testoDurata, 3, 2),
+                            NumeroIn(testoDurata, 6, 2));
+            griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(record->ScattiRec));
+            griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(record->CostoRec, separatoreDecimale));
+            scatti += record->ScattiRec;
+            costo += record->CostoRec;
+
+            ++riga;
+            // One row ahead of the counter: the row under the last call stays empty.
+            if (riga >= griglia.Righe()) {
+                griglia.ImpostaRighe(riga + 1);
+            }
+        }
+    }
+
+    griglia.ImpostaRighe(griglia.Righe() + 1);
+    const int totale = griglia.Righe() - 1;
+    griglia.ImpostaTesto(totale, 0, "Totale");
+    griglia.ImpostaTesto(totale, ColonnaOre, durata.Testo());
+    griglia.ImpostaTesto(totale, ColonnaScatti, TestoIntero(scatti));
+    griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(costo, separatoreDecimale));
+}
+
+void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto,
+                    char separatoreDecimale) {
+    for (int riga = 1; riga <= RigaMedia; ++riga) {
+        for (int colonna = 1; colonna < ColonneMensili; ++colonna) {
+            griglia.ImpostaTesto(riga, colonna, {});
+        }
+    }
+
+    Somme mese;
+    long giorni = 0;
+
+    const std::optional<std::string> cercato = TestoMese(scelto.mese, scelto.anno);
+    long numero = cercato ? Ricerca(registro, *cercato, true) : 0;
+    std::optional<RecordChiamata> record;
+    if (numero >= 2) {
+        record = registro.Leggi(numero);
+    }
+
+    Somme giorno;
+    long numeroGiorno = 0;
+    auto chiudiGiorno = [&] {
+        ++giorni;
+        // A damaged date may name no day of a month: its calls still count in the month, but have no row.
+        if (numeroGiorno >= 1 && numeroGiorno <= 31) {
+            ScriviSomme(griglia, static_cast<int>(numeroGiorno), giorno, separatoreDecimale);
+        }
+        mese.durata.Aggiungi(giorno.durata.Ore(), giorno.durata.Minuti(), giorno.durata.Secondi());
+        mese.chiamate += giorno.chiamate;
+        mese.scatti += giorno.scatti;
+        mese.costo += giorno.costo;
+        giorno = Somme{};
+    };
+
+    // A day ends where the date changes, so a day met in two separate runs (a log out of order) has its row
+    // written twice, the second run's sums replacing the first's, while the month counts both.
+    while (record) {
+        if (std::string_view(record->DataRec).substr(0, LunghezzaMese) > *cercato) {
+            break;
+        }
+        const std::string data = record->DataRec;
+        numeroGiorno = NumeroIn(data, 8, 2);
+        giorno.durata.Aggiungi(NumeroIn(record->DurataRec, 0, 2), NumeroIn(record->DurataRec, 3, 2),
+                               NumeroIn(record->DurataRec, 6, 2));
+        giorno.chiamate += 1;
+        giorno.scatti += record->ScattiRec;
+        giorno.costo += record->CostoRec;
+
+        record = registro.Leggi(++numero);
+        if (!record || record->DataRec != data) {
+            chiudiGiorno();
+        }
+    }
+
+    ScriviSomme(griglia, RigaTotale, mese, separatoreDecimale);
+    if (giorni >= 1) {
+        ScriviMedie(griglia, mese, giorni, separatoreDecimale);
+    }
+}
+
+} // namespace veltricanto

@@ -1,0 +1,47 @@
+// The two views of the statistics window, written on plain tables: the calls of a day, and the days of a
+// month.
+#pragma once
+
+#include "stats/Griglia.h"
+
+#include <string>
+#include <vector>
+
+namespace veltricanto {
+
+class VistaRegistro;
+
+inline constexpr int PrimoAnnoStatistiche = 1995;
+
+// The items of the selectors: "1" to "31"; the years from 1995 to the later of 2020 and the current year.
+std::vector<std::string> ElencoGiorni();
+std::vector<std::string> ElencoAnni(int annoCorrente);
+
+// The tables as the window creates them: columns, widths, alignments, headers and the monthly view's row
+// labels.
+Griglia NuovaGrigliaGiornaliera();
+Griglia NuovaGrigliaMensile();
+
+// What the selectors hold: a day ("1" to "31"), a month name of NomiMesi and a year ("1996").
+struct GiornoScelto {
+    std::string giorno;
+    std::string mese;
+    std::string anno;
+};
+
+struct MeseScelto {
+    std::string mese;
+    std::string anno;
+};
+
+// The daily view: rewrites `griglia` (made by NuovaGrigliaGiornaliera) with the calls of the day, an empty
+// row and the "Totale" row. Numbers are written as plain number text with the given decimal separator.
+void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto,
+                    char separatoreDecimale);
+
+// The monthly view: rewrites columns 1 to 4 of `griglia` (made by NuovaGrigliaMensile) with the days of the
+// month, the "Totale" row and the "Media" row.
+void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto,
+                    char separatoreDecimale);
+
+} // namespace veltricanto

@@ -1,0 +1,30 @@
+// Shows a plain table in a QTableView: row 0 as the column headings, column 0 drawn as headings too.
+#pragma once
+
+#include "stats/Griglia.h"
+
+#include <QAbstractTableModel>
+
+namespace veltricanto {
+
+// The view's rows are the table's rows after the fixed one; the fixed row is the horizontal header, so it
+// stays in sight when the rows scroll.
+class ModelloGriglia : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit ModelloGriglia(const Griglia& griglia, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& genitore = {}) const override;
+    int columnCount(const QModelIndex& genitore = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento,
+                        int ruolo = Qt::DisplayRole) const override;
+
+    // After the table was rewritten.
+    void Ricarica();
+
+  private:
+    const Griglia& griglia_;
+};
+
+} // namespace veltricanto

@@ -1,0 +1,239 @@
+#include "ui/StatColl.h"
+
+#include "common/FormeTesto.h"
+#include "common/Orologio.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/PostiFinestre.h"
+#include "stats/VisteStatistiche.h"
+#include "ui/ModelloGriglia.h"
+#include "ui/TestoQt.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <string>
+
+namespace veltricanto {
+
+namespace {
+
+constexpr Posizione PostoDisegnato{1815, 2310};
+
+QFont FontEtichette() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif); // where the old face is missing, a plain sans takes its place
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
+                     const std::vector<std::string>& voci) {
+    auto* selettore = new QComboBox(genitore);
+    selettore->setObjectName(nome);
+    PosizionaInTwips(selettore, l, t, w, h);
+    for (const std::string& voce : voci)
+        selettore->addItem(DaUtf8(voce));
+    return selettore;
+}
+
+void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t) {
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setObjectName(nome);
+    etichetta->setFont(FontEtichette());
+    PosizionaInTwips(etichetta, l, t, 615, 255);
+}
+
+// The item of the list with that text, or the nearest end of the list when the text is not there.
+void Seleziona(QComboBox* selettore, const QString& testo) {
+    const int indice = selettore->findText(testo);
+    selettore->setCurrentIndex(indice >= 0 ? indice : 0);
+}
+
+} // namespace
+
+StatColl::StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      fonti_(fonti), posti_(posti), giornaliera_(NuovaGrigliaGiornaliera()), mensile_(NuovaGrigliaMensile()),
+      tabStrip_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
+      modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
+      modelloMensile_(new ModelloGriglia(mensile_, this)),
+      bStampa_(new QPushButton(QStringLiteral("&Stampa"), this)),
+      ok_(new QPushButton(QStringLiteral("&OK"), this)) {
+    setObjectName(QStringLiteral("StatColl"));
+    setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
+    const double dpi = DpiLogico(this);
+    setFixedSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi));
+
+    const Posizione posto = posti_.Leggi(chiavi::SezioneStatColl, PostoDisegnato);
+    SpostaInTwips(this, posto.sinistra, posto.alto);
+
+    // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
+    tabStrip_->setObjectName(QStringLiteral("TabStrip"));
+    PosizionaInTwips(tabStrip_, 120, 120, 6375, 6015);
+    tabStrip_->addTab(new QWidget, QStringLiteral("Spese Giornaliere"));
+    tabStrip_->setTabToolTip(0, QStringLiteral("Visualizza le Spese divise per Giorno"));
+    tabStrip_->addTab(new QWidget, QStringLiteral("Spese Mensili"));
+    tabStrip_->setTabToolTip(1, QStringLiteral("Visualizza le Spese divise per Mese"));
+    pannelli_->setObjectName(QStringLiteral("Picture1"));
+    PosizionaInTwips(pannelli_, 240, 480, 6135, 5535);
+
+    const std::vector<std::string> mesi(NomiMesi.begin(), NomiMesi.end());
+    const std::vector<std::string> anni = ElencoAnni(fonti_.orologio.Adesso().anno);
+
+    QWidget* giornaliero = CreaPannello(0);
+    Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("Giorno"), giornaliero, 360, 120);
+    giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
+    Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("Mese"), giornaliero, 2400, 120);
+    mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
+    Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("Anno"), giornaliero, 4320, 120);
+    anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
+    gridGiornaliera_ = CreaTabella(giornaliero, modelloGiornaliero_, giornaliera_);
+    gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
+
+    QWidget* mensile = CreaPannello(1);
+    Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("Mese"), mensile, 360, 120);
+    mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
+    Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("Anno"), mensile, 4320, 120);
+    anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
+    gridMensile_ = CreaTabella(mensile, modelloMensile_, mensile_);
+    gridMensile_->setObjectName(QStringLiteral("GridMensile"));
+
+    for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase1);
+    for (QComboBox* selettore : {mese_[1], anno_[1]})
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase2);
+    connect(tabStrip_, &QTabWidget::currentChanged, this, &StatColl::SchedaScelta);
+
+    bStampa_->setObjectName(QStringLiteral("BStampa"));
+    PosizionaInTwips(bStampa_, 4080, 6240, 1095, 375);
+    bStampa_->setAutoDefault(false);
+    bStampa_->setEnabled(false); // the printed report is not part of this version yet
+    ok_->setObjectName(QStringLiteral("OK"));
+    PosizionaInTwips(ok_, 5400, 6240, 1095, 375);
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &StatColl::Chiudi);
+}
+
+StatColl::~StatColl() = default;
+
+QWidget* StatColl::CreaPannello(int indice) {
+    auto* pannello = new QWidget;
+    pannello->setObjectName(QStringLiteral("Picture1(%1)").arg(indice));
+    pannelli_->addWidget(pannello);
+
+    auto* regola = new QFrame(pannello);
+    regola->setObjectName(QStringLiteral("Frame1(%1)").arg(indice));
+    regola->setFrameShape(QFrame::Box);
+    regola->setFrameShadow(QFrame::Sunken);
+    PosizionaInTwips(regola, 0, 480, 6135, 135);
+
+    auto* contenitore = new QWidget(pannello);
+    contenitore->setObjectName(QStringLiteral("Picture2(%1)").arg(indice));
+    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
+    return pannello;
+}
+
+QTableView* StatColl::CreaTabella(QWidget* pannello, ModelloGriglia* modello, const Griglia& griglia) {
+    auto* contenitore =
+        pannello->findChild<QWidget*>(QStringLiteral("Picture2(%1)").arg(pannelli_->count() - 1));
+    auto* tabella = new QTableView(contenitore);
+    PosizionaInTwips(tabella, 0, 0, 6015, 4695);
+    tabella->setModel(modello);
+    tabella->verticalHeader()->hide();
+    tabella->setSelectionMode(QAbstractItemView::NoSelection);
+    tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella->setWordWrap(false);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    tabella->setFont(font);
+    tabella->horizontalHeader()->setFont(font);
+    tabella->verticalHeader()->setDefaultSectionSize(tabella->fontMetrics().height() + 4);
+    const double dpi = DpiLogico(tabella);
+    for (int colonna = Griglia::ColonneFisse; colonna < griglia.Colonne(); ++colonna) {
+        if (griglia.LarghezzaColonna(colonna) > 0)
+            tabella->setColumnWidth(colonna, PixelDaTwips(griglia.LarghezzaColonna(colonna), dpi));
+    }
+    // The fixed column is as wide as its widest heading.
+    tabella->resizeColumnToContents(0);
+    return tabella;
+}
+
+QTabBar* StatColl::Schede() const {
+    return tabStrip_->tabBar();
+}
+
+void StatColl::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Attiva();
+}
+
+void StatColl::Attiva() {
+    const DataOra oggi = fonti_.orologio.Adesso();
+    {
+        // One build of each view from the final selections gives what a build after every selection would.
+        const QSignalBlocker bloccoGiorno(giorno_);
+        const QSignalBlocker bloccoMese0(mese_[0]);
+        const QSignalBlocker bloccoMese1(mese_[1]);
+        const QSignalBlocker bloccoAnno0(anno_[0]);
+        const QSignalBlocker bloccoAnno1(anno_[1]);
+        Seleziona(giorno_, QString::number(oggi.giorno));
+        const QString mese = DaUtf8(NomiMesi[static_cast<std::size_t>(oggi.mese - 1)]);
+        Seleziona(mese_[0], mese);
+        Seleziona(mese_[1], mese);
+        const QString anno = QString::number(oggi.anno);
+        Seleziona(anno_[0], anno);
+        Seleziona(anno_[1], anno);
+    }
+    LeggiDatabase1();
+    LeggiDatabase2();
+}
+
+void StatColl::LeggiDatabase1() {
+    const GiornoScelto scelto{AUtf8(giorno_->currentText()), AUtf8(mese_[0]->currentText()),
+                              AUtf8(anno_[0]->currentText())};
+    veltricanto::LeggiDatabase1(fonti_.registro, giornaliera_, scelto, fonti_.separatoreDecimale);
+    modelloGiornaliero_->Ricarica();
+}
+
+void StatColl::LeggiDatabase2() {
+    const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
+    veltricanto::LeggiDatabase2(fonti_.registro, mensile_, scelto, fonti_.separatoreDecimale);
+    modelloMensile_->Ricarica();
+}
+
+void StatColl::SchedaScelta(int indice) {
+    pannelli_->setCurrentIndex(indice);
+    if (indice == 1)
+        LeggiDatabase2();
+}
+
+void StatColl::Chiudi() {
+    const QPointF posto = PosizioneInTwips(this);
+    posti_.Scrivi(chiavi::SezioneStatColl, {posto.x(), posto.y()});
+    QDialog::accept();
+}
+
+void StatColl::reject() {
+    Chiudi();
+}
+
+void StatColl::closeEvent(QCloseEvent* evento) {
+    if (isVisible())
+        Chiudi();
+    evento->accept();
+    deleteLater();
+}
+
+} // namespace veltricanto

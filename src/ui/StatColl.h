@@ -1,0 +1,88 @@
+// The statistics window: the calls of a day and the days of a month, each on its tab with its own selectors.
+#pragma once
+
+#include "stats/Griglia.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+
+namespace veltricanto {
+
+class ModelloGriglia;
+class Orologio;
+class PostiFinestre;
+class VistaRegistro;
+
+// What the statistics read: the open call log, today's date, and the decimal separator of their numbers.
+struct FontiStatistiche {
+    VistaRegistro& registro;
+    const Orologio& orologio;
+    char separatoreDecimale;
+};
+
+class StatColl : public QDialog {
+    Q_OBJECT
+  public:
+    // Created at its first opening, and again after its close box destroyed it: at its stored place, with the
+    // selectors' lists filled and the tables set up, tab 1 in front.
+    StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent = nullptr);
+    ~StatColl() override;
+
+    // The controls, for tests.
+    QTabBar* Schede() const;
+    QStackedWidget* Pannelli() const { return pannelli_; }
+    QComboBox* Giorno() const { return giorno_; }
+    QComboBox* Mese(int i) const { return mese_.at(i); }
+    QComboBox* Anno(int i) const { return anno_.at(i); }
+    QTableView* GridGiornaliera() const { return gridGiornaliera_; }
+    QTableView* GridMensile() const { return gridMensile_; }
+    QPushButton* BStampa() const { return bStampa_; }
+    QPushButton* Ok() const { return ok_; }
+    const Griglia& Giornaliera() const { return giornaliera_; }
+    const Griglia& Mensile() const { return mensile_; }
+
+  public slots:
+    // Escape does what OK does: the window is hidden and keeps everything.
+    void reject() override;
+
+  protected:
+    // Each showing selects today in all five selectors and builds both views for it.
+    void showEvent(QShowEvent* evento) override;
+    // The close box: the steps of OK, then the window is destroyed.
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    QWidget* CreaPannello(int indice);
+    QTableView* CreaTabella(QWidget* contenitore, ModelloGriglia* modello, const Griglia& griglia);
+    void Attiva();
+    void LeggiDatabase1();
+    void LeggiDatabase2();
+    void SchedaScelta(int indice);
+    void Chiudi();
+
+    FontiStatistiche fonti_;
+    PostiFinestre& posti_;
+    Griglia giornaliera_;
+    Griglia mensile_;
+    QTabWidget* tabStrip_;
+    QStackedWidget* pannelli_;
+    QComboBox* giorno_ = nullptr;
+    std::array<QComboBox*, 2> mese_{};
+    std::array<QComboBox*, 2> anno_{};
+    ModelloGriglia* modelloGiornaliero_;
+    ModelloGriglia* modelloMensile_;
+    QTableView* gridGiornaliera_ = nullptr;
+    QTableView* gridMensile_ = nullptr;
+    QPushButton* bStampa_;
+    QPushButton* ok_;
+};
+
+} // namespace veltricanto

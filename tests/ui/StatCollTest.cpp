@@ -1,0 +1,259 @@
+// The statistics window over a log of a few calls: opened from the main window's menu, its selectors, tabs,
+// views and the two ways of closing it.
+#include "ui/StatColl.h"
+
+#include "supporto/ContatoreDiProva.h"
+#include "supporto/StampaQString.h"
+#include "ui/Cost.h"
+#include "ui/Twips.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veltricanto::test {
+namespace {
+
+class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
+  protected:
+    // Monday 3 June 1996 as today; calls on 3 June, on 4 June and on 2 May.
+    void SetUp() override {
+        RegistroChiamate scrittura(cartella / "costi.rec");
+        ASSERT_TRUE(scrittura.Apri());
+        const RecordChiamata chiamate[] = {
+            {"1996/05/02", "20.00.00", "20.10.00", "00.10.00", 3, 453.39},
+            {"1996/06/03", "9.05.03", "09.45.53", "00.40.50", 5, 755.65},
+            {"1996/06/03", "11.00.00", "11.30.20", "00.30.20", 4, 604.52},
+            {"1996/06/04", "08.00.00", "08.01.00", "00.01.00", 1, 151.13},
+        };
+        long numero = 1;
+        for (const RecordChiamata& chiamata : chiamate)
+            ASSERT_TRUE(scrittura.Scrivi(++numero, chiamata));
+        ASSERT_TRUE(scrittura.Scrivi(1, RecordIntestazione(static_cast<std::int16_t>(numero))));
+        scrittura.Chiudi();
+
+        Crea();
+        finestra = std::make_unique<Cost>(*contatore, *posti, FontiStatistiche{*registro, orologio, ','},
+                                          [] { return std::optional<StatoMemoria>(); });
+        ASSERT_TRUE(finestra->Avviato());
+        finestra->show();
+    }
+
+    // Opens the window from the menu, runs `durante` while it is shown modally, and closes it with OK if
+    // `durante` left it open.
+    void ApriDalMenu(const std::function<void(StatColl&)>& durante) {
+        QAction* voce = finestra->Menu().findChild<QAction*>(QStringLiteral("Statis"));
+        ASSERT_NE(voce, nullptr);
+        ASSERT_TRUE(voce->isEnabled());
+        bool eseguito = false;
+        QTimer::singleShot(0, finestra.get(), [&] {
+            StatColl* statistiche = finestra->Statistiche();
+            ASSERT_NE(statistiche, nullptr);
+            EXPECT_TRUE(statistiche->isVisible());
+            EXPECT_TRUE(statistiche->isModal());
+            durante(*statistiche);
+            eseguito = true;
+            if (statistiche->isVisible())
+                QTest::mouseClick(statistiche->Ok(), Qt::LeftButton);
+        });
+        voce->trigger();
+        EXPECT_TRUE(eseguito);
+    }
+
+    static void Scheda(StatColl& statistiche, int indice) {
+        QTabBar* schede = statistiche.Schede();
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+    }
+
+    static void Scegli(QComboBox* selettore, const QString& testo) {
+        const int indice = selettore->findText(testo);
+        ASSERT_GE(indice, 0) << testo.toStdString();
+        selettore->setCurrentIndex(indice);
+    }
+
+    static QString Cella(const QTableView* tabella, int riga, int colonna) {
+        if (riga == 0)
+            return tabella->model()->headerData(colonna, Qt::Horizontal).toString();
+        return tabella->model()->index(riga - 1, colonna).data().toString();
+    }
+
+    std::unique_ptr<Cost> finestra;
+};
+
+TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
+    ApriDalMenu([](StatColl& s) {
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistiche sui Collegamenti"));
+        EXPECT_EQ(s.Giorno()->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(s.Mese(0)->currentText(), QStringLiteral("Giugno"));
+        EXPECT_EQ(s.Mese(1)->currentText(), QStringLiteral("Giugno"));
+        EXPECT_EQ(s.Anno(0)->currentText(), QStringLiteral("1996"));
+        EXPECT_EQ(s.Anno(1)->currentText(), QStringLiteral("1996"));
+        EXPECT_EQ(s.Schede()->currentIndex(), 0);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+
+        const QTableView* giorno = s.GridGiornaliera();
+        EXPECT_EQ(Cella(giorno, 0, 5), QStringLiteral("Costo"));
+        EXPECT_EQ(Cella(giorno, 1, 1), QStringLiteral("09:05:03"));
+        EXPECT_EQ(Cella(giorno, 2, 3), QStringLiteral("00:30:20"));
+        EXPECT_EQ(Cella(giorno, 4, 0), QStringLiteral("Totale"));
+        EXPECT_EQ(Cella(giorno, 4, 3), QStringLiteral("01:11:10"));
+        EXPECT_EQ(Cella(giorno, 4, 5), QStringLiteral("1360,17"));
+        EXPECT_EQ(giorno->model()->rowCount(), 4);
+
+        const QTableView* mese = s.GridMensile();
+        EXPECT_EQ(Cella(mese, 3, 2), QStringLiteral("2"));
+        EXPECT_EQ(Cella(mese, 4, 1), QStringLiteral("00:01:00"));
+        EXPECT_EQ(Cella(mese, 33, 0), QStringLiteral("Totale"));
+        EXPECT_EQ(Cella(mese, 33, 2), QStringLiteral("3"));
+    });
+    ASSERT_NE(finestra->Statistiche(), nullptr) << "OK only hides the window";
+    EXPECT_FALSE(finestra->Statistiche()->isVisible());
+    EXPECT_NE(Chiave("StatColl", "Left"), "<assente>");
+}
+
+TEST_F(StatCollTest, FinestraFissaConLeSueListeELaStampaNonAncoraAttiva) {
+    ApriDalMenu([](StatColl& s) {
+        EXPECT_EQ(s.minimumSize(), s.maximumSize());
+        const double dpi = DpiLogico(&s);
+        EXPECT_EQ(s.size(), QSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi)));
+        EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        ASSERT_EQ(s.Schede()->count(), 2);
+        EXPECT_EQ(s.Schede()->tabText(0), QStringLiteral("Spese Giornaliere"));
+        EXPECT_EQ(s.Schede()->tabToolTip(0), QStringLiteral("Visualizza le Spese divise per Giorno"));
+        EXPECT_EQ(s.Schede()->tabText(1), QStringLiteral("Spese Mensili"));
+        EXPECT_EQ(s.Schede()->tabToolTip(1), QStringLiteral("Visualizza le Spese divise per Mese"));
+
+        EXPECT_EQ(s.Giorno()->count(), 31);
+        EXPECT_EQ(s.Giorno()->itemText(0), QStringLiteral("1"));
+        EXPECT_EQ(s.Giorno()->itemText(30), QStringLiteral("31"));
+        for (int i : {0, 1}) {
+            ASSERT_EQ(s.Mese(i)->count(), 12);
+            EXPECT_EQ(s.Mese(i)->itemText(0), QStringLiteral("Gennaio"));
+            EXPECT_EQ(s.Mese(i)->itemText(11), QStringLiteral("Dicembre"));
+            ASSERT_EQ(s.Anno(i)->count(), 26);
+            EXPECT_EQ(s.Anno(i)->itemText(0), QStringLiteral("1995"));
+            EXPECT_EQ(s.Anno(i)->itemText(25), QStringLiteral("2020"));
+        }
+        EXPECT_EQ(s.BStampa()->text(), QStringLiteral("&Stampa"));
+        EXPECT_FALSE(s.BStampa()->isEnabled());
+        EXPECT_EQ(s.Ok()->text(), QStringLiteral("&OK"));
+    });
+}
+
+TEST_F(StatCollTest, OgniSelettoreRicostruisceSoloLaVistaDellaSuaScheda) {
+    ApriDalMenu([](StatColl& s) {
+        const QString totaleMese = Cella(s.GridMensile(), 33, 4);
+        Scegli(s.Giorno(), QStringLiteral("4"));
+        EXPECT_EQ(Cella(s.GridGiornaliera(), 1, 1), QStringLiteral("08:00:00"));
+        EXPECT_EQ(Cella(s.GridGiornaliera(), 3, 4), QStringLiteral("1"));
+        Scegli(s.Mese(0), QStringLiteral("Maggio"));
+        Scegli(s.Giorno(), QStringLiteral("2"));
+        EXPECT_EQ(Cella(s.GridGiornaliera(), 1, 2), QStringLiteral("20:10:00"));
+        EXPECT_EQ(Cella(s.GridMensile(), 33, 4), totaleMese) << "the monthly view was not rebuilt";
+
+        Scheda(s, 1);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        EXPECT_EQ(Cella(s.GridMensile(), 2, 1), QStringLiteral("00:10:00"));
+        EXPECT_EQ(Cella(s.GridMensile(), 33, 4), QStringLiteral("453,39"));
+        EXPECT_EQ(Cella(s.GridGiornaliera(), 1, 2), QStringLiteral("20:10:00"))
+            << "the daily view was rebuilt";
+        Scegli(s.Anno(1), QStringLiteral("1997"));
+        EXPECT_EQ(Cella(s.GridMensile(), 33, 1), QStringLiteral("00:00:00"));
+        EXPECT_EQ(Cella(s.GridMensile(), 2, 1), QString());
+    });
+}
+
+TEST_F(StatCollTest, LaSchedaDueRicostruisceLaVistaMensileLaUnoNo) {
+    ApriDalMenu([this](StatColl& s) {
+        // A call made while the window is open reaches a view only when the view is built again.
+        RegistroChiamate& log = *registro;
+        ASSERT_TRUE(
+            log.Scrivi(log.NuovoRecord(), {"1996/06/20", "10.00.00", "10.00.30", "00.00.30", 1, 151.13}));
+        EXPECT_EQ(Cella(s.GridMensile(), 20, 2), QString());
+        Scheda(s, 1);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        EXPECT_EQ(Cella(s.GridMensile(), 20, 2), QStringLiteral("1"));
+
+        ASSERT_TRUE(
+            log.Scrivi(log.NuovoRecord(), {"1996/06/03", "23.00.00", "23.00.30", "00.00.30", 1, 151.13}));
+        Scheda(s, 0);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+        EXPECT_EQ(Cella(s.GridGiornaliera(), 4, 0), QStringLiteral("Totale")) << "tab 1 rebuilds nothing";
+    });
+}
+
+TEST_F(StatCollTest, OkNascondeTenendoLaSchedaELaRiaperturaTornaAOggi) {
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 1);
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        Scegli(s.Giorno(), QStringLiteral("4"));
+        s.move(s.pos() + QPoint(30, 15));
+    });
+    StatColl* prima = finestra->Statistiche();
+    ASSERT_NE(prima, nullptr);
+    const QPointF posto = PosizioneInTwips(prima);
+    EXPECT_EQ(Chiave("StatColl", "Left"), std::to_string(static_cast<int>(posto.x())));
+    EXPECT_EQ(Chiave("StatColl", "Top"), std::to_string(static_cast<int>(posto.y())));
+
+    ApriDalMenu([prima](StatColl& s) {
+        EXPECT_EQ(&s, prima) << "the same window, shown again";
+        EXPECT_EQ(s.Schede()->currentIndex(), 1);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        EXPECT_EQ(s.Mese(1)->currentText(), QStringLiteral("Giugno"));
+        EXPECT_EQ(s.Giorno()->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(Cella(s.GridMensile(), 3, 2), QStringLiteral("2"));
+    });
+}
+
+TEST_F(StatCollTest, IlPulsanteDiChiusuraLaDistruggeELaRiaperturaLaCreaConLaPrimaScheda) {
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 1);
+        s.move(s.pos() + QPoint(45, 30));
+        s.close();
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(finestra->Statistiche(), nullptr);
+    const std::string sinistra = Chiave("StatColl", "Left");
+    const std::string alto = Chiave("StatColl", "Top");
+    ASSERT_NE(sinistra, "<assente>");
+
+    ApriDalMenu([&](StatColl& s) {
+        EXPECT_EQ(s.Schede()->currentIndex(), 0);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+        const QPointF posto = PosizioneInTwips(&s);
+        EXPECT_EQ(std::to_string(static_cast<int>(posto.x())), sinistra);
+        EXPECT_EQ(std::to_string(static_cast<int>(posto.y())), alto);
+    });
+}
+
+TEST_F(StatCollTest, IModelliDelleTabellePassanoIlTester) {
+    ApriDalMenu([](StatColl& s) {
+        QAbstractItemModelTester giorno(s.GridGiornaliera()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester mese(s.GridMensile()->model(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
+        // Rebuilds that grow and shrink the daily table.
+        for (const char* giornoScelto : {"4", "3", "1", "3"})
+            Scegli(s.Giorno(), QString::fromLatin1(giornoScelto));
+        Scheda(s, 1);
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        EXPECT_EQ(s.GridGiornaliera()->model()->rowCount(), 4);
+        EXPECT_EQ(s.GridGiornaliera()->model()->columnCount(), 6);
+        EXPECT_EQ(s.GridMensile()->model()->rowCount(), 34);
+        EXPECT_EQ(s.GridMensile()->model()->columnCount(), 5);
+    });
+}
+
+} // namespace
+} // namespace veltricanto::test
