@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -91,14 +92,22 @@ class RegistroContato : public VistaRegistro {
     VistaRegistro& registro_;
 };
 
-// The floor: the same records, by number, as raw bytes from the file.
-void LeggiGrezzi(const std::vector<long>& numeri, benchmark::State& stato) {
+// The floors: the same records as raw bytes from the file, either one read a record in the order asked, or
+// the whole span they lie in at once.
+void LeggiGrezzi(const std::vector<long>& numeri, bool tuttiInsieme, benchmark::State& stato) {
     FILE* file = std::fopen((Pieno().cartella / "costi.rec").string().c_str(), "rb");
-    unsigned char byte[LunghezzaRecord];
+    const long primo = *std::min_element(numeri.begin(), numeri.end());
+    const long ultimo = *std::max_element(numeri.begin(), numeri.end());
+    std::vector<unsigned char> byte(static_cast<std::size_t>(ultimo - primo + 1) * LunghezzaRecord);
     for (auto _ : stato) {
+        if (tuttiInsieme) {
+            std::fseek(file, (primo - 1) * static_cast<long>(LunghezzaRecord), SEEK_SET);
+            benchmark::DoNotOptimize(std::fread(byte.data(), 1, byte.size(), file));
+            continue;
+        }
         for (long numero : numeri) {
             std::fseek(file, (numero - 1) * static_cast<long>(LunghezzaRecord), SEEK_SET);
-            benchmark::DoNotOptimize(std::fread(byte, 1, sizeof byte, file));
+            benchmark::DoNotOptimize(std::fread(byte.data(), 1, LunghezzaRecord, file));
         }
     }
     std::fclose(file);
@@ -139,7 +148,11 @@ void VistaGiornaliera(benchmark::State& stato) {
 }
 
 template <class Operazione> void Pavimento(benchmark::State& stato, Operazione operazione) {
-    LeggiGrezzi(Letture(operazione), stato);
+    LeggiGrezzi(Letture(operazione), false, stato);
+}
+
+template <class Operazione> void PavimentoInBlocco(benchmark::State& stato, Operazione operazione) {
+    LeggiGrezzi(Letture(operazione), true, stato);
 }
 
 // Creation and activation of the window, offscreen, on 15 June 2010: both views built for that day.
@@ -173,17 +186,30 @@ void Registra() {
         benchmark::RegisterBenchmark((d.nome + "/pavimento").c_str(), [&d](benchmark::State& s) {
             Pavimento(s, [&](VistaRegistro& r) { Ricerca(r, d.data, false); });
         })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((d.nome + "/pavimentoInBlocco").c_str(), [&d](benchmark::State& s) {
+            PavimentoInBlocco(s, [&](VistaRegistro& r) { Ricerca(r, d.data, false); });
+        })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("VistaMensile/500chiamate", VistaMensile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaMensile/500chiamate/pavimento", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaMensile();
         Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase2(r, griglia, {"Marzo", "2005"}, ','); });
     })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VistaMensile/500chiamate/pavimentoInBlocco", [](benchmark::State& s) {
+        Griglia griglia = NuovaGrigliaMensile();
+        PavimentoInBlocco(s, [&](VistaRegistro& r) { LeggiDatabase2(r, griglia, {"Marzo", "2005"}, ','); });
+    })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate", VistaGiornaliera)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate/pavimento", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaGiornaliera();
         Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase1(r, griglia, {"15", "Giugno", "2010"}, ','); });
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate/pavimentoInBlocco", [](benchmark::State& s) {
+        Griglia griglia = NuovaGrigliaGiornaliera();
+        PavimentoInBlocco(s, [&](VistaRegistro& r) {
+            LeggiDatabase1(r, griglia, {"15", "Giugno", "2010"}, ',');
+        });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("AperturaFinestra", AperturaFinestra)->Unit(benchmark::kMillisecond);
 }

@@ -36,6 +36,8 @@ bool NumeroValido(long numero) {
            static_cast<long long>(numero) - 1 <= LONG_MAX / static_cast<long long>(LunghezzaRecord);
 }
 
+constexpr long RecordPerBlocco = 128;
+
 void Segnala(std::string* errore, const std::string& testo) {
     if (errore != nullptr) {
         *errore = testo;
@@ -72,6 +74,7 @@ bool RegistroChiamate::Apri(std::string* errore) {
 }
 
 bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
+    DimenticaBlocco();
     const std::string intestazioneErrore =
         "Impossibile scrivere il registro delle chiamate " + TestoPercorso(percorso_);
     if (file_ == nullptr) {
@@ -123,16 +126,25 @@ std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
     if (file_ == nullptr || !NumeroValido(numero)) {
         return std::nullopt;
     }
-    const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
-    if (std::fseek(file_, posizione, SEEK_SET) != 0) {
-        return std::nullopt;
+    if (numero < primoDelBlocco_ || numero >= primoDelBlocco_ + bloccoRecord_) {
+        // The block is centred on the record asked for, so a walk in either direction finds its next records.
+        DimenticaBlocco();
+        const long primo = std::max(1L, numero - RecordPerBlocco / 2);
+        blocco_.resize(static_cast<std::size_t>(RecordPerBlocco) * LunghezzaRecord);
+        if (std::fseek(file_, (primo - 1) * static_cast<long>(LunghezzaRecord), SEEK_SET) != 0) {
+            return std::nullopt;
+        }
+        const std::size_t letti = std::fread(blocco_.data(), 1, blocco_.size(), file_);
+        std::clearerr(file_);
+        primoDelBlocco_ = primo;
+        bloccoRecord_ = static_cast<long>(letti / LunghezzaRecord);
+        if (numero >= primoDelBlocco_ + bloccoRecord_) {
+            return std::nullopt; // past the last whole record
+        }
     }
     BytesRecord bytes{};
-    const std::size_t letti = std::fread(bytes.data(), 1, bytes.size(), file_);
-    if (letti != bytes.size()) {
-        std::clearerr(file_);
-        return std::nullopt;
-    }
+    const auto inizio = blocco_.begin() + (numero - primoDelBlocco_) * static_cast<long>(LunghezzaRecord);
+    std::copy(inizio, inizio + static_cast<long>(LunghezzaRecord), bytes.begin());
     return DecodificaRecord(bytes);
 }
 
@@ -149,6 +161,7 @@ bool RegistroChiamate::ScriviIntestazione(std::string* errore) {
 }
 
 void RegistroChiamate::Chiudi() {
+    DimenticaBlocco();
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltricanto {
 
@@ -47,7 +48,14 @@ class RegistroChiamate : public VistaRegistro {
     void Chiudi();
 
   private:
+    void DimenticaBlocco() { bloccoRecord_ = 0; }
+
     std::FILE* file_ = nullptr;
+    // The records around the last one read, kept until the next write: the searches read neighbouring records one
+    // at a time, backwards too, and one read of the file serves a whole run of them.
+    std::vector<unsigned char> blocco_;
+    long primoDelBlocco_ = 0;
+    long bloccoRecord_ = 0; // whole records held in blocco_
     std::filesystem::path percorso_;
     long ultimoRecord_ = 1;
 };

@@ -290,6 +290,30 @@ TEST_F(RegistroChiamateTest, UnaScritturaImpossibileLoDiceNominandoIlFile) {
     EXPECT_EQ(Contenuto(), "");
 }
 
+TEST_F(RegistroChiamateTest, UnaLetturaDopoUnaScritturaVedeCioCheEStatoScritto) {
+    ASSERT_TRUE(registro.Apri());
+    RecordChiamata chiamata = ChiamataDel1Giugno();
+    for (long numero = 2; numero <= 300; ++numero) {
+        chiamata.ScattiRec = static_cast<std::int16_t>(numero);
+        ASSERT_TRUE(registro.Scrivi(numero, chiamata));
+    }
+    // Backwards and forwards across the records read together, as the searches walk.
+    for (long numero : {150L, 149L, 80L, 81L, 300L, 2L, 299L}) {
+        SCOPED_TRACE(numero);
+        ASSERT_TRUE(registro.Leggi(numero).has_value());
+        EXPECT_EQ(registro.Leggi(numero)->ScattiRec, numero);
+    }
+    EXPECT_FALSE(registro.Leggi(301).has_value());
+
+    chiamata.ScattiRec = 7;
+    ASSERT_TRUE(registro.Scrivi(299, chiamata));
+    ASSERT_TRUE(registro.Scrivi(301, chiamata));
+    EXPECT_EQ(registro.Leggi(299)->ScattiRec, 7);
+    ASSERT_TRUE(registro.Leggi(301).has_value());
+    EXPECT_EQ(registro.Leggi(301)->ScattiRec, 7);
+    EXPECT_EQ(registro.Leggi(300)->ScattiRec, 300);
+}
+
 struct CasoUltimoRecord {
     const char* nome;
     int intestazione; // the header's count; 0 for no header at all
