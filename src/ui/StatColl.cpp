@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <string>
 
 namespace veltricanto {
@@ -36,13 +37,25 @@ QFont FontEtichette() {
     return font;
 }
 
+QFont FontFinestra() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
                      const std::vector<std::string>& voci) {
     auto* selettore = new QComboBox(genitore);
     selettore->setObjectName(nome);
+    selettore->setFont(FontFinestra());
     PosizionaInTwips(selettore, l, t, w, h);
     for (const std::string& voce : voci)
         selettore->addItem(DaUtf8(voce));
+    // The lists were laid out for a narrower font and a smaller arrow: a list that cannot show its longest
+    // item
+    // ("Settembre") grows to the right, into the room left before the next control.
+    selettore->resize(std::max(selettore->width(), selettore->sizeHint().width()), selettore->height());
     return selettore;
 }
 
@@ -51,6 +64,8 @@ void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, dou
     etichetta->setObjectName(nome);
     etichetta->setFont(FontEtichette());
     PosizionaInTwips(etichetta, l, t, 615, 255);
+    // Today's fonts draw "Giorno" wider than the label was made for.
+    etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());
 }
 
 // The item of the list with that text, or the nearest end of the list when the text is not there.
@@ -154,9 +169,7 @@ QTableView* StatColl::CreaTabella(QWidget* pannello, ModelloGriglia* modello, co
     tabella->setSelectionMode(QAbstractItemView::NoSelection);
     tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella->setWordWrap(false);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    const QFont font = FontFinestra();
     tabella->setFont(font);
     tabella->horizontalHeader()->setFont(font);
     tabella->verticalHeader()->setDefaultSectionSize(tabella->fontMetrics().height() + 4);
