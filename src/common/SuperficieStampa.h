@@ -1,14 +1,18 @@
 // The page the statistics report is drawn on: the printer, or any canvas that measures text the same way.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace veltricanto {
 
-// How a document ended: handed over to the printer, or the reason it was not.
+// How a document ended: handed over, or the reason it was not. A document on which nothing was drawn is not handed
+// over and has no reason either.
 struct EsitoDocumento {
     bool consegnato = false;
     std::string motivo; // empty when handed over
+    std::string dove;   // where it went when handed over: a printer's name, or a file's path (UTF-8)
+    bool suFile = false; // a file stood in for a printer
 };
 
 // Every length is in twips (567 to the centimetre), from the top-left corner of the printable area; texts are
@@ -39,6 +43,8 @@ class SuperficieStampa {
     // In the current font.
     virtual double LarghezzaTesto(const std::string& testo) const = 0;
     virtual double LarghezzaPagina() const = 0;
+    // Of the printable area: a line whose bottom would pass it does not fit on the page.
+    virtual double AltezzaPagina() const = 0;
     // 1 on the first page of the document, one more after each new page.
     virtual int Pagina() const = 0;
 
@@ -47,6 +53,14 @@ class SuperficieStampa {
     // Ends the page: the next output goes to (0, 0) of a new one.
     virtual void NuovaPagina() = 0;
     virtual EsitoDocumento FineDocumento() = 0;
+};
+
+// Where documents are printed: the system's default printer, or a file that stands in for it.
+class Stampante {
+  public:
+    virtual ~Stampante() = default;
+    // A new document named `nome` ("Statistiche Maggio 1996"), which a file takes as its name.
+    virtual std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) = 0;
 };
 
 } // namespace veltricanto

@@ -120,10 +120,11 @@ EsitoDocumento SuperficieRegistrata::FineDocumento() {
     x_ = 0;
     y_ = 0;
     pagina_ = 1;
-    if (motivoRifiuto) {
-        return {false, *motivoRifiuto};
-    }
-    return {true, {}};
+    EsitoDocumento esito;
+    esito.consegnato = !motivoRifiuto;
+    esito.motivo = motivoRifiuto.value_or("");
+    esito.dove = "registrata";
+    return esito;
 }
 
 std::vector<SuperficieRegistrata::Voce> SuperficieRegistrata::Testi() const {
