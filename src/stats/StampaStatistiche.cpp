@@ -1,0 +1,277 @@
+#include "stats/StampaStatistiche.h"
+
+#include "calllog/VistaRegistro.h"
+#include "common/FormeTesto.h"
+#include "settings/ValoreNumerico.h"
+#include "stats/Ricerca.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace veltricanto {
+
+namespace {
+
+// Every length of the page is given in centimetres.
+constexpr double Cm = 567;
+constexpr double MargineSinistro = 0.3 * Cm;
+constexpr double FineRighe = 20.5 * Cm;
+constexpr double XPagina = 18.4 * Cm;
+
+constexpr int ColoreModo = 2; // what ModoColore() gives on a colour printer
+constexpr int Nero = 0;
+constexpr int BluScuro = 1;
+constexpr int VerdeScuro = 2;
+constexpr int RossoScuro = 4;
+
+constexpr int RighePerPagina = 60;
+
+constexpr std::string_view IntestazioneColonne =
+    " N° Collegamento   Data Collegamento   Ora Inizio   Ora Fine    Durata    Scatti        Costo";
+
+std::string Spazi(std::size_t quanti) {
+    return std::string(quanti, ' ');
+}
+
+// A text right-aligned in `larghezza` characters; a longer one is written whole.
+std::string ADestra(const std::string& testo, std::size_t larghezza) {
+    return testo.size() < larghezza ? Spazi(larghezza - testo.size()) + testo : testo;
+}
+
+// Numbers up to 99 in two characters: a blank before 1 to 9.
+std::string DueCaratteri(long numero) {
+    return numero >= 1 && numero <= 9 ? " " + TestoIntero(numero) : TestoIntero(numero);
+}
+
+std::string Parte(const std::string& testo, std::size_t da, std::size_t quanti) {
+    return da < testo.size() ? testo.substr(da, quanti) : std::string();
+}
+
+long NumeroIn(const std::string& testo, std::size_t da, std::size_t quanti) {
+    return static_cast<long>(ValoreNumerico(Parte(testo, da, quanti)));
+}
+
+// A stored "yyyy/mm/dd" printed as dd/mm/yyyy.
+std::string DataStampata(const std::string& data) {
+    return Parte(data, 8, 2) + "/" + Parte(data, 5, 2) + "/" + Parte(data, 0, 4);
+}
+
+struct Somme {
+    DurataSommata durata;
+    long long scatti = 0;
+    double costo = 0;
+};
+
+// One run of the report: the surface, the running values, and the colours only on a colour printer.
+class Rapporto {
+  public:
+    Rapporto(SuperficieStampa& superficie, std::string_view mese, char separatore)
+        : s_(superficie), mese_(mese), separatore_(separatore),
+          aColori_(superficie.ModoColore() == ColoreModo) {}
+
+    void Chiamata(const RecordChiamata& record) {
+        if (righe_ > RighePerPagina || !CiStanno(2)) // the call and, maybe, its subtotal
+            NuovaPagina();
+        giorno_ = NumeroIn(record.DataRec, 8, 2);
+        giornata_.durata.Aggiungi(NumeroIn(record.DurataRec, 0, 2), NumeroIn(record.DurataRec, 3, 2),
+                                  NumeroIn(record.DurataRec, 6, 2));
+        giornata_.scatti += record.ScattiRec;
+        giornata_.costo += record.CostoRec;
+
+        Riga(" " + DueCaratteri(sequenza_) + Spazi(16) + DataStampata(record.DataRec) + Spazi(11) +
+             FormatoOrario(record.OraInizioRec) + Spazi(4) + FormatoOrario(record.OraFineRec) + Spazi(3) +
+             FormatoOrario(record.DurataRec) + Spazi(6) + ADestra(TestoIntero(record.ScattiRec), 3) +
+             Spazi(3) + ADestra(TestoSemplice(record.CostoRec, separatore_), 10) + Spazi(3));
+        ++sequenza_;
+    }
+
+    void StessoGiorno() { ++righe_; }
+
+    void ChiudiGiorno() {
+        s_.ImpostaGrassetto(true);
+        Colore(RossoScuro);
+        Riga(" Totale del " + DueCaratteri(giorno_) + Spazi(49) + giornata_.durata.Testo() + Spazi(6) +
+             ADestra(TestoIntero(giornata_.scatti), 3) + Spazi(3) +
+             ADestra(TestoSemplice(giornata_.costo, separatore_), 10) + Spazi(3));
+        s_.ImpostaGrassetto(false);
+        Colore(Nero);
+        mese_Somme.durata.Aggiungi(giornata_.durata.Ore(), giornata_.durata.Minuti(),
+                                   giornata_.durata.Secondi());
+        mese_Somme.scatti += giornata_.scatti;
+        mese_Somme.costo += giornata_.costo;
+        giornata_ = Somme{};
+        righe_ += 2;
+        ++giorni_;
+    }
+
+    bool HaStampato() const { return sequenza_ > 1; }
+
+    void Totali() {
+        // The rule, the total and the average go together: to a page of their own when they do not fit.
+        if (!CiStanno(2, 0.2 * Cm))
+            NuovaPagina();
+        s_.ImpostaY(s_.Y() + 0.1 * Cm);
+        s_.Linea(MargineSinistro, s_.Y(), FineRighe, s_.Y());
+        s_.ImpostaY(s_.Y() + 0.1 * Cm);
+        s_.ImpostaX(MargineSinistro);
+        s_.ImpostaCorsivo(true);
+        s_.ImpostaGrassetto(true);
+        Colore(VerdeScuro);
+        Riga(" TOTALE" + Spazi(56) + mese_Somme.durata.Testo() + Spazi(6) +
+             TogliZeri(FormatoNumerico(static_cast<double>(mese_Somme.scatti), "000", separatore_)) +
+             Spazi(3) + TogliZeri(FormatoNumerico(mese_Somme.costo, "0000000.00", separatore_)));
+
+        const long secondi =
+            mese_Somme.durata.Ore() * 3600 + mese_Somme.durata.Minuti() * 60 + mese_Somme.durata.Secondi();
+        const auto secondiMedi = static_cast<long>(ArrotondaPari(static_cast<double>(secondi) / giorni_));
+        DurataSommata durataMedia;
+        durataMedia.Aggiungi(secondiMedi / 3600, secondiMedi % 3600 / 60, secondiMedi % 60);
+        const float scattiMedi = static_cast<float>(mese_Somme.scatti) / static_cast<float>(giorni_);
+        Riga(" MEDIA GIORNALIERA" + Spazi(45) + durataMedia.Testo() + Spazi(3) +
+             TogliZeri(FormatoNumerico(scattiMedi, "000.00", separatore_)) + Spazi(3) +
+             TogliZeri(FormatoNumerico(mese_Somme.costo / giorni_, "0000000.00", separatore_)));
+        s_.ImpostaGrassetto(false);
+        s_.ImpostaCorsivo(false);
+        Colore(Nero);
+    }
+
+  private:
+    void Colore(int indice) {
+        if (aColori_)
+            s_.ImpostaColore(indice);
+    }
+
+    // A line with its advance, then back to the left margin; its height is learnt as it goes.
+    void Riga(const std::string& testo) {
+        const double prima = s_.Y();
+        s_.StampaACapo(testo);
+        altezzaRiga_ = std::max(altezzaRiga_, s_.Y() - prima);
+        s_.ImpostaX(MargineSinistro);
+    }
+
+    // Whether `quante` lines (and `oltre` twips) still fit above the bottom of the printable area.
+    bool CiStanno(int quante, double oltre = 0) const {
+        return s_.Y() + quante * altezzaRiga_ + oltre <= s_.AltezzaPagina();
+    }
+
+    void NuovaPagina() {
+        if (paginaStampata_)
+            s_.NuovaPagina();
+        Stampa_Testa(s_, mese_);
+        paginaStampata_ = true;
+        righe_ = 1;
+    }
+
+    SuperficieStampa& s_;
+    std::string mese_;
+    char separatore_;
+    bool aColori_;
+    double altezzaRiga_ = 0;
+    bool paginaStampata_ = false;
+    long sequenza_ = 1;
+    int righe_ = RighePerPagina + 1; // so the first call opens page 1
+    long giorno_ = 0;
+    long giorni_ = 0;
+    Somme giornata_;
+    Somme mese_Somme;
+};
+
+} // namespace
+
+std::string DomandaStampa(std::string_view mese) {
+    std::string maiuscolo(mese);
+    std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return "Confermi la Stampa del Mese di " + maiuscolo + " ?";
+}
+
+std::string TogliZeri(std::string_view stringa) {
+    std::string testo(stringa);
+    for (char& c : testo) {
+        if (c != '0')
+            break;
+        c = ' ';
+    }
+    return testo;
+}
+
+void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
+    const bool aColori = s.ModoColore() == ColoreModo;
+    const std::string titolo = "Stampa Statistiche di " + std::string(mese);
+    s.ImpostaFont("Times New Roman");
+    s.ImpostaDimensioneFont(22);
+    s.ImpostaY(s.Y() + 1 * Cm);
+    s.ImpostaX((s.LarghezzaPagina() - s.LarghezzaTesto(titolo)) / 2);
+    if (aColori)
+        s.ImpostaColore(BluScuro);
+    s.Stampa(titolo);
+
+    s.ImpostaDimensioneFont(14);
+    s.ImpostaX(XPagina);
+    s.ImpostaY(s.Y() + 0.3 * Cm);
+    s.StampaACapo("Pag. " + AlmenoDueCifre(s.Pagina()));
+    if (aColori)
+        s.ImpostaColore(Nero);
+
+    s.ImpostaY(s.Y() + 0.2 * Cm);
+    s.ImpostaX(MargineSinistro);
+    s.Linea(s.X(), s.Y(), FineRighe, s.Y());
+
+    s.ImpostaFont("Courier New");
+    s.ImpostaDimensioneFont(10);
+    s.ImpostaY(s.Y() + 0.2 * Cm);
+    s.ImpostaX(MargineSinistro);
+    s.ImpostaGrassetto(true);
+    if (aColori)
+        s.ImpostaColore(RossoScuro);
+    s.StampaACapo(std::string(IntestazioneColonne));
+    s.ImpostaGrassetto(false);
+    if (aColori)
+        s.ImpostaColore(Nero);
+
+    s.ImpostaY(s.Y() + 0.2 * Cm);
+    s.ImpostaX(MargineSinistro);
+    s.Linea(s.X(), s.Y(), FineRighe, s.Y());
+
+    s.ImpostaY(s.Y() + 0.3 * Cm);
+    s.ImpostaX(MargineSinistro);
+}
+
+EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseScelto& scelto,
+                               char separatoreDecimale) {
+    EsitoStampa esito;
+    const auto mese = std::find(NomiMesi.begin(), NomiMesi.end(), scelto.mese);
+    if (mese == NomiMesi.end())
+        return esito;
+    const std::string cercato = scelto.anno + "/" + AlmenoDueCifre(mese - NomiMesi.begin() + 1);
+    long numero = Ricerca(registro, cercato, true);
+    if (numero < 2)
+        return esito;
+
+    const std::unique_ptr<SuperficieStampa> superficie =
+        stampante.NuovoDocumento("Statistiche " + scelto.mese + " " + scelto.anno);
+    Rapporto rapporto(*superficie, *mese, separatoreDecimale);
+    for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;) {
+        if (record->DataRec.substr(0, 7) > cercato)
+            break;
+        rapporto.Chiamata(*record);
+        const std::optional<RecordChiamata> seguente = registro.Leggi(++numero);
+        if (seguente && seguente->DataRec == record->DataRec)
+            rapporto.StessoGiorno();
+        else
+            rapporto.ChiudiGiorno();
+        record = seguente;
+    }
+    if (rapporto.HaStampato())
+        rapporto.Totali();
+
+    esito.documento = superficie->FineDocumento();
+    if (esito.documento.consegnato)
+        esito.stato = EsitoStampa::Stato::Stampato;
+    else if (!esito.documento.motivo.empty())
+        esito.stato = EsitoStampa::Stato::NonStampato;
+    return esito;
+}
+
+} // namespace veltricanto
