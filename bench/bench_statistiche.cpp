@@ -10,6 +10,8 @@
 #include "stats/VisteStatistiche.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
+#include "supporto/ServiziFinti.h"
+#include "supporto/StampanteRegistrata.h"
 #include "ui/StatColl.h"
 
 #include <QApplication>
@@ -161,8 +163,11 @@ void AperturaFinestra(benchmark::State& stato) {
     FileProfilo profilo(Pieno().cartella / "Cost.ini");
     CodaAvvisi avvisi;
     PostiFinestre posti(profilo, avvisi);
+    test::ConfermaFinta conferma;
+    test::StampanteRegistrata stampante;
     for (auto _ : stato) {
-        auto finestra = std::make_unique<StatColl>(FontiStatistiche{Pieno().registro, oggi, ','}, posti);
+        auto finestra = std::make_unique<StatColl>(
+            ServiziStatistiche{Pieno().registro, oggi, ',', conferma, stampante, avvisi}, posti);
         finestra->show();
         finestra->hide();
     }

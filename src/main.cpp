@@ -8,6 +8,7 @@
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/OrologioSistema.h"
+#include "platform/StampanteQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Cost.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     AvvioProgrammiQt avvio;
     ConfermaQt conferma;
     AvvisiQt avvisi;
+    StampanteQt stampante(cartella);
 
     const QString separatore = QLocale::system().decimalPoint();
     const char separatoreDecimale = separatore.size() == 1 && separatore.at(0).unicode() < 128
@@ -63,7 +65,9 @@ int main(int argc, char** argv) {
         separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 
-    Cost cost(contatore, posti, FontiStatistiche{registro, orologio, separatoreDecimale}, LeggiStatoMemoria);
+    Cost cost(contatore, posti,
+              ServiziStatistiche{registro, orologio, separatoreDecimale, conferma, stampante, avvisi},
+              LeggiStatoMemoria);
     conferma.ImpostaGenitore(&cost);
     avvisi.ImpostaGenitore(&cost);
     if (!cost.Avviato()) {

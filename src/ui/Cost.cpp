@@ -58,12 +58,12 @@ QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double
 
 } // namespace
 
-Cost::Cost(Contatore& contatore, PostiFinestre& posti, FontiStatistiche statistiche,
+Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statistiche,
            AboutForm::FonteMemoria memoria, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      contatore_(contatore), posti_(posti), fontiStatistiche_(statistiche), memoria_(std::move(memoria)) {
+      contatore_(contatore), posti_(posti), serviziStatistiche_(statistiche), memoria_(std::move(memoria)) {
     setWindowTitle(DaTestoSistema(StringaVersione));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const double dpi = DpiLogico(this);
@@ -246,7 +246,7 @@ void Cost::MostraConfig() {
 // Created at its first opening and after its close box destroyed it; OK only hides it.
 void Cost::MostraStatistiche() {
     if (!statistiche_)
-        statistiche_ = new StatColl(fontiStatistiche_, posti_, this);
+        statistiche_ = new StatColl(serviziStatistiche_, posti_, this);
     statistiche_->exec();
     show();
     activateWindow();

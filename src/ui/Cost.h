@@ -27,7 +27,7 @@ class Cost : public QWidget {
   public:
     // Runs the whole start-up: creates the configuration and About windows hidden, then starts the meter,
     // which loads the settings and opens the call log. Check Avviato() before showing the window.
-    Cost(Contatore& contatore, PostiFinestre& posti, FontiStatistiche statistiche,
+    Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statistiche,
          AboutForm::FonteMemoria memoria, QWidget* parent = nullptr);
     ~Cost() override;
 
@@ -62,7 +62,7 @@ class Cost : public QWidget {
 
     Contatore& contatore_;
     PostiFinestre& posti_;
-    FontiStatistiche fontiStatistiche_;
+    ServiziStatistiche serviziStatistiche_;
     AboutForm::FonteMemoria memoria_;
     Iscrizione iscrizione_;
     Config* config_ = nullptr;

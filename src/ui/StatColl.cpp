@@ -2,13 +2,16 @@
 
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
+#include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -76,11 +79,11 @@ void Seleziona(QComboBox* selettore, const QString& testo) {
 
 } // namespace
 
-StatColl::StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent)
+StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      fonti_(fonti), posti_(posti), giornaliera_(NuovaGrigliaGiornaliera()), mensile_(NuovaGrigliaMensile()),
-      tabStrip_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
+      servizi_(servizi), posti_(posti), giornaliera_(NuovaGrigliaGiornaliera()),
+      mensile_(NuovaGrigliaMensile()), tabStrip_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
       modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
       modelloMensile_(new ModelloGriglia(mensile_, this)),
       bStampa_(new QPushButton(QStringLiteral("&Stampa"), this)),
@@ -104,7 +107,7 @@ StatColl::StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent
     PosizionaInTwips(pannelli_, 240, 480, 6135, 5535);
 
     const std::vector<std::string> mesi(NomiMesi.begin(), NomiMesi.end());
-    const std::vector<std::string> anni = ElencoAnni(fonti_.orologio.Adesso().anno);
+    const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
 
     QWidget* giornaliero = CreaPannello(0);
     Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("Giorno"), giornaliero, 360, 120);
@@ -133,7 +136,7 @@ StatColl::StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent
     bStampa_->setObjectName(QStringLiteral("BStampa"));
     PosizionaInTwips(bStampa_, 4080, 6240, 1095, 375);
     bStampa_->setAutoDefault(false);
-    bStampa_->setEnabled(false); // the printed report is not part of this version yet
+    connect(bStampa_, &QPushButton::clicked, this, &StatColl::Stampa);
     ok_->setObjectName(QStringLiteral("OK"));
     PosizionaInTwips(ok_, 5400, 6240, 1095, 375);
     ok_->setAutoDefault(false);
@@ -193,7 +196,7 @@ void StatColl::showEvent(QShowEvent* evento) {
 }
 
 void StatColl::Attiva() {
-    const DataOra oggi = fonti_.orologio.Adesso();
+    const DataOra oggi = servizi_.orologio.Adesso();
     {
         // One build of each view from the final selections gives what a build after every selection would.
         const QSignalBlocker bloccoGiorno(giorno_);
@@ -216,13 +219,13 @@ void StatColl::Attiva() {
 void StatColl::LeggiDatabase1() {
     const GiornoScelto scelto{AUtf8(giorno_->currentText()), AUtf8(mese_[0]->currentText()),
                               AUtf8(anno_[0]->currentText())};
-    veltricanto::LeggiDatabase1(fonti_.registro, giornaliera_, scelto, fonti_.separatoreDecimale);
+    veltricanto::LeggiDatabase1(servizi_.registro, giornaliera_, scelto, servizi_.separatoreDecimale);
     modelloGiornaliero_->Ricarica();
 }
 
 void StatColl::LeggiDatabase2() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
-    veltricanto::LeggiDatabase2(fonti_.registro, mensile_, scelto, fonti_.separatoreDecimale);
+    veltricanto::LeggiDatabase2(servizi_.registro, mensile_, scelto, servizi_.separatoreDecimale);
     modelloMensile_->Ricarica();
 }
 
@@ -230,6 +233,28 @@ void StatColl::SchedaScelta(int indice) {
     pannelli_->setCurrentIndex(indice);
     if (indice == 1)
         LeggiDatabase2();
+}
+
+// The month of the tab in front, after a question; OK stays disabled while the report is drawn.
+void StatColl::Stampa() {
+    const int scheda = tabStrip_->currentIndex();
+    const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
+    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese)))
+        return;
+    ok_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EsitoStampa esito =
+        Stampa_Statistiche(servizi_.registro, servizi_.stampante, scelto, servizi_.separatoreDecimale);
+    QApplication::restoreOverrideCursor();
+    ok_->setEnabled(true);
+
+    const std::string mese = scelto.mese + " " + scelto.anno;
+    if (esito.stato == EsitoStampa::Stato::NonStampato)
+        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche di " + mese + ": " +
+                               esito.documento.motivo + ".");
+    else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
+        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche di " + mese +
+                               " sono state salvate nel file " + esito.documento.dove + ".");
 }
 
 void StatColl::Chiudi() {

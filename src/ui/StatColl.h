@@ -16,16 +16,23 @@ class QTableView;
 
 namespace veltricanto {
 
+class Avvisi;
+class Conferma;
 class ModelloGriglia;
 class Orologio;
 class PostiFinestre;
+class Stampante;
 class VistaRegistro;
 
-// What the statistics read: the open call log, today's date, and the decimal separator of their numbers.
-struct FontiStatistiche {
+// What the statistics use: the open call log, today's date, the decimal separator of their numbers, and for
+// the printed report the question before it, the printer and the notices after it.
+struct ServiziStatistiche {
     VistaRegistro& registro;
     const Orologio& orologio;
     char separatoreDecimale;
+    Conferma& conferma;
+    Stampante& stampante;
+    Avvisi& avvisi;
 };
 
 class StatColl : public QDialog {
@@ -33,7 +40,7 @@ class StatColl : public QDialog {
   public:
     // Created at its first opening, and again after its close box destroyed it: at its stored place, with the
     // selectors' lists filled and the tables set up, tab 1 in front.
-    StatColl(FontiStatistiche fonti, PostiFinestre& posti, QWidget* parent = nullptr);
+    StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* parent = nullptr);
     ~StatColl() override;
 
     // The controls, for tests.
@@ -66,9 +73,10 @@ class StatColl : public QDialog {
     void LeggiDatabase1();
     void LeggiDatabase2();
     void SchedaScelta(int indice);
+    void Stampa();
     void Chiudi();
 
-    FontiStatistiche fonti_;
+    ServiziStatistiche servizi_;
     PostiFinestre& posti_;
     Griglia giornaliera_;
     Griglia mensile_;

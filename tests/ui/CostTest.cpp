@@ -3,6 +3,7 @@
 
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/StampaQString.h"
+#include "supporto/StampanteRegistrata.h"
 #include "ui/Config.h"
 #include "ui/Twips.h"
 
@@ -25,14 +26,18 @@ namespace {
 
 class FinestraCostTest : public ::testing::Test, protected ContatoreDiProva {
   protected:
+    StampanteRegistrata stampante;
     std::unique_ptr<Cost> finestra;
 
     // A start of the program: a new meter over the folder, and the main window that starts it.
     void Crea() {
         finestra.reset();
         ContatoreDiProva::Crea();
-        finestra = std::make_unique<Cost>(*contatore, *posti, FontiStatistiche{*registro, orologio, ','},
-                                          [] { return std::optional<StatoMemoria>(StatoMemoria{16777216, 57}); });
+        finestra = std::make_unique<Cost>(
+            *contatore, *posti, ServiziStatistiche{*registro, orologio, ',', conferma, stampante, avvisi},
+            [] {
+                return std::optional<StatoMemoria>(StatoMemoria{16777216, 57});
+            });
     }
 
     void Apri() {

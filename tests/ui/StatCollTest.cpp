@@ -4,10 +4,12 @@
 
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/StampaQString.h"
+#include "supporto/StampanteRegistrata.h"
 #include "ui/Cost.h"
 #include "ui/Twips.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -43,8 +45,9 @@ class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
         scrittura.Chiudi();
 
         Crea();
-        finestra = std::make_unique<Cost>(*contatore, *posti, FontiStatistiche{*registro, orologio, ','},
-                                          [] { return std::optional<StatoMemoria>(); });
+        finestra = std::make_unique<Cost>(
+            *contatore, *posti, ServiziStatistiche{*registro, orologio, ',', conferma, stampante, avvisi},
+            [] { return std::optional<StatoMemoria>(); });
         ASSERT_TRUE(finestra->Avviato());
         finestra->show();
     }
@@ -87,6 +90,7 @@ class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
         return tabella->model()->index(riga - 1, colonna).data().toString();
     }
 
+    StampanteRegistrata stampante;
     std::unique_ptr<Cost> finestra;
 };
 
@@ -121,7 +125,7 @@ TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
     EXPECT_NE(Chiave("StatColl", "Left"), "<assente>");
 }
 
-TEST_F(StatCollTest, FinestraFissaConLeSueListeELaStampaNonAncoraAttiva) {
+TEST_F(StatCollTest, FinestraFissaConLeSueListe) {
     ApriDalMenu([](StatColl& s) {
         EXPECT_EQ(s.minimumSize(), s.maximumSize());
         const double dpi = DpiLogico(&s);
@@ -145,7 +149,6 @@ TEST_F(StatCollTest, FinestraFissaConLeSueListeELaStampaNonAncoraAttiva) {
             EXPECT_EQ(s.Anno(i)->itemText(25), QStringLiteral("2020"));
         }
         EXPECT_EQ(s.BStampa()->text(), QStringLiteral("&Stampa"));
-        EXPECT_FALSE(s.BStampa()->isEnabled());
         EXPECT_EQ(s.Ok()->text(), QStringLiteral("&OK"));
     });
 }
@@ -235,6 +238,65 @@ TEST_F(StatCollTest, IlPulsanteDiChiusuraLaDistruggeELaRiaperturaLaCreaConLaPrim
         EXPECT_EQ(std::to_string(static_cast<int>(posto.x())), sinistra);
         EXPECT_EQ(std::to_string(static_cast<int>(posto.y())), alto);
     });
+}
+
+TEST_F(StatCollTest, StampaIlMeseDellaSchedaDavantiDopoLaConferma) {
+    ApriDalMenu([this](StatColl& s) {
+        EXPECT_TRUE(s.BStampa()->isEnabled());
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        ASSERT_EQ(conferma.domande.size(), 1u);
+        EXPECT_EQ(conferma.domande[0].first, "Stampa Statistiche");
+        EXPECT_EQ(conferma.domande[0].second, "Confermi la Stampa del Mese di GIUGNO ?");
+        ASSERT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Giugno 1996"});
+        EXPECT_EQ(stampante.superficie.VociDi(SuperficieRegistrata::Tipo::FineDocumento).size(), 1u);
+
+        Scheda(s, 1);
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_EQ(conferma.domande.back().second, "Confermi la Stampa del Mese di MAGGIO ?");
+        EXPECT_EQ(stampante.documenti.back(), "Statistiche Maggio 1996");
+        EXPECT_TRUE(s.Ok()->isEnabled());
+        EXPECT_TRUE(avvisi.Prendi().empty());
+    });
+}
+
+TEST_F(StatCollTest, AnnullandoNonSiStampaNulla) {
+    conferma.risposta = false;
+    ApriDalMenu([this](StatColl& s) {
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_EQ(conferma.domande.size(), 1u);
+        EXPECT_TRUE(stampante.documenti.empty());
+        EXPECT_TRUE(stampante.superficie.voci.empty());
+    });
+}
+
+TEST_F(StatCollTest, DuranteLaStampaOkEDisabilitatoEIlContatoreNonPerdeSecondi) {
+    contatore->PremiStart(); // a call runs while the report is drawn
+    bool controllato = false;
+    ApriDalMenu([&](StatColl& s) {
+        stampante.allInizio = [&] {
+            EXPECT_FALSE(s.Ok()->isEnabled());
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            orologio.AvanzaMs(7'000); // a long report
+            controllato = true;
+        };
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_TRUE(s.Ok()->isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_TRUE(controllato);
+    contatore->Battito(); // the seconds the report took are counted at the next tick
+    EXPECT_EQ(contatore->Testi().TempoConn, "00.00.07");
+}
+
+TEST_F(StatCollTest, UnaStampaRifiutataVieneDettaConIlMotivo) {
+    stampante.superficie.motivoRifiuto = "la stampante «Ufficio» ha rifiutato il documento";
+    ApriDalMenu([](StatColl& s) { QTest::mouseClick(s.BStampa(), Qt::LeftButton); });
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_EQ(detti[0], "Impossibile stampare le statistiche di Giugno 1996: la stampante «Ufficio» ha "
+                        "rifiutato il documento.");
 }
 
 TEST_F(StatCollTest, IModelliDelleTabellePassanoIlTester) {
