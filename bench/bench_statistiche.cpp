@@ -4,23 +4,28 @@
 // decoding or views.
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
+#include "platform/StampanteQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "stats/Ricerca.h"
+#include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
+#include "supporto/RegistroInMemoria.h"
 #include "supporto/ServiziFinti.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/StatColl.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +183,52 @@ std::string DataDel(long numero) {
     return Pieno().registro.Leggi(numero)->DataRec.substr(0, 10);
 }
 
+// A month of 1000 calls, about 33 a day, in a log of its own.
+test::RegistroInMemoria& MeseDiMilleChiamate() {
+    static test::RegistroInMemoria registro = [] {
+        test::RegistroInMemoria r;
+        for (int i = 0; i < 1000; ++i) {
+            const int giorno = 1 + i * 30 / 1000;
+            const int ora = 8 + i % 33 * 12 / 33;
+            r.AggiungiChiamata("1996/05/" + DueCifre(giorno), DueCifre(ora) + ".05.00",
+                               DueCifre(ora) + ".09.05", "00.04.05", 2, 302.26);
+        }
+        return r;
+    }();
+    return registro;
+}
+
+void StampaSuSuperficieRegistrata(benchmark::State& stato) {
+    test::StampanteRegistrata stampante;
+    int pagine = 0;
+    for (auto _ : stato) {
+        stampante.superficie.voci.clear();
+        Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {"Maggio", "1996"}, ',');
+        pagine = static_cast<int>(
+                     stampante.superficie.VociDi(test::SuperficieRegistrata::Tipo::NuovaPagina).size()) +
+                 1;
+    }
+    stato.counters["pagine"] = pagine;
+    stato.counters["perPagina"] = benchmark::Counter(
+        pagine, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void StampaInPdf(benchmark::State& stato) {
+    test::CartellaTemporanea cartella;
+    StampanteQt stampante(QString::fromStdString(cartella.Percorso().string()),
+                          [] { return QPrinterInfo(); });
+    std::uintmax_t byte = 0;
+    for (auto _ : stato) {
+        const EsitoStampa esito =
+            Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {"Maggio", "1996"}, ',');
+        stato.PauseTiming();
+        byte = std::filesystem::file_size(std::filesystem::path(esito.documento.dove));
+        std::filesystem::remove(std::filesystem::path(esito.documento.dove));
+        stato.ResumeTiming();
+    }
+    stato.counters["byte"] = static_cast<double>(byte);
+}
+
 void Registra() {
     static const struct {
         std::string nome;
@@ -217,6 +268,9 @@ void Registra() {
         });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("AperturaFinestra", AperturaFinestra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Stampa/1000chiamate/registrata", StampaSuSuperficieRegistrata)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Stampa/1000chiamate/pdf", StampaInPdf)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
