@@ -1,5 +1,6 @@
 #include "platform/AvvisiQt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -20,7 +21,9 @@ void AvvisiQt::Mostra() {
     for (const std::string& avviso : coda_.Prendi())
         righe << QString::fromStdString(avviso);
     if (!righe.isEmpty())
-        QMessageBox::warning(genitore_, QStringLiteral("Veltricanto"), righe.join(QStringLiteral("\n\n")));
+        QMessageBox::warning(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : genitore_.data(),
+                             QStringLiteral("Veltricanto"), righe.join(QStringLiteral("\n\n")));
 }
 
 } // namespace veltricanto

@@ -1,12 +1,16 @@
 #include "platform/ConfermaQt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace veltricanto {
 
 bool ConfermaQt::Chiedi(const std::string& titolo, const std::string& testo) {
     QMessageBox domanda(QMessageBox::NoIcon, QString::fromStdString(titolo), QString::fromStdString(testo),
-                        QMessageBox::Ok | QMessageBox::Cancel, genitore_);
+                        QMessageBox::Ok | QMessageBox::Cancel,
+                        // Over the window that asked, when a modal one (the statistics) is in front.
+                        QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                          : genitore_.data());
     domanda.setDefaultButton(QMessageBox::Ok);
     return domanda.exec() == QMessageBox::Ok;
 }

@@ -3,7 +3,8 @@
 
 #include "common/Servizi.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace veltricanto {
 
@@ -14,7 +15,7 @@ class ConfermaQt : public Conferma {
     bool Chiedi(const std::string& titolo, const std::string& testo) override;
 
   private:
-    QWidget* genitore_;
+    QPointer<QWidget> genitore_;
 };
 
 } // namespace veltricanto
