@@ -66,14 +66,16 @@ bool RegistroChiamate::Apri(std::string* errore) {
                             std::strerror(codice));
         return false;
     }
+    // The records themselves say how many there are: a run that ended without Quit left calls past the
+    // header's count, and a damaged header may claim records that are not there (and a full log that is not
+    // full).
+    ultimoRecord_ = std::min(std::max(1L, RecordInteri()), NumeroRecordMassimo);
     const auto intestazione = Leggi(1);
-    ultimoRecord_ = intestazione && intestazione->ScattiRec > 0 ? intestazione->ScattiRec : 1;
-    // A run that ended without Quit left its calls past the header's count.
-    ultimoRecord_ = std::min(std::max(ultimoRecord_, RecordInteri()), NumeroRecordMassimo);
+    intestazioneNelFile_ = intestazione ? intestazione->ScattiRec : -1;
     return true;
 }
 
-bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
+bool RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record, std::string* errore) {
     DimenticaBlocco();
     const std::string intestazioneErrore =
         "Impossibile scrivere il registro delle chiamate " + TestoPercorso(percorso_);
@@ -119,6 +121,18 @@ bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::st
         std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || !SincronizzaSuDisco(file_)) {
         return fallito();
     }
+    return true;
+}
+
+bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
+    if (!ScriviRecord(numero, record, errore))
+        return false;
+    if (numero == 1)
+        intestazioneNelFile_ = record.ScattiRec;
+    // A call written past what the header says brings the header up to date, so a crash never leaves a header
+    // that forgets the calls before it.
+    if (numero >= 2 && numero <= ultimoRecord_ && intestazioneNelFile_ != ultimoRecord_)
+        return ScriviIntestazione(errore);
     return true;
 }
 

@@ -28,7 +28,8 @@ class RegistroChiamate : public VistaRegistro {
     const std::filesystem::path& Percorso() const { return percorso_; }
 
     // Writes record `numero` (1 for the header) and puts it on the disk before returning; a record past the
-    // end lengthens the file.
+    // end lengthens the file. A call's record written when the header is behind the last record in use also
+    // rewrites the header.
     bool Scrivi(long numero, const RecordChiamata& record, std::string* errore = nullptr);
 
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
@@ -48,16 +49,18 @@ class RegistroChiamate : public VistaRegistro {
     void Chiudi();
 
   private:
+    bool ScriviRecord(long numero, const RecordChiamata& record, std::string* errore);
     void DimenticaBlocco() { bloccoRecord_ = 0; }
 
     std::FILE* file_ = nullptr;
-    // The records around the last one read, kept until the next write: the searches read neighbouring records one
-    // at a time, backwards too, and one read of the file serves a whole run of them.
+    // The records around the last one read, kept until the next write: the searches read neighbouring records
+    // one at a time, backwards too, and one read of the file serves a whole run of them.
     std::vector<unsigned char> blocco_;
     long primoDelBlocco_ = 0;
     long bloccoRecord_ = 0; // whole records held in blocco_
     std::filesystem::path percorso_;
     long ultimoRecord_ = 1;
+    long intestazioneNelFile_ = -1; // the count the header on the disk holds; -1 when there is none
 };
 
 } // namespace veltricanto

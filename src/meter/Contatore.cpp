@@ -137,6 +137,9 @@ void Contatore::AvviaChiamata() {
     chiamata_.DataChiamata = DataRegistro(adesso);
     chiamata_.OraInizio = TestoOra(adesso);
     chiamata_.NumeroRecord = registro_.NuovoRecord();
+    // The first pulse is charged now: the call's record goes to the log at once, with its start as its end
+    // until the next write, so a crash before the first pulse ends loses nothing charged.
+    ScriviRecordChiamata(chiamata_.OraInizio);
     Notifica();
 
     // Events run between launches: a Stop, Reset or Quit pressed meanwhile ends this call, and then the start
@@ -235,11 +238,11 @@ std::optional<double> Contatore::DurataDellaFascia() const {
     return DurataScatto(impostazioni_, fascia);
 }
 
-void Contatore::ScriviRecordChiamata() {
+void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) {
     RecordChiamata record;
     record.DataRec = chiamata_.DataChiamata;
     record.OraInizioRec = chiamata_.OraInizio;
-    record.OraFineRec = chiamata_.OraFine;
+    record.OraFineRec = oraFine.value_or(chiamata_.OraFine);
     record.DurataRec = testi_.TempoConn;
     record.ScattiRec = A16(chiamata_.NumeroScatti);
     record.CostoRec = ValoreNumerico(testi_.CostoL);
@@ -247,6 +250,8 @@ void Contatore::ScriviRecordChiamata() {
     std::string errore;
     if (registro_.Scrivi(chiamata_.NumeroRecord, record, &errore)) {
         ultimoAvvisoRegistro_.clear();
+        // The totals follow the log: a crash loses neither, and they agree up to the last record written.
+        Avvisa(totali_.Salva(profilo_));
     } else if (errore != ultimoAvvisoRegistro_) {
         // Said once, not at every pulse, until a write succeeds again.
         ultimoAvvisoRegistro_ = errore;

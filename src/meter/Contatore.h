@@ -119,7 +119,7 @@ class Contatore : public ImpostazioniInUso {
     void Verifica(bool scrivere);
     std::optional<double> DurataDellaFascia() const;
     void ScriviChiamataInterrotta();
-    void ScriviRecordChiamata();
+    void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
     void Avvisa(const std::string& testo);

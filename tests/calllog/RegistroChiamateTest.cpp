@@ -321,10 +321,11 @@ struct CasoUltimoRecord {
     long atteso;
 };
 
+// The last record in use comes from the whole records of the file, whatever the header claims.
 class UltimoRecordAllApertura : public RegistroChiamateTest,
                                 public ::testing::WithParamInterface<CasoUltimoRecord> {};
 
-TEST_P(UltimoRecordAllApertura, VieneDallIntestazioneMaNonScendeSottoIRecordInteri) {
+TEST_P(UltimoRecordAllApertura, VieneDaiRecordInteriDelFile) {
     const auto& caso = GetParam();
     std::string contenuto;
     if (caso.intestazione != 0 || caso.chiamate > 0)
@@ -338,6 +339,12 @@ TEST_P(UltimoRecordAllApertura, VieneDallIntestazioneMaNonScendeSottoIRecordInte
     ASSERT_TRUE(registro.Apri());
     EXPECT_EQ(registro.UltimoRecord(), caso.atteso);
     EXPECT_EQ(registro.Pieno(), caso.atteso == NumeroRecordMassimo);
+    if (!registro.Pieno()) {
+        // A header that disagrees is put right by the next call written.
+        const long nuovo = registro.NuovoRecord();
+        ASSERT_TRUE(registro.Scrivi(nuovo, ChiamataDel1Giugno()));
+        EXPECT_EQ(registro.Leggi(1)->ScattiRec, nuovo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -347,15 +354,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUltimoRecord{"ChiamateOltreLIntestazione", 3, 4, 5},
                       CasoUltimoRecord{"IntestazioneAZero", 0, 2, 3},
                       CasoUltimoRecord{"IntestazioneNegativa", -5, 0, 1},
-                      CasoUltimoRecord{"IntestazionePiena", 32767, 0, NumeroRecordMassimo}),
+                      CasoUltimoRecord{"IntestazioneOltreIRecord", 9, 2, 3},
+                      CasoUltimoRecord{"IntestazionePienaSuTreRecord", 32767, 2, 3},
+                      CasoUltimoRecord{"RegistroDavveroPieno", 32767, 32766, NumeroRecordMassimo}),
     [](const ::testing::TestParamInfo<CasoUltimoRecord>& caso) { return std::string(caso.param.nome); });
 
-TEST_F(RegistroChiamateTest, UnNuovoRecordSegueLUltimoEdEScrittoNellIntestazione) {
+TEST_F(RegistroChiamateTest, UnNuovoRecordSegueLUltimoELIntestazioneLoSegue) {
     ASSERT_TRUE(registro.Apri());
     EXPECT_EQ(registro.NuovoRecord(), 2);
     ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno()));
+    EXPECT_EQ(registro.Leggi(1)->ScattiRec, 2) << "the header follows the call's first write";
     EXPECT_EQ(registro.NuovoRecord(), 3);
-    ASSERT_TRUE(registro.ScriviIntestazione());
+    ASSERT_TRUE(registro.Scrivi(3, ChiamataDel1Giugno()));
     EXPECT_EQ(registro.Leggi(1)->ScattiRec, 3);
     registro.Chiudi();
 

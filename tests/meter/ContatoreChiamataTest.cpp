@@ -35,9 +35,18 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
 TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
     Avvia();
     contatore->PremiStart();
+    // The first pulse is charged at the start, and written with the call's start as its end.
+    auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->ScattiRec, 1);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 151.13);
+    EXPECT_EQ(record->OraFineRec, "10.15.00");
+    EXPECT_EQ(record->DurataRec, "00.00.00");
+    EXPECT_EQ(Record(1)->ScattiRec, 2);
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "151.13");
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
     Secondi(169);
     EXPECT_EQ(Testi().Scatti, "1");
-    EXPECT_FALSE(Record(2).has_value()); // nothing written before the first pulse ends
     Secondi(1);
     EXPECT_EQ(Testi().Scatti, "2");
     EXPECT_EQ(Testi().CostoL, " 302.26");
@@ -46,12 +55,15 @@ TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
     EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 0);
     EXPECT_EQ(Testi().Durata, "");
 
-    const auto record = Record(2);
+    record = Record(2);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->ScattiRec, 2);
     EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
     EXPECT_EQ(record->DurataRec, "00.02.50");
     EXPECT_EQ(record->OraFineRec, std::string(8, ' ')); // first call of the run: no end time yet
+    // The totals follow every record written.
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "302.26");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.02.50");
 }
 
 TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
@@ -529,7 +541,7 @@ TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
     contatore->ImpostaOther(1, "01:00:00");
     contatore->UscitaOther(1); // leaving a locked box must not put back the totals of the last stop
     EXPECT_EQ(Totali().TempoTot, " 00.00.30");
-    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "<assente>");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00"); // as saved with the call's first record
     contatore->PremiStart();
     EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], " 00.00.30");
 }
