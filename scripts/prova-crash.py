@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Kills the real program with SIGKILL at random moments of calls, restarts it, and checks the files each time.
+
+Usage: scripts/prova-crash.py PROGRAM [KILLS]   (needs Xvfb and xdotool; runs the program in a fresh folder)
+
+The program is driven as a user drives it: Start and Stop pressed with the mouse on its window. Pulses last 2 s, so
+pulse ends happen often. After each kill the files must say that every call started has its record, that the totals
+in Cost.ini are the sums of the log's records, and that the log has no hole and its dates never go backwards.
+"""
+import os, random, shutil, signal, struct, subprocess, sys, tempfile, time
+
+RECORD = 44
+
+def records(path):
+    data = open(path, 'rb').read()
+    out = []
+    for i in range(1, len(data) // RECORD):
+        r = data[i * RECORD:(i + 1) * RECORD]
+        scatti, costo = struct.unpack('<hd', r[34:44])
+        out.append((r[0:10].decode('latin-1'), r[26:34].decode('latin-1'), scatti, costo))
+    return out
+
+def ini_value(path, section, key):
+    current = None
+    for line in open(path, encoding='latin-1').read().splitlines():
+        line = line.strip()
+        if line.startswith('['):
+            current = line[1:-1].strip().lower()
+        elif '=' in line and current == section.lower():
+            k, v = line.split('=', 1)
+            if k.strip().lower() == key.lower():
+                return v.strip()
+    return ''
+
+def seconds(text):
+    digits = ''.join(c for c in text if c.isdigit()).rjust(6, '0')
+    return int(digits[:-4]) * 3600 + int(digits[-4:-2]) * 60 + int(digits[-2:])
+
+def check(folder, started):
+    log = records(os.path.join(folder, 'costi.rec'))
+    ini = os.path.join(folder, 'Cost.ini')
+    errors = []
+    if len(log) != started:
+        errors.append(f'{started} calls started, {len(log)} records')
+    if any(r[0].strip() == '' for r in log):
+        errors.append('a hole in the log')
+    if any(log[i][0] > log[i + 1][0] for i in range(len(log) - 1)):
+        errors.append('dates go backwards')
+    numero = int(ini_value(ini, 'Chiamate Totali', 'Numero') or 0)
+    totale = float((ini_value(ini, 'Costo Totale', 'Totale') or '0').replace(',', '.'))
+    tempo = seconds(ini_value(ini, 'Tempo Totale', 'Tempo') or '0')
+    if numero != len(log):
+        errors.append(f'Numero={numero}, {len(log)} records')
+    if abs(totale - sum(r[3] for r in log)) > 0.005:
+        errors.append(f'Totale={totale}, records sum {sum(r[3] for r in log):.2f}')
+    if tempo != sum(seconds(r[1]) for r in log):
+        errors.append(f'Tempo={tempo} s, records sum {sum(seconds(r[1]) for r in log)} s')
+    return errors
+
+def xdo(*args):
+    return subprocess.run(['xdotool', *args], capture_output=True, text=True).stdout.split()
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    kills = int(sys.argv[2]) if len(sys.argv) > 2 else 50
+    random.seed(1996)
+    display = ':97'
+    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1280x1024x24'], stderr=subprocess.DEVNULL)
+    os.environ['DISPLAY'] = display
+    time.sleep(1)
+    folder = tempfile.mkdtemp(prefix='veltricanto-crash-')
+    shutil.copy(program, os.path.join(folder, 'veltricanto'))
+    with open(os.path.join(folder, 'Cost.ini'), 'w', newline='') as f:
+        bands = ''.join(f'{b}=2\r\n' for b in ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00'))
+        f.write('[Tipo Chiamata]\r\nTipo=0\r\n[TUT]\r\n' + bands)
+    started = 0
+    moments = {'before the first pulse end': 0, 'mid-call': 0, 'between calls': 0}
+    failures = 0
+    for kill in range(kills):
+        proc = subprocess.Popen([os.path.join(folder, 'veltricanto')], cwd=folder,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = []
+        for _ in range(50):
+            time.sleep(0.1)
+            window = xdo('search', '--onlyvisible', '--name', 'Veltricanto')
+            if window:
+                break
+        if not window:
+            print('the window never appeared'); failures += 1; proc.kill(); continue
+        start = lambda: xdo('mousemove', '--window', window[0], '270', '172', 'click', '1')
+        # A few calls, each started and stopped, then the kill at a random moment.
+        for _ in range(random.randint(0, 2)):
+            start(); started += 1; time.sleep(random.uniform(0.3, 3.0)); start(); time.sleep(0.3)
+        moment = random.choice(list(moments))
+        if moment != 'between calls':
+            start(); started += 1
+            time.sleep(random.uniform(0.3, 1.7) if moment == 'before the first pulse end' else random.uniform(2.3, 7))
+        else:
+            time.sleep(random.uniform(0.1, 1))
+        moments[moment] += 1
+        os.kill(proc.pid, signal.SIGKILL)
+        proc.wait()
+        errors = check(folder, started)
+        if errors:
+            failures += 1
+            print(f'kill {kill + 1} ({moment}):', '; '.join(errors))
+    xvfb.terminate()
+    log = records(os.path.join(folder, 'costi.rec'))
+    print(f'{kills} kills ({", ".join(f"{n} {m}" for m, n in moments.items())}), {started} calls started, '
+          f'{len(log)} records, {failures} kills with a fault')
+    shutil.rmtree(folder, ignore_errors=True)
+    return 1 if failures else 0
+
+if __name__ == '__main__':
+    sys.exit(main())
