@@ -250,8 +250,15 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     std::string errore;
     if (registro_.Scrivi(chiamata_.NumeroRecord, record, &errore)) {
         ultimoAvvisoRegistro_.clear();
-        // The totals follow the log: a crash loses neither, and they agree up to the last record written.
-        Avvisa(totali_.Salva(profilo_));
+        // The totals follow the log: a crash loses neither, and they agree up to the last record written. A
+        // failure is said once, not at every pulse, until a save succeeds again.
+        const std::vector<std::string> errori = totali_.Salva(profilo_);
+        if (errori.empty()) {
+            ultimoAvvisoTotali_.clear();
+        } else if (errori.front() != ultimoAvvisoTotali_) {
+            ultimoAvvisoTotali_ = errori.front();
+            Avvisa(errori);
+        }
     } else if (errore != ultimoAvvisoRegistro_) {
         // Said once, not at every pulse, until a write succeeds again.
         ultimoAvvisoRegistro_ = errore;

@@ -141,6 +141,7 @@ class Contatore : public ImpostazioniInUso {
     unsigned generazioneChiamata_ =
         0; // tells a call start whether its call was stopped while programs started
     std::string ultimoAvvisoRegistro_;
+    std::string ultimoAvvisoTotali_;
     Osservatori osservatori_;
 };
 

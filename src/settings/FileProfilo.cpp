@@ -4,8 +4,10 @@
 
 #include "common/FormeTesto.h"
 
+#include "platform/FileTemporaneo.h"
 #include "platform/SincronizzaFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -78,20 +80,21 @@ RigaLetta Interpreta(std::string_view riga) {
     return letta;
 }
 
-// The file's lines without their line ends (CRLF or LF) and without a leading byte-order mark.
+// The file's lines without their line ends (CRLF, LF, or a bare CR as old editors wrote) and without a
+// leading byte-order mark.
 std::vector<std::string_view> Righe(std::string_view testo) {
     if (testo.substr(0, Bom.size()) == Bom) {
         testo.remove_prefix(Bom.size());
     }
     std::vector<std::string_view> righe;
     while (!testo.empty()) {
-        const auto fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
-        if (!riga.empty() && riga.back() == '\r') {
-            riga.remove_suffix(1);
+        const auto fine = testo.find_first_of("\r\n");
+        righe.push_back(testo.substr(0, fine));
+        if (fine == std::string_view::npos) {
+            break;
         }
-        righe.push_back(riga);
+        const bool crlf = testo[fine] == '\r' && fine + 1 < testo.size() && testo[fine + 1] == '\n';
+        testo.remove_prefix(fine + (crlf ? 2 : 1));
     }
     return righe;
 }
@@ -134,11 +137,20 @@ std::string_view SenzaVirgolette(std::string_view valore) {
     return valore;
 }
 
+// At most capacita - 1 bytes; where the system's text is UTF-8, never ending inside a character.
 std::string Tagliato(std::string_view testo, std::size_t capacita) {
     if (capacita <= 1) {
         return {};
     }
-    return std::string(testo.substr(0, capacita - 1));
+    std::size_t lunghezza = std::min(testo.size(), capacita - 1);
+#ifndef _WIN32
+    if (lunghezza < testo.size()) {
+        while (lunghezza > 0 && (static_cast<unsigned char>(testo[lunghezza]) & 0xC0) == 0x80) {
+            --lunghezza;
+        }
+    }
+#endif
+    return std::string(testo.substr(0, lunghezza));
 }
 
 enum class EsitoLettura { Letto, Assente, Errore };
@@ -172,23 +184,22 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
     return EsitoLettura::Letto;
 }
 
-std::FILE* ApriPerScrivere(const std::filesystem::path& percorso) {
-#ifdef _WIN32
-    return _wfopen(percorso.c_str(), L"wb");
-#else
-    return std::fopen(percorso.c_str(), "wb");
-#endif
-}
-
 // Writes the text to a new file next to the target and renames it over the target, so the target is either
 // the old file or the whole new one.
 bool SostituisciFile(const std::filesystem::path& destinazione, const std::string& testo,
                      std::error_code& errore) {
-    std::filesystem::path temporaneo = destinazione;
-    temporaneo += ".tmp";
-    std::FILE* file = ApriPerScrivere(temporaneo);
+    // A read-only file is a file the user does not want changed, even where the system would let us replace
+    // it.
+    std::error_code ignorato;
+    const auto stato = std::filesystem::status(destinazione, ignorato);
+    if (std::filesystem::exists(stato) &&
+        (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        errore = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    std::filesystem::path temporaneo;
+    std::FILE* file = CreaTemporaneoAccanto(destinazione, temporaneo, errore);
     if (file == nullptr) {
-        errore = std::error_code(errno, std::generic_category());
         return false;
     }
     bool riuscito = std::fwrite(testo.data(), 1, testo.size(), file) == testo.size();
@@ -203,17 +214,19 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
         riuscito = false;
     }
     if (riuscito) {
-        // The new file keeps the old one's permissions rather than the defaults of a fresh file.
-        std::error_code ignorato;
-        const auto stato = std::filesystem::status(destinazione, ignorato);
-        if (std::filesystem::exists(stato)) {
-            std::filesystem::permissions(temporaneo, stato.permissions(), ignorato);
-        }
+        // The new file keeps the old one's permissions rather than the private ones of a temporary; a new
+        // settings file gets the usual ones.
+        std::filesystem::permissions(
+            temporaneo,
+            std::filesystem::exists(stato)
+                ? stato.permissions()
+                : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+            ignorato);
         std::filesystem::rename(temporaneo, destinazione, errore);
         riuscito = !errore;
     }
     if (!riuscito) {
-        std::error_code ignorato;
         std::filesystem::remove(temporaneo, ignorato);
     }
     return riuscito;

@@ -167,5 +167,22 @@ TEST_F(ContatoreTest, UnaScritturaDelleImpostazioniFallitaVieneDetta) {
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
 }
 
+TEST_F(ContatoreTest, UnCostIniDiSolaLetturaRestaComEEVieneDettoUnaVolta) {
+    cartella.Scrivi("Cost.ini", "[Data]\r\nDal=06-03-1996\r\n[Tipo Chiamata]\r\nTipo=0\r\n");
+    std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_read);
+    const std::string prima = cartella.Leggi("Cost.ini");
+    Avvia();
+    contatore->PremiStart();
+    Secondi(170 * 3); // three pulse ends, each saving the totals
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos);
+    Secondi(170);
+    contatore->PremiStart();
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "told once";
+    EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
+    EXPECT_EQ(Record(2)->ScattiRec, 5) << "the log goes on";
+}
+
 } // namespace
 } // namespace veltricanto::test

@@ -133,7 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"PredefinitoSenzaBlanchiFinali", "", "Tempo Totale", "Tempo", "00.00.00 \t ", 10,
                     "00.00.00"},
         CasoLettura{"PredefinitoConBlanchiInizialiTenuti", "", "Costo Scatto", "Scatto", " 12 ", 5, " 12"},
-        CasoLettura{"PredefinitoTagliato", "", "Costo Scatto", "Scatto", "123456", 5, "1234"}),
+        CasoLettura{"PredefinitoTagliato", "", "Costo Scatto", "Scatto", "123456", 5, "1234"},
+#ifndef _WIN32
+        // Where the system's text is UTF-8 a cut never splits a character: "à" is two bytes.
+        CasoLettura{"TaglioPrimaDiUnCarattereDiDueByte", "[Programs]\r\nText0=/Città\r\n", "Programs",
+                    "Text0", "", 7, "/Citt"},
+        CasoLettura{"TaglioDopoUnCarattereDiDueByte", "[Programs]\r\nText0=/Città\r\n", "Programs", "Text0",
+                    "", 8, "/Città"},
+#endif
+        // Line ends of old editors: a bare CR ends a line as CRLF and LF do.
+        CasoLettura{"RigheChiuseDaCr", "[Data]\rDal=01-02-1996\r[Tipo Chiamata]\rTipo=3\r", "Tipo Chiamata",
+                    "Tipo", "0", 2, "3"},
+        CasoLettura{"RigheMiste", "[Data]\r\nDal=01-02-1996\n[Tipo Chiamata]\rTipo=3", "Data", "Dal", "", 11,
+                    "01-02-1996"}),
     NomeCaso);
 
 class ProfiloTest : public testing::Test {
@@ -356,6 +368,42 @@ TEST_F(ProfiloTest, UnACapoNelTestoVieneRifiutato) {
         EXPECT_NE(errore.find(Percorso().string()), std::string::npos) << errore;
         EXPECT_EQ(Contenuto(), originale);
     }
+}
+
+TEST_F(ProfiloTest, UnFileDiSolaLetturaNonVieneSostituito) {
+    const std::string originale = "[Costo Scatto]\r\nScatto=127\r\n";
+    cartella_.Scrivi("Cost.ini", originale);
+    fs::permissions(Percorso(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string errore;
+    EXPECT_FALSE(profilo_.Scrivi("Costo Scatto", "Scatto", "200", &errore));
+    EXPECT_EQ(
+        errore.rfind("Impossibile scrivere il file delle impostazioni " + Percorso().string() + ": ", 0), 0u)
+        << errore;
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), originale);
+    EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()), std::vector<std::string>{"Cost.ini"});
+}
+
+TEST_F(ProfiloTest, IlTemporaneoNonSegueUnCollegamentoPiantatoAlSuoPosto) {
+    // The old fixed name of the temporary, and a file of someone else's it points to.
+    cartella_.Scrivi("altrui", "non toccare");
+    std::error_code ec;
+    fs::create_symlink(cartella_ / "altrui", cartella_ / "Cost.ini.tmp", ec);
+    if (ec) {
+        GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
+    }
+    ASSERT_TRUE(profilo_.Scrivi("Data", "Dal", "06-01-1996"));
+    ASSERT_TRUE(profilo_.Scrivi("Data", "Dal", "06-02-1996"));
+    EXPECT_EQ(cartella_.Leggi("altrui"), "non toccare");
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Data]\r\nDal=06-02-1996\r\n");
+    EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()),
+              (std::vector<std::string>{"Cost.ini", "Cost.ini.tmp", "altrui"}))
+        << "no temporary is left behind";
+}
+
+TEST_F(ProfiloTest, UnFileConRigheChiuseDaCrVieneRiscrittoARigheIntere) {
+    cartella_.Scrivi("Cost.ini", "[Data]\rDal=01-02-1996\r[Tipo Chiamata]\rTipo=3\r");
+    ASSERT_TRUE(profilo_.Scrivi("Tipo Chiamata", "Tipo", "4"));
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Data]\r\nDal=01-02-1996\r\n[Tipo Chiamata]\r\nTipo=4\r\n");
 }
 
 TEST_F(ProfiloTest, LaScritturaTieneIPermessiDelFile) {

@@ -1,0 +1,16 @@
+// A new file next to another, made under a name nobody else has, for replacing that other file whole.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace veltricanto {
+
+// Created exclusively (never an existing file, never through a link planted under the name), not inherited by
+// started programs, open for binary writing. Null and the reason when it cannot be made; `creato` then is
+// empty.
+std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
+                                 std::error_code& errore);
+
+} // namespace veltricanto
