@@ -27,6 +27,10 @@ Posizione PostiFinestre::Leggi(std::string_view sezione, Posizione predefinita) 
 }
 
 bool PostiFinestre::Scrivi(std::string_view sezione, Posizione posizione) {
+    // A place whose text would not read back whole (Left=100005 reads as 10000) is not kept at all.
+    if (TestoTwips(posizione.sinistra).size() >= chiavi::CapacitaPosizione ||
+        TestoTwips(posizione.alto).size() >= chiavi::CapacitaPosizione)
+        return true;
     std::string errore;
     if (profilo_.Scrivi(sezione, chiavi::Sinistra, TestoTwips(posizione.sinistra), &errore) &&
         profilo_.Scrivi(sezione, chiavi::Alto, TestoTwips(posizione.alto), &errore))

@@ -76,6 +76,15 @@ TEST_F(PostiFinestreTest, ScriveSinistraPoiAltoComeInteri) {
     EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=-8\r\nTop=99999\r\n");
 }
 
+TEST_F(PostiFinestreTest, UnPostoCheNonTornerebbeIntegroNonVieneScritto) {
+    ASSERT_TRUE(posti_.Scrivi("Cost", {8730, 8730}));
+    ASSERT_TRUE(posti_.Scrivi("Cost", {100005, 200}));
+    ASSERT_TRUE(posti_.Scrivi("Cost", {300, -12345}));
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=8730\r\nTop=8730\r\n");
+    ASSERT_TRUE(posti_.Scrivi("Cost", {99999, -9999}));
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Cost]\r\nLeft=99999\r\nTop=-9999\r\n");
+}
+
 TEST_F(PostiFinestreTest, IlPostoScrittoTornaUguale) {
     ASSERT_TRUE(posti_.Scrivi("About", {1185, 1680}));
     ASSERT_TRUE(posti_.Scrivi("Config", {-9999, 0}));

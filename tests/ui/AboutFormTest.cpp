@@ -122,9 +122,9 @@ TEST_F(AboutFormTest, SenzaPostoSalvatoStaAlPostoDisegnatoENonScrive) {
 }
 
 TEST_F(AboutFormTest, PostoLettoConCinqueCaratteri) {
-    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=123456\r\nTop=2000\r\n");
+    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=102345\r\nTop=2000\r\n");
     QPointer<AboutForm> finestra = Crea();
-    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 12345, 2000));
+    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 10234, 2000));
     delete finestra;
 }
 

@@ -8,11 +8,13 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +174,18 @@ TEST_F(FinestraCostTest, LaChiusuraSalvaComeQuit) {
     EXPECT_EQ(Chiave("Cost", "Top"), "3000");
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
     EXPECT_TRUE(avvisi.Prendi().empty());
+}
+
+TEST_F(FinestraCostTest, UnPostoFuoriDaOgniSchermoTornaSulloSchermo) {
+    cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=99999\r\nTop=-9999\r\n");
+    Apri();
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(finestra->frameGeometry()))
+        << "at " << finestra->x() << "," << finestra->y();
+    // A window that is partly on the screen stays where the user left it.
+    cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=-600\r\nTop=300\r\n");
+    Apri();
+    EXPECT_EQ(finestra->pos(), QPoint(PixelDaTwips(-600, DpiLogico(finestra.get())), 20));
 }
 
 TEST_F(FinestraCostTest, IlQuitScriveIlPostoDellaFinestraDopoITotali) {
