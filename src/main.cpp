@@ -37,11 +37,16 @@ int main(int argc, char** argv) {
     }
     veltricanto::BloccoIstanza blocco(cartella);
     if (!blocco.Acquisisci()) {
-        QMessageBox::critical(
-            nullptr, titolo,
-            QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
-                           "Una seconda copia non può annotare le chiamate nello stesso registro.")
-                .arg(cartella));
+        const QString testo =
+            blocco.AltraCopiaInEsecuzione()
+                ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
+                                 "Una seconda copia non può annotare le chiamate nello stesso registro.")
+                      .arg(cartella)
+                : QStringLiteral(
+                      "Veltricanto non può partire: %1.\nSenza questo file una seconda copia potrebbe "
+                      "annotare le chiamate nello stesso registro.")
+                      .arg(blocco.Motivo());
+        QMessageBox::critical(nullptr, titolo, testo);
         return 1;
     }
 

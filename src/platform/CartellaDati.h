@@ -12,14 +12,20 @@ namespace veltricanto {
 // otherwise the user's data folder, created when missing. Empty when neither can be used.
 QString CartellaDatiPredefinita();
 
-// Held for the whole run. Acquisisci fails when another running copy holds the lock on the same folder.
+// Held for the whole run. Acquisisci fails when another running copy holds the lock on the same folder, or
+// when the lock cannot be made at all (a full disk, something else under its name): Motivo() then says which.
 class BloccoIstanza {
   public:
     explicit BloccoIstanza(const QString& cartella);
     bool Acquisisci();
+    // Whether the failure was another copy holding the lock.
+    bool AltraCopiaInEsecuzione() const;
+    // The reason of a failure, in Italian, naming the lock file.
+    QString Motivo() const;
 
   private:
     QLockFile blocco_;
+    QString percorso_;
 };
 
 } // namespace veltricanto

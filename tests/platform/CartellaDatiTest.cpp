@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 namespace veltricanto::test {
@@ -32,6 +33,26 @@ TEST(BloccoIstanzaTest, UnaSecondaCopiaSullaStessaCartellaVieneFermata) {
     prima.reset(); // the first copy ends: the files are free again
     BloccoIstanza terza(Cartella(cartella));
     EXPECT_TRUE(terza.Acquisisci());
+}
+
+TEST(BloccoIstanzaTest, UnBloccoImpossibileDiceIlMotivoNonCheIlProgrammaGiaGira) {
+    CartellaTemporanea cartella;
+    BloccoIstanza prima(Cartella(cartella));
+    ASSERT_TRUE(prima.Acquisisci());
+    BloccoIstanza seconda(Cartella(cartella));
+    ASSERT_FALSE(seconda.Acquisisci());
+    EXPECT_TRUE(seconda.AltraCopiaInEsecuzione());
+    EXPECT_TRUE(seconda.Motivo().contains(QStringLiteral("altra copia")));
+
+    // A folder where the lock file should be.
+    CartellaTemporanea occupata;
+    std::filesystem::create_directory(occupata / "veltricanto.lock");
+    BloccoIstanza bloccata(Cartella(occupata));
+    EXPECT_FALSE(bloccata.Acquisisci());
+    EXPECT_FALSE(bloccata.AltraCopiaInEsecuzione());
+    EXPECT_TRUE(bloccata.Motivo().contains(QStringLiteral("veltricanto.lock")))
+        << bloccata.Motivo().toStdString();
+    EXPECT_FALSE(bloccata.Motivo().contains(QStringLiteral("altra copia")));
 }
 
 #ifndef _WIN32
