@@ -63,7 +63,6 @@ QString BloccoIstanza::Motivo() const {
         if (!QFileInfo(percorso_).exists())
             return QStringLiteral("non è permesso creare il file %1").arg(file);
         break;
-        return QStringLiteral("non è permesso creare il file %1").arg(file);
     case QLockFile::UnknownError:
         break;
     }
