@@ -26,15 +26,20 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const QString titolo = QStringLiteral("Veltricanto");
 
-    const QString cartella = veltricanto::CartellaDatiPredefinita();
+    const veltricanto::SceltaCartella scelta = veltricanto::CartellaDatiPredefinita();
+    const QString cartella = scelta.cartella;
     if (cartella.isEmpty()) {
         QMessageBox::critical(
             nullptr, titolo,
-            QStringLiteral("Non è possibile scrivere né nella cartella del programma né nella "
-                           "cartella dei dati dell'utente: le chiamate non potrebbero essere "
-                           "annotate."));
+            scelta.avviso.isEmpty()
+                ? QStringLiteral("Non è possibile scrivere né nella cartella del programma né nella "
+                                 "cartella dei dati dell'utente: le chiamate non potrebbero essere "
+                                 "annotate.")
+                : scelta.avviso);
         return 1;
     }
+    if (!scelta.avviso.isEmpty())
+        QMessageBox::information(nullptr, titolo, scelta.avviso);
     veltricanto::BloccoIstanza blocco(cartella);
     if (!blocco.Acquisisci()) {
         const QString testo =

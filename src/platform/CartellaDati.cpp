@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -20,14 +21,50 @@ bool Scrivibile(const QString& cartella) {
 
 } // namespace
 
-QString CartellaDatiPredefinita() {
-    const QString delProgramma = QCoreApplication::applicationDirPath();
-    if (Scrivibile(delProgramma))
-        return delProgramma;
-    const QString dellUtente = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dellUtente.isEmpty() && Scrivibile(dellUtente))
-        return dellUtente;
-    return {};
+SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
+                                  const std::function<bool(const QString&)>& scrivibile) {
+    if (scrivibile(delProgramma))
+        return {delProgramma, {}};
+    if (dellUtente.isEmpty() || !scrivibile(dellUtente))
+        return {};
+    const QDir programma(delProgramma);
+    const QDir utente(dellUtente);
+    const QStringList nomi{QStringLiteral("Cost.ini"), QStringLiteral("costi.rec")};
+    const auto presenti = [&](const QDir& cartella) {
+        QStringList trovati;
+        for (const QString& nome : nomi)
+            if (cartella.exists(nome))
+                trovati << nome;
+        return trovati;
+    };
+    const QStringList daCopiare = presenti(programma);
+    if (daCopiare.isEmpty() || !presenti(utente).isEmpty())
+        return {dellUtente, {}};
+    for (const QString& nome : daCopiare) {
+        const QString destinazione = utente.filePath(nome);
+        if (!QFile::copy(programma.filePath(nome), destinazione)) {
+            // Never start on an empty folder beside the user's files: all the totals would look reset.
+            for (const QString& copiato : daCopiare)
+                QFile::remove(utente.filePath(copiato));
+            return {{},
+                    QStringLiteral(
+                        "La cartella del programma %1 non è scrivibile e i suoi file non possono essere "
+                        "copiati nella cartella %2.")
+                        .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente))};
+        }
+        QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
+    }
+    return {
+        dellUtente,
+        QStringLiteral("La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, "
+                       "dove sono stati copiati %3.")
+            .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
+                 daCopiare.join(QStringLiteral(" e ")))};
+}
+
+SceltaCartella CartellaDatiPredefinita() {
+    return ScegliCartellaDati(QCoreApplication::applicationDirPath(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), Scrivibile);
 }
 
 BloccoIstanza::BloccoIstanza(const QString& cartella)

@@ -4,13 +4,23 @@
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace veltricanto {
 
+struct SceltaCartella {
+    QString cartella; // empty when no folder can be used
+    QString avviso;   // what the user must be told about the choice, once; empty when nothing
+};
+
 // The program's own folder when it can be written, as users of the program have always found the files there;
-// otherwise the user's data folder, created when missing. Empty when neither can be used.
-QString CartellaDatiPredefinita();
+// otherwise the user's data folder, created when missing. When the program's folder holds the files but
+// cannot be written, and the user's folder has none yet, the files are copied there first, so no total and no
+// call is left behind; `avviso` then says which folder is used and why.
+SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
+                                  const std::function<bool(const QString&)>& scrivibile);
+SceltaCartella CartellaDatiPredefinita();
 
 // Held for the whole run. Acquisisci fails when another running copy holds the lock on the same folder, or
 // when the lock cannot be made at all (a full disk, something else under its name): Motivo() then says which.

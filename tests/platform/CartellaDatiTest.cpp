@@ -35,6 +35,40 @@ TEST(BloccoIstanzaTest, UnaSecondaCopiaSullaStessaCartellaVieneFermata) {
     EXPECT_TRUE(terza.Acquisisci());
 }
 
+// The program's folder holds the user's files but cannot be written: they move with the user, never left
+// behind.
+TEST(CartellaDatiTest, IFileDiUnaCartellaDelProgrammaNonScrivibileVengonoCopiati) {
+    CartellaTemporanea programma;
+    CartellaTemporanea utente;
+    programma.Scrivi("Cost.ini", "[Chiamate Totali]\r\nNumero=7\r\n");
+    programma.Scrivi("costi.rec", std::string(88, 'r'));
+    std::filesystem::permissions(programma / "Cost.ini", std::filesystem::perms::owner_read);
+    const QString cartellaProgramma = Cartella(programma);
+    const auto scrivibile = [&](const QString& c) { return c != cartellaProgramma; };
+
+    SceltaCartella scelta = ScegliCartellaDati(cartellaProgramma, Cartella(utente), scrivibile);
+    EXPECT_EQ(scelta.cartella, Cartella(utente));
+    EXPECT_EQ(utente.Leggi("Cost.ini"), "[Chiamate Totali]\r\nNumero=7\r\n");
+    EXPECT_EQ(utente.Leggi("costi.rec"), std::string(88, 'r'));
+    EXPECT_TRUE(scelta.avviso.contains(Cartella(utente))) << scelta.avviso.toStdString();
+    EXPECT_TRUE(scelta.avviso.contains(QStringLiteral("Cost.ini e costi.rec")));
+    // The copy can be written, whatever the original's permissions.
+    EXPECT_NE(std::filesystem::status(utente / "Cost.ini").permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+
+    // The next start finds the user's own files: nothing copied over them, nothing said.
+    utente.Scrivi("Cost.ini", "[Chiamate Totali]\r\nNumero=9\r\n");
+    scelta = ScegliCartellaDati(cartellaProgramma, Cartella(utente), scrivibile);
+    EXPECT_EQ(scelta.cartella, Cartella(utente));
+    EXPECT_TRUE(scelta.avviso.isEmpty());
+    EXPECT_EQ(utente.Leggi("Cost.ini"), "[Chiamate Totali]\r\nNumero=9\r\n");
+
+    // A program folder that can be written is used as it is.
+    scelta = ScegliCartellaDati(cartellaProgramma, Cartella(utente), [](const QString&) { return true; });
+    EXPECT_EQ(scelta.cartella, cartellaProgramma);
+}
+
 TEST(BloccoIstanzaTest, UnBloccoImpossibileDiceIlMotivoNonCheIlProgrammaGiaGira) {
     CartellaTemporanea cartella;
     BloccoIstanza prima(Cartella(cartella));
