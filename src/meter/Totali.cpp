@@ -37,18 +37,27 @@ std::string CostoMostrato(const std::string& testo) {
     return testo == "0" ? std::string() : testo;
 }
 
+// The keys of one step, written to Cost.ini together when the step ends: one replacement of the file, not one
+// a key.
 class Scritture {
   public:
     explicit Scritture(FileProfilo& profilo) : profilo_(profilo) {}
-    void operator()(const chiavi::Chiave& chiave, std::string_view valore) {
-        std::string errore;
-        if (!profilo_.Scrivi(chiave.sezione, chiave.nome, valore, &errore))
-            errori.push_back(std::move(errore));
+    void operator()(const chiavi::Chiave& chiave, std::string valore) {
+        valori_.push_back({chiave, std::move(valore)});
     }
-    std::vector<std::string> errori;
+    std::vector<std::string> Esegui() {
+        std::vector<FileProfilo::Valore> valori;
+        for (const auto& [chiave, valore] : valori_)
+            valori.push_back({chiave.sezione, chiave.nome, valore});
+        std::string errore;
+        if (valori.empty() || profilo_.Scrivi(valori, &errore))
+            return {};
+        return {std::move(errore)};
+    }
 
   private:
     FileProfilo& profilo_;
+    std::vector<std::pair<chiavi::Chiave, std::string>> valori_;
 };
 
 } // namespace
@@ -58,6 +67,7 @@ std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& ade
     Scritture scrivi(profilo);
     if (!profilo.Esiste())
         scrivi(chiavi::Dal, DataSalvata(adesso));
+    std::vector<std::string> errori = scrivi.Esegui();
 
     const std::string numero =
         profilo.Leggi(chiavi::Numero.sezione, chiavi::Numero.nome, "", chiavi::Numero.capacita);
@@ -80,7 +90,7 @@ std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& ade
                       separatoreDecimale);
     campi[OtherCostoTotale] = costo;
     testi_.CostoTot = CostoMostrato(costo);
-    return std::move(scrivi.errori);
+    return errori;
 }
 
 std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
@@ -88,7 +98,7 @@ std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
     scrivi(chiavi::Tempo, testi_.TempoTot);
     scrivi(chiavi::Totale, testi_.CostoTot);
     scrivi(chiavi::Numero, testi_.Chiamate);
-    return std::move(scrivi.errori);
+    return scrivi.Esegui();
 }
 
 std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi) {
@@ -107,7 +117,7 @@ std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& ade
     scrivi(chiavi::Dal, DataSalvata(adesso));
     scrivi(chiavi::Totale, testi_.CostoTot);
     scrivi(chiavi::Numero, testi_.Chiamate);
-    return std::move(scrivi.errori);
+    return scrivi.Esegui();
 }
 
 std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo) {
@@ -134,7 +144,7 @@ std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& test
     default:
         break;
     }
-    return std::move(scrivi.errori);
+    return scrivi.Esegui();
 }
 
 void Totali::ContaChiamata() {

@@ -13,6 +13,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -171,8 +172,15 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
         return EsitoLettura::Errore;
     }
     try {
-        // libstdc++ throws from inside the iterator on a read error (a folder in place of the file).
-        testo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // libstdc++ throws from inside the iterator on a read error (a folder in place of the file). Read in
+        // blocks: a character at a time took seconds on a settings file of many megabytes.
+        testo.clear();
+        std::string blocco(1 << 16, '\0');
+        while (in.read(blocco.data(), static_cast<std::streamsize>(blocco.size())) || in.gcount() > 0) {
+            testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
+            if (in.eof())
+                break;
+        }
     } catch (const std::exception&) {
         errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
         return EsitoLettura::Errore;
@@ -254,11 +262,34 @@ bool FileProfilo::Esiste() const {
     return std::filesystem::exists(percorso_, ec);
 }
 
+FileProfilo::Esito FileProfilo::Testo(std::string& testo, std::error_code& errore) const {
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, ec);
+    const std::filesystem::file_time_type ora =
+        ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, ec);
+    if (!ec && copia_.valida && copia_.dimensione == dimensione && copia_.ora == ora) {
+        testo = copia_.testo;
+        return Esito::Letto;
+    }
+    copia_.valida = false;
+    switch (LeggiTutto(percorso_, testo, errore)) {
+    case EsitoLettura::Letto:
+        if (!ec && testo.size() == dimensione)
+            copia_ = Copia{true, dimensione, ora, testo};
+        return Esito::Letto;
+    case EsitoLettura::Assente:
+        return Esito::Assente;
+    case EsitoLettura::Errore:
+        break;
+    }
+    return Esito::Errore;
+}
+
 std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave,
                                std::string_view predefinito, std::size_t capacita) const {
     std::string testo;
     std::error_code ec;
-    if (LeggiTutto(percorso_, testo, ec) == EsitoLettura::Letto) {
+    if (Testo(testo, ec) == Esito::Letto) {
         const auto righe = Righe(testo);
         const Posto posto = Cerca(righe, sezione, chiave);
         if (posto.chiave) {
@@ -273,37 +304,48 @@ std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave
 
 bool FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
                          std::string* errore) {
+    return Scrivi(std::vector<Valore>{{sezione, chiave, valore}}, errore);
+}
+
+bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore) {
     constexpr std::string_view Scrivere = "Impossibile scrivere";
-    // A line break in a name or a value would split it into lines of another meaning.
-    if (HaFineRiga(sezione) || HaFineRiga(chiave) || HaFineRiga(valore)) {
-        return Fallito(errore, Scrivere, percorso_, "il testo contiene un a capo");
+    for (const Valore& v : valori) {
+        // A line break in a name or a value would split it into lines of another meaning.
+        if (HaFineRiga(v.sezione) || HaFineRiga(v.chiave) || HaFineRiga(v.valore)) {
+            return Fallito(errore, Scrivere, percorso_, "il testo contiene un a capo");
+        }
     }
 
     std::string vecchio;
     std::error_code ec;
-    if (LeggiTutto(percorso_, vecchio, ec) == EsitoLettura::Errore) {
+    if (Testo(vecchio, ec) == Esito::Errore) {
         // Never replace a file that could not be read: its other settings would be lost.
         return Fallito(errore, "Impossibile leggere", percorso_, ec.message());
     }
 
     const bool conBom = std::string_view(vecchio).substr(0, Bom.size()) == Bom;
     std::vector<std::string_view> righe = Righe(vecchio);
-    const Posto posto = Cerca(righe, sezione, chiave);
-
-    const std::string rigaChiave = std::string(chiave) + "=" + std::string(valore);
-    std::string rigaSostituita;
-    const std::string rigaSezione = "[" + std::string(sezione) + "]";
-    if (posto.chiave) {
-        const std::string_view vecchiaRiga = righe[*posto.chiave];
-        rigaSostituita =
-            std::string(vecchiaRiga.substr(0, Interpreta(vecchiaRiga).fineNome)) + "=" + std::string(valore);
-        righe[*posto.chiave] = rigaSostituita;
-    } else if (posto.sezione) {
-        righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(posto.ultimaRigaDellaSezione + 1),
-                     rigaChiave);
-    } else {
-        righe.push_back(rigaSezione);
-        righe.push_back(rigaChiave);
+    // The lines made here live in this list, which never moves them once made.
+    std::vector<std::unique_ptr<std::string>> nuoveRighe;
+    const auto nuova = [&](std::string riga) {
+        nuoveRighe.push_back(std::make_unique<std::string>(std::move(riga)));
+        return std::string_view(*nuoveRighe.back());
+    };
+    for (const Valore& v : valori) {
+        const Posto posto = Cerca(righe, v.sezione, v.chiave);
+        const std::string rigaChiave = std::string(v.chiave) + "=" + std::string(v.valore);
+        if (posto.chiave) {
+            const std::string_view vecchiaRiga = righe[*posto.chiave];
+            righe[*posto.chiave] =
+                nuova(std::string(vecchiaRiga.substr(0, Interpreta(vecchiaRiga).fineNome)) + "=" +
+                      std::string(v.valore));
+        } else if (posto.sezione) {
+            righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(posto.ultimaRigaDellaSezione + 1),
+                         nuova(rigaChiave));
+        } else {
+            righe.push_back(nuova("[" + std::string(v.sezione) + "]"));
+            righe.push_back(nuova(rigaChiave));
+        }
     }
 
     std::string nuovo = conBom ? std::string(Bom) : std::string();
@@ -320,9 +362,16 @@ bool FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std:
             return Fallito(errore, Scrivere, percorso_, ec.message());
         }
     }
+    copia_.valida = false;
     if (!SostituisciFile(destinazione, nuovo, ec)) {
         return Fallito(errore, Scrivere, percorso_, ec.message());
     }
+    std::error_code statoEc;
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, statoEc);
+    const auto ora =
+        statoEc ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, statoEc);
+    if (!statoEc && dimensione == nuovo.size())
+        copia_ = Copia{true, dimensione, ora, std::move(nuovo)};
     return true;
 }
 

@@ -1,26 +1,38 @@
-// The settings file: a plain text file of [sections] and key=value lines, read and written one value at a time.
+// The settings file: a plain text file of [sections] and key=value lines, read and written one value at a
+// time.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace veltricanto {
 
 // Sections and keys match without regard to case; blanks around names and values are ignored and one pair of
-// matching quotes around a value is removed; the first of duplicate sections or keys wins; lines starting with ';'
-// are comments. A write keeps every other line as it was, adds a missing key at the end of its section and a missing
-// section at the end of the file, writes CRLF line ends and replaces the file atomically.
+// matching quotes around a value is removed; the first of duplicate sections or keys wins; lines starting
+// with ';' are comments. A write keeps every other line as it was, adds a missing key at the end of its
+// section and a missing section at the end of the file, writes CRLF line ends and replaces the file
+// atomically. The file's text is kept between reads while the file stays as it was (same size and time), so a
+// sequence of reads reads it once.
 class FileProfilo {
-public:
+  public:
+    struct Valore {
+        std::string_view sezione;
+        std::string_view chiave;
+        std::string_view valore;
+    };
+
     explicit FileProfilo(std::filesystem::path percorso);
 
     const std::filesystem::path& Percorso() const { return percorso_; }
     bool Esiste() const;
 
-    // The value of the key, or the default (without its trailing blanks) when the file, section or key is missing.
-    // At most capacita - 1 characters come back; a key present with an empty value gives "".
+    // The value of the key, or the default (without its trailing blanks) when the file, section or key is
+    // missing. At most capacita - 1 characters come back; a key present with an empty value gives "".
     std::string Leggi(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
                       std::size_t capacita) const;
 
@@ -28,9 +40,23 @@ public:
     // errore is given, puts the reason there; the file is then left as it was.
     bool Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
                 std::string* errore = nullptr);
+    // Several keys at once, in order, as so many Scrivi would set them, with one replacement of the file: all
+    // or none.
+    bool Scrivi(const std::vector<Valore>& valori, std::string* errore = nullptr);
 
-private:
+  private:
+    enum class Esito { Letto, Assente, Errore };
+    // The file's text, from the copy kept when the file has not changed since.
+    Esito Testo(std::string& testo, std::error_code& errore) const;
+
     std::filesystem::path percorso_;
+    struct Copia {
+        bool valida = false;
+        std::uintmax_t dimensione = 0;
+        std::filesystem::file_time_type ora;
+        std::string testo;
+    };
+    mutable Copia copia_;
 };
 
 } // namespace veltricanto

@@ -32,8 +32,9 @@ bool PostiFinestre::Scrivi(std::string_view sezione, Posizione posizione) {
         TestoTwips(posizione.alto).size() >= chiavi::CapacitaPosizione)
         return true;
     std::string errore;
-    if (profilo_.Scrivi(sezione, chiavi::Sinistra, TestoTwips(posizione.sinistra), &errore) &&
-        profilo_.Scrivi(sezione, chiavi::Alto, TestoTwips(posizione.alto), &errore))
+    const std::string sinistra = TestoTwips(posizione.sinistra);
+    const std::string alto = TestoTwips(posizione.alto);
+    if (profilo_.Scrivi({{sezione, chiavi::Sinistra, sinistra}, {sezione, chiavi::Alto, alto}}, &errore))
         return true;
     avvisi_.Avvisa(errore);
     return false;

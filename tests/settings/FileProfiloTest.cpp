@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -368,6 +371,33 @@ TEST_F(ProfiloTest, UnACapoNelTestoVieneRifiutato) {
         EXPECT_NE(errore.find(Percorso().string()), std::string::npos) << errore;
         EXPECT_EQ(Contenuto(), originale);
     }
+}
+
+TEST_F(ProfiloTest, PiuChiaviInUnaScritturaComeInScrittureSuccessive) {
+    ASSERT_TRUE(profilo_.Scrivi({{"A", "a", "1"}, {"B", "b", "2"}, {"a", "c", "3"}, {"A", "A", "4"}}));
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[A]\r\na=4\r\nc=3\r\n[B]\r\nb=2\r\n");
+    test::CartellaTemporanea altra;
+    FileProfilo unaAllaVolta(altra / "Cost.ini");
+    for (auto [sezione, chiave, valore] : {std::tuple{"A", "a", "1"}, std::tuple{"B", "b", "2"},
+                                           std::tuple{"a", "c", "3"}, std::tuple{"A", "A", "4"}})
+        ASSERT_TRUE(unaAllaVolta.Scrivi(sezione, chiave, valore));
+    EXPECT_EQ(altra.Leggi("Cost.ini"), cartella_.Leggi("Cost.ini"));
+    // One bad value and nothing is written.
+    EXPECT_FALSE(profilo_.Scrivi({{"A", "a", "5"}, {"B", "b", "due\nrighe"}}));
+    EXPECT_EQ(profilo_.Leggi("A", "a", "", 10), "4");
+}
+
+TEST_F(ProfiloTest, UnCambioFattoDaAltriVieneLetto) {
+    cartella_.Scrivi("Cost.ini", "[A]\r\na=1\r\n");
+    EXPECT_EQ(profilo_.Leggi("A", "a", "", 10), "1");
+    EXPECT_EQ(profilo_.Leggi("A", "a", "", 10), "1");
+    const auto prima = fs::last_write_time(Percorso());
+    cartella_.Scrivi("Cost.ini", "[A]\r\na=2\r\n"); // the same size
+    fs::last_write_time(Percorso(), prima + std::chrono::seconds(1));
+    EXPECT_EQ(profilo_.Leggi("A", "a", "", 10), "2");
+    ASSERT_TRUE(profilo_.Scrivi("A", "b", "3"));
+    EXPECT_EQ(profilo_.Leggi("A", "a", "", 10), "2");
+    EXPECT_EQ(FileProfilo(Percorso()).Leggi("A", "b", "", 10), "3");
 }
 
 TEST_F(ProfiloTest, UnFileDiSolaLetturaNonVieneSostituito) {
