@@ -88,14 +88,20 @@ std::vector<std::string_view> Righe(std::string_view testo) {
         testo.remove_prefix(Bom.size());
     }
     std::vector<std::string_view> righe;
-    while (!testo.empty()) {
-        const auto fine = testo.find_first_of("\r\n");
-        righe.push_back(testo.substr(0, fine));
-        if (fine == std::string_view::npos) {
-            break;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if (c != '\r' && c != '\n') {
+            continue;
         }
-        const bool crlf = testo[fine] == '\r' && fine + 1 < testo.size() && testo[fine + 1] == '\n';
-        testo.remove_prefix(fine + (crlf ? 2 : 1));
+        righe.push_back(testo.substr(inizio, i - inizio));
+        if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') {
+            ++i;
+        }
+        inizio = i + 1;
+    }
+    if (inizio < testo.size()) {
+        righe.push_back(testo.substr(inizio));
     }
     return righe;
 }
@@ -262,38 +268,50 @@ bool FileProfilo::Esiste() const {
     return std::filesystem::exists(percorso_, ec);
 }
 
-FileProfilo::Esito FileProfilo::Testo(std::string& testo, std::error_code& errore) const {
+void FileProfilo::Ricorda(std::uintmax_t dimensione, std::filesystem::file_time_type ora,
+                          std::string testo) const {
+    copia_.valida = true;
+    copia_.dimensione = dimensione;
+    copia_.ora = ora;
+    copia_.testo = std::move(testo);
+    copia_.righe = Righe(copia_.testo);
+}
+
+FileProfilo::Esito FileProfilo::Testo(const std::string*& testo, const std::vector<std::string_view>*& righe,
+                                      std::error_code& errore) const {
     std::error_code ec;
     const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, ec);
     const std::filesystem::file_time_type ora =
         ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, ec);
-    if (!ec && copia_.valida && copia_.dimensione == dimensione && copia_.ora == ora) {
-        testo = copia_.testo;
-        return Esito::Letto;
+    if (ec || !copia_.valida || copia_.dimensione != dimensione || copia_.ora != ora) {
+        copia_.valida = false;
+        std::string letto;
+        switch (LeggiTutto(percorso_, letto, errore)) {
+        case EsitoLettura::Letto:
+            break;
+        case EsitoLettura::Assente:
+            return Esito::Assente;
+        case EsitoLettura::Errore:
+            return Esito::Errore;
+        }
+        // Kept for the next reads only when the file did not change while it was read.
+        Ricorda(ec || letto.size() != dimensione ? 0 : dimensione, ora, std::move(letto));
+        copia_.valida = !ec && copia_.testo.size() == dimensione;
     }
-    copia_.valida = false;
-    switch (LeggiTutto(percorso_, testo, errore)) {
-    case EsitoLettura::Letto:
-        if (!ec && testo.size() == dimensione)
-            copia_ = Copia{true, dimensione, ora, testo};
-        return Esito::Letto;
-    case EsitoLettura::Assente:
-        return Esito::Assente;
-    case EsitoLettura::Errore:
-        break;
-    }
-    return Esito::Errore;
+    testo = &copia_.testo;
+    righe = &copia_.righe;
+    return Esito::Letto;
 }
 
 std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave,
                                std::string_view predefinito, std::size_t capacita) const {
-    std::string testo;
+    const std::string* testo = nullptr;
+    const std::vector<std::string_view>* righe = nullptr;
     std::error_code ec;
-    if (Testo(testo, ec) == Esito::Letto) {
-        const auto righe = Righe(testo);
-        const Posto posto = Cerca(righe, sezione, chiave);
+    if (Testo(testo, righe, ec) == Esito::Letto) {
+        const Posto posto = Cerca(*righe, sezione, chiave);
         if (posto.chiave) {
-            return Tagliato(SenzaVirgolette(Interpreta(righe[*posto.chiave]).valore), capacita);
+            return Tagliato(SenzaVirgolette(Interpreta((*righe)[*posto.chiave]).valore), capacita);
         }
     }
     while (!predefinito.empty() && Vuoto(predefinito.back())) {
@@ -316,15 +334,19 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
         }
     }
 
-    std::string vecchio;
+    const std::string* testo = nullptr;
+    const std::vector<std::string_view>* righeLette = nullptr;
     std::error_code ec;
-    if (Testo(vecchio, ec) == Esito::Errore) {
+    const Esito letto = Testo(testo, righeLette, ec);
+    if (letto == Esito::Errore) {
         // Never replace a file that could not be read: its other settings would be lost.
         return Fallito(errore, "Impossibile leggere", percorso_, ec.message());
     }
-
-    const bool conBom = std::string_view(vecchio).substr(0, Bom.size()) == Bom;
-    std::vector<std::string_view> righe = Righe(vecchio);
+    // Views into the kept copy, which stays as it is until the file has been written.
+    const std::string_view vecchio = letto == Esito::Letto ? std::string_view(*testo) : std::string_view();
+    const bool conBom = vecchio.substr(0, Bom.size()) == Bom;
+    std::vector<std::string_view> righe =
+        letto == Esito::Letto ? *righeLette : std::vector<std::string_view>();
     // The lines made here live in this list, which never moves them once made.
     std::vector<std::unique_ptr<std::string>> nuoveRighe;
     const auto nuova = [&](std::string riga) {
@@ -354,6 +376,11 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
         nuovo.append("\r\n");
     }
 
+    // A write that changes nothing (choosing the type already chosen) leaves the file alone.
+    if (letto == Esito::Letto && nuovo == vecchio) {
+        return true;
+    }
+
     // Write through a symbolic link to the file it names, rather than replacing the link.
     std::filesystem::path destinazione = percorso_;
     if (std::filesystem::is_symlink(percorso_, ec)) {
@@ -371,7 +398,7 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
     const auto ora =
         statoEc ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, statoEc);
     if (!statoEc && dimensione == nuovo.size())
-        copia_ = Copia{true, dimensione, ora, std::move(nuovo)};
+        Ricorda(dimensione, ora, std::move(nuovo));
     return true;
 }
 

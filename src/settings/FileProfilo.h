@@ -46,8 +46,10 @@ class FileProfilo {
 
   private:
     enum class Esito { Letto, Assente, Errore };
-    // The file's text, from the copy kept when the file has not changed since.
-    Esito Testo(std::string& testo, std::error_code& errore) const;
+    // The file's text and its lines, from the copy kept when the file has not changed since; valid until the
+    // next call.
+    Esito Testo(const std::string*& testo, const std::vector<std::string_view>*& righe,
+                std::error_code& errore) const;
 
     std::filesystem::path percorso_;
     struct Copia {
@@ -55,7 +57,9 @@ class FileProfilo {
         std::uintmax_t dimensione = 0;
         std::filesystem::file_time_type ora;
         std::string testo;
+        std::vector<std::string_view> righe; // into testo
     };
+    void Ricorda(std::uintmax_t dimensione, std::filesystem::file_time_type ora, std::string testo) const;
     mutable Copia copia_;
 };
 
