@@ -181,6 +181,10 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
         // libstdc++ throws from inside the iterator on a read error (a folder in place of the file). Read in
         // blocks: a character at a time took seconds on a settings file of many megabytes.
         testo.clear();
+        std::error_code ignorato;
+        const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ignorato);
+        if (!ignorato)
+            testo.reserve(static_cast<std::size_t>(dimensione));
         std::string blocco(1 << 16, '\0');
         while (in.read(blocco.data(), static_cast<std::streamsize>(blocco.size())) || in.gcount() > 0) {
             testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
@@ -295,8 +299,9 @@ FileProfilo::Esito FileProfilo::Testo(const std::string*& testo, const std::vect
             return Esito::Errore;
         }
         // Kept for the next reads only when the file did not change while it was read.
-        Ricorda(ec || letto.size() != dimensione ? 0 : dimensione, ora, std::move(letto));
-        copia_.valida = !ec && copia_.testo.size() == dimensione;
+        const bool intero = !ec && letto.size() == dimensione;
+        Ricorda(dimensione, ora, std::move(letto));
+        copia_.valida = intero;
     }
     testo = &copia_.testo;
     righe = &copia_.righe;
@@ -371,6 +376,7 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
     }
 
     std::string nuovo = conBom ? std::string(Bom) : std::string();
+    nuovo.reserve(vecchio.size() + 2 * righe.size() + 64);
     for (const auto riga : righe) {
         nuovo.append(riga);
         nuovo.append("\r\n");
