@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
-
-#include <unistd.h>
 
 namespace veltricanto::fuzz {
 
 inline std::filesystem::path FileDiProva(const char* nome, const std::uint8_t* dati, std::size_t dimensione) {
     static const std::filesystem::path cartella = [] {
-        const auto c =
-            std::filesystem::temp_directory_path() / ("veltricanto-fuzz-" + std::to_string(::getpid()));
+        const auto c = std::filesystem::temp_directory_path() /
+                       ("veltricanto-fuzz-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(c);
         return c;
     }();
