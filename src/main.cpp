@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -75,9 +76,18 @@ int main(int argc, char** argv) {
         separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 
+    // A logout, a shutdown or a kill request saves exactly what Quit saves. Caught from before the start-up's
+    // writes, so a request that comes meanwhile waits for the event loop instead of cutting a write short; a
+    // session's save request is the window's own business, since it saves without quitting.
+    QPointer<Cost> principale;
+    GestoreSegnali segnali([&principale] {
+        if (principale)
+            principale->close();
+    });
     Cost cost(contatore, posti,
               ServiziStatistiche{registro, orologio, separatoreDecimale, conferma, stampante, avvisi},
               LeggiStatoMemoria);
+    principale = &cost;
     conferma.ImpostaGenitore(&cost);
     avvisi.ImpostaGenitore(&cost);
     if (!cost.Avviato()) {
@@ -85,10 +95,6 @@ int main(int argc, char** argv) {
         return 1; // without its call log the meter would lose calls
     }
     cost.show();
-
-    // A logout, a shutdown or a kill request saves exactly what Quit saves; a session's save request is the
-    // window's own business, since it saves without quitting.
-    GestoreSegnali segnali([&cost] { cost.close(); });
     const int esito = app.exec();
     avvisi.Mostra(); // what Quit could not save is told before the program goes
     return esito;
