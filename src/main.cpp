@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(risorse);
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));
+    // The same id as the menu entry's file, so the desktop matches the window with its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.veltricanto.Veltricanto"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     const QString titolo = QStringLiteral("Veltricanto");
 

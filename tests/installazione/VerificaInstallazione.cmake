@@ -1,0 +1,34 @@
+# Installs the build into a fresh folder, as a package would, and checks what lands there: exactly the program,
+# its menu entry, its icons and its AppStream data, the last two valid for the desktop's own tools.
+# cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -P VerificaInstallazione.cmake
+file(REMOVE_RECURSE ${DESTINAZIONE})
+set(ENV{DESTDIR} ${DESTINAZIONE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr RESULT_VARIABLE esito OUTPUT_QUIET)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(ID it.veltricanto.Veltricanto)
+set(attesi usr/bin/veltricanto usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
+           usr/share/icons/hicolor/scalable/apps/${ID}.svg)
+foreach(lato 16 32 48 64 128 256)
+  list(APPEND attesi usr/share/icons/hicolor/${lato}x${lato}/apps/${ID}.png)
+endforeach()
+list(SORT attesi)
+file(GLOB_RECURSE trovati RELATIVE ${DESTINAZIONE} ${DESTINAZIONE}/*)
+list(SORT trovati)
+if(NOT trovati STREQUAL attesi)
+  message(FATAL_ERROR "installed: ${trovati}\nexpected: ${attesi}")
+endif()
+
+execute_process(COMMAND desktop-file-validate ${DESTINAZIONE}/usr/share/applications/${ID}.desktop
+                RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "desktop-file-validate failed")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net ${DESTINAZIONE}/usr/share/metainfo/${ID}.metainfo.xml
+                RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate failed")
+endif()
+message("1 passed, 0 failed")
