@@ -1,5 +1,6 @@
 # Installs the build into a fresh folder, as a package would, and checks what lands there: exactly the program,
-# its menu entry, its icons and its AppStream data, the last two valid for the desktop's own tools.
+# its menu entry, its icons, its AppStream data and the package's documents; the entry and the data valid for the
+# desktop's own tools.
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -P VerificaInstallazione.cmake
 file(REMOVE_RECURSE ${DESTINAZIONE})
 set(ENV{DESTDIR} ${DESTINAZIONE})
@@ -10,7 +11,8 @@ endif()
 
 set(ID it.veltricanto.Veltricanto)
 set(attesi usr/bin/veltricanto usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
-           usr/share/icons/hicolor/scalable/apps/${ID}.svg)
+           usr/share/icons/hicolor/scalable/apps/${ID}.svg usr/share/doc/veltricanto/copyright
+           usr/share/doc/veltricanto/changelog.gz usr/share/man/man1/veltricanto.1.gz)
 foreach(lato 16 32 48 64 128 256)
   list(APPEND attesi usr/share/icons/hicolor/${lato}x${lato}/apps/${ID}.png)
 endforeach()
