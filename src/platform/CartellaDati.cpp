@@ -19,6 +19,23 @@ bool Scrivibile(const QString& cartella) {
     return prova.open();
 }
 
+// Where an installed program lives: the system's own folders, read-only to users by design (and writable to
+// root, who must not find his calls among the system's programs).
+bool CartellaDiSistema(const QString& cartella) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(cartella);
+    return false;
+#else
+    const QString percorso = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+    for (const QString& sistema :
+         {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/opt")}) {
+        if (percorso == sistema || percorso.startsWith(sistema + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+#endif
+}
+
 } // namespace
 
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
@@ -63,8 +80,12 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
 }
 
 SceltaCartella CartellaDatiPredefinita() {
-    return ScegliCartellaDati(QCoreApplication::applicationDirPath(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), Scrivibile);
+    const QString delProgramma = QCoreApplication::applicationDirPath();
+    return ScegliCartellaDati(delProgramma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              [&delProgramma](const QString& cartella) {
+                                  return Scrivibile(cartella) &&
+                                         !(cartella == delProgramma && CartellaDiSistema(cartella));
+                              });
 }
 
 BloccoIstanza::BloccoIstanza(const QString& cartella)

@@ -14,10 +14,11 @@ struct SceltaCartella {
     QString avviso;   // what the user must be told about the choice, once; empty when nothing
 };
 
-// The program's own folder when it can be written, as users of the program have always found the files there;
-// otherwise the user's data folder, created when missing. When the program's folder holds the files but
-// cannot be written, and the user's folder has none yet, the files are copied there first, so no total and no
-// call is left behind; `avviso` then says which folder is used and why.
+// The program's own folder when it can be written and is not one of the system's (an installed program's
+// /usr/bin), as users of the program have always found the files there; otherwise the user's data folder,
+// created when missing. When the program's folder holds the files but cannot be written, and the user's
+// folder has none yet, the files are copied there first, so no total and no call is left behind; `avviso`
+// then says which folder is used and why.
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
