@@ -2,7 +2,7 @@
 
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
-#include "settings/ValoreNumerico.h"
+#include "stats/CampiRecord.h"
 #include "stats/Ricerca.h"
 
 #include <algorithm>
@@ -44,17 +44,11 @@ std::string DueCaratteri(long numero) {
     return numero >= 1 && numero <= 9 ? " " + TestoIntero(numero) : TestoIntero(numero);
 }
 
-std::string Parte(const std::string& testo, std::size_t da, std::size_t quanti) {
-    return da < testo.size() ? testo.substr(da, quanti) : std::string();
-}
-
-long NumeroIn(const std::string& testo, std::size_t da, std::size_t quanti) {
-    return static_cast<long>(ValoreNumerico(Parte(testo, da, quanti)));
-}
-
 // A stored "yyyy/mm/dd" printed as dd/mm/yyyy.
-std::string DataStampata(const std::string& data) {
-    return Parte(data, 8, 2) + "/" + Parte(data, 5, 2) + "/" + Parte(data, 0, 4);
+std::string DataStampata(std::string_view data) {
+    std::string testo(Pezzo(data, 8, 2));
+    testo.append("/").append(Pezzo(data, 5, 2)).append("/").append(Pezzo(data, 0, 4));
+    return testo;
 }
 
 struct Somme {
@@ -74,8 +68,7 @@ class Rapporto {
         if (righe_ > RighePerPagina || !CiStanno(2)) // the call and, maybe, its subtotal
             NuovaPagina();
         giorno_ = NumeroIn(record.DataRec, 8, 2);
-        giornata_.durata.Aggiungi(NumeroIn(record.DurataRec, 0, 2), NumeroIn(record.DurataRec, 3, 2),
-                                  NumeroIn(record.DurataRec, 6, 2));
+        AggiungiDurata(giornata_.durata, record.DurataRec);
         giornata_.scatti += record.ScattiRec;
         giornata_.costo += record.CostoRec;
 
@@ -122,13 +115,8 @@ class Rapporto {
              TogliZeri(FormatoNumerico(static_cast<double>(mese_Somme.scatti), "000", separatore_)) +
              Spazi(3) + TogliZeri(FormatoNumerico(mese_Somme.costo, "0000000.00", separatore_)));
 
-        const long secondi =
-            mese_Somme.durata.Ore() * 3600 + mese_Somme.durata.Minuti() * 60 + mese_Somme.durata.Secondi();
-        const auto secondiMedi = static_cast<long>(ArrotondaPari(static_cast<double>(secondi) / giorni_));
-        DurataSommata durataMedia;
-        durataMedia.Aggiungi(secondiMedi / 3600, secondiMedi % 3600 / 60, secondiMedi % 60);
         const float scattiMedi = static_cast<float>(mese_Somme.scatti) / static_cast<float>(giorni_);
-        Riga(" MEDIA GIORNALIERA" + Spazi(45) + durataMedia.Testo() + Spazi(3) +
+        Riga(" MEDIA GIORNALIERA" + Spazi(45) + DurataMedia(mese_Somme.durata, giorni_).Testo() + Spazi(3) +
              TogliZeri(FormatoNumerico(scattiMedi, "000.00", separatore_)) + Spazi(3) +
              TogliZeri(FormatoNumerico(mese_Somme.costo / giorni_, "0000000.00", separatore_)));
         s_.ImpostaGrassetto(false);

@@ -3,6 +3,7 @@
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
 #include "settings/ValoreNumerico.h"
+#include "stats/CampiRecord.h"
 #include "stats/Ricerca.h"
 
 #include <algorithm>
@@ -40,15 +41,6 @@ constexpr int ColonnaCosto = 5;
 
 constexpr std::size_t LunghezzaGiorno = 10; // "yyyy/mm/dd"
 constexpr std::size_t LunghezzaMese = 7;    // "yyyy/mm"
-
-// Characters `da` to `da + quanti - 1` counted from 0, or as many of them as the text has.
-std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti) {
-    return da < testo.size() ? testo.substr(da, quanti) : std::string_view{};
-}
-
-long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti) {
-    return static_cast<long>(ValoreNumerico(Pezzo(testo, da, quanti)));
-}
 
 // The selectors only ever hold digits; anything else, or a number too long to be a date's, names no day.
 std::optional<long> NumeroScelto(std::string_view testo, long minimo, long massimo) {
@@ -125,11 +117,7 @@ void ScriviSomme(Griglia& griglia, int riga, const Somme& somme, char separatore
 }
 
 void ScriviMedie(Griglia& griglia, const Somme& mese, long giorni, char separatoreDecimale) {
-    const long secondiMese = mese.durata.Ore() * 3600 + mese.durata.Minuti() * 60 + mese.durata.Secondi();
-    const auto secondiMedi = static_cast<long>(ArrotondaPari(static_cast<double>(secondiMese) / giorni));
-    DurataSommata durataMedia;
-    durataMedia.Aggiungi(secondiMedi / 3600, secondiMedi % 3600 / 60, secondiMedi % 60);
-    griglia.ImpostaTesto(RigaMedia, 1, durataMedia.Testo());
+    griglia.ImpostaTesto(RigaMedia, 1, DurataMedia(mese.durata, giorni).Testo());
 
     // Counts and pulses are averaged in single precision and the cost in double, which decides the last
     // decimal shown in a few cases.
@@ -224,8 +212,7 @@ void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelt
             griglia.ImpostaTesto(riga, ColonnaOre, testoDurata);
             // Summed from the shown text, so a time written without leading zeros ("9.05.03") adds up as
             // shown.
-            durata.Aggiungi(NumeroIn(testoDurata, 0, 2), NumeroIn(testoDurata, 3, 2),
-                            NumeroIn(testoDurata, 6, 2));
+            AggiungiDurata(durata, testoDurata);
             griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(record->ScattiRec));
             griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(record->CostoRec, separatoreDecimale));
             scatti += record->ScattiRec;
@@ -288,8 +275,7 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
         }
         const std::string data = record->DataRec;
         numeroGiorno = NumeroIn(data, 8, 2);
-        giorno.durata.Aggiungi(NumeroIn(record->DurataRec, 0, 2), NumeroIn(record->DurataRec, 3, 2),
-                               NumeroIn(record->DurataRec, 6, 2));
+        AggiungiDurata(giorno.durata, record->DurataRec);
         giorno.chiamate += 1;
         giorno.scatti += record->ScattiRec;
         giorno.costo += record->CostoRec;

@@ -1,0 +1,27 @@
+#include "stats/CampiRecord.h"
+
+#include "settings/ValoreNumerico.h"
+
+namespace veltricanto {
+
+std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return da < testo.size() ? testo.substr(da, quanti) : std::string_view{};
+}
+
+long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return static_cast<long>(ValoreNumerico(Pezzo(testo, da, quanti)));
+}
+
+void AggiungiDurata(DurataSommata& somma, std::string_view durata) {
+    somma.Aggiungi(NumeroIn(durata, 0, 2), NumeroIn(durata, 3, 2), NumeroIn(durata, 6, 2));
+}
+
+DurataSommata DurataMedia(const DurataSommata& totale, long giorni) {
+    const long secondi = totale.Ore() * 3600 + totale.Minuti() * 60 + totale.Secondi();
+    const auto media = static_cast<long>(ArrotondaPari(static_cast<double>(secondi) / giorni));
+    DurataSommata durata;
+    durata.Aggiungi(media / 3600, media % 3600 / 60, media % 60);
+    return durata;
+}
+
+} // namespace veltricanto
