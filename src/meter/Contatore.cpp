@@ -248,21 +248,21 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.CostoRec = ValoreNumerico(testi_.CostoL);
 
     std::string errore;
-    if (registro_.Scrivi(chiamata_.NumeroRecord, record, &errore)) {
-        ultimoAvvisoRegistro_.clear();
-        // The totals follow the log: a crash loses neither, and they agree up to the last record written. A
-        // failure is said once, not at every pulse, until a save succeeds again.
-        const std::vector<std::string> errori = totali_.Salva(profilo_);
-        if (errori.empty()) {
-            ultimoAvvisoTotali_.clear();
-        } else if (errori.front() != ultimoAvvisoTotali_) {
-            ultimoAvvisoTotali_ = errori.front();
-            Avvisa(errori);
-        }
-    } else if (errore != ultimoAvvisoRegistro_) {
-        // Said once, not at every pulse, until a write succeeds again.
-        ultimoAvvisoRegistro_ = errore;
-        Avvisa(errore);
+    const bool scritto = registro_.Scrivi(chiamata_.NumeroRecord, record, &errore);
+    AvvisaUnaVolta(scritto ? std::vector<std::string>{} : std::vector<std::string>{errore},
+                   ultimoAvvisoRegistro_);
+    // The totals follow the log: a crash loses neither, and they agree up to the last record written.
+    if (scritto)
+        AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+}
+
+// A failure repeated at every pulse is said once, until the write succeeds again.
+void Contatore::AvvisaUnaVolta(const std::vector<std::string>& errori, std::string& ultimo) {
+    if (errori.empty()) {
+        ultimo.clear();
+    } else if (errori.front() != ultimo) {
+        ultimo = errori.front();
+        Avvisa(errori);
     }
 }
 

@@ -124,6 +124,7 @@ class Contatore : public ImpostazioniInUso {
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
     void Avvisa(const std::string& testo);
     void Avvisa(const std::vector<std::string>& testi);
+    void AvvisaUnaVolta(const std::vector<std::string>& errori, std::string& ultimo);
     void Notifica();
 
     FileProfilo& profilo_;
