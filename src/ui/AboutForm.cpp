@@ -3,6 +3,7 @@
 #include "about/FigureMemoria.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "ui/Caratteri.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -27,13 +28,6 @@ constexpr Posizione PostoDisegnato{1185, 1680};
 constexpr double LarghezzaInterna = 4335;
 constexpr double AltezzaInterna = 3240;
 
-QFont FontFinestra() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif); // where the old face is missing, a plain sans takes its place
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QFont Grassetto(QFont font, bool sottolineato = false) {
     font.setBold(true);
     font.setUnderline(sottolineato);
@@ -51,7 +45,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     setWindowTitle(QStringLiteral("About"));
     const QIcon icona(QStringLiteral(":/icona.svg"));
     setWindowIcon(icona);
-    setFont(FontFinestra());
+    setFont(FontSansSerif(8.25));
     const double dpi = DpiLogico(this);
     setFixedSize(PixelDaTwips(LarghezzaInterna, dpi), PixelDaTwips(AltezzaInterna, dpi));
 

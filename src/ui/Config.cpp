@@ -6,6 +6,7 @@
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "ui/Caratteri.h"
 #include "ui/SceltaFile.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -132,8 +133,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1_->setLineWidth(1);
     label1_->setAlignment(Qt::AlignCenter);
-    QFont carattere(QStringLiteral("Times New Roman"), 12, QFont::Bold);
-    label1_->setFont(carattere);
+    label1_->setFont(FontTimes(12, true));
     QPalette rosso = label1_->palette();
     rosso.setColor(QPalette::WindowText, Qt::red);
     label1_->setPalette(rosso);

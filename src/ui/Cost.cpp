@@ -2,6 +2,7 @@
 
 #include "settings/ChiaviProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "ui/Caratteri.h"
 #include "ui/Config.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr double LarghezzaTwips = 4695;
 constexpr double AltezzaTwips = 2895;
 constexpr Posizione PosizioneProgetto{8730, 8730};
-
-QFont FontTimes(double punti, bool grassetto = false) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(punti);
-    font.setBold(grassetto);
-    return font;
-}
 
 enum class Bordo { Nessuno, Singolo };
 

@@ -7,6 +7,7 @@
 #include "settings/PostiFinestre.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
+#include "ui/Caratteri.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -33,25 +34,11 @@ namespace {
 
 constexpr Posizione PostoDisegnato{1815, 2310};
 
-QFont FontEtichette() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif); // where the old face is missing, a plain sans takes its place
-    font.setPointSizeF(9.75);
-    return font;
-}
-
-QFont FontFinestra() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
                      const std::vector<std::string>& voci) {
     auto* selettore = new QComboBox(genitore);
     selettore->setObjectName(nome);
-    selettore->setFont(FontFinestra());
+    selettore->setFont(FontSansSerif(8.25));
     PosizionaInTwips(selettore, l, t, w, h);
     for (const std::string& voce : voci)
         selettore->addItem(DaUtf8(voce));
@@ -65,7 +52,7 @@ QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t,
 void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t) {
     auto* etichetta = new QLabel(testo, genitore);
     etichetta->setObjectName(nome);
-    etichetta->setFont(FontEtichette());
+    etichetta->setFont(FontSansSerif(9.75));
     PosizionaInTwips(etichetta, l, t, 615, 255);
     // Today's fonts draw "Giorno" wider than the label was made for.
     etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());
@@ -172,7 +159,7 @@ QTableView* StatColl::CreaTabella(QWidget* pannello, ModelloGriglia* modello, co
     tabella->setSelectionMode(QAbstractItemView::NoSelection);
     tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella->setWordWrap(false);
-    const QFont font = FontFinestra();
+    const QFont font = FontSansSerif(8.25);
     tabella->setFont(font);
     tabella->horizontalHeader()->setFont(font);
     tabella->verticalHeader()->setDefaultSectionSize(tabella->fontMetrics().height() + 4);
