@@ -272,22 +272,29 @@ bool FileProfilo::Esiste() const {
     return std::filesystem::exists(percorso_, ec);
 }
 
-void FileProfilo::Ricorda(std::uintmax_t dimensione, std::filesystem::file_time_type ora,
-                          std::string testo) const {
-    copia_.valida = true;
-    copia_.dimensione = dimensione;
-    copia_.ora = ora;
+std::optional<FileProfilo::Stato> FileProfilo::StatoDelFile() const {
+    std::error_code ec;
+    Stato stato;
+    stato.dimensione = std::filesystem::file_size(percorso_, ec);
+    if (!ec)
+        stato.ora = std::filesystem::last_write_time(percorso_, ec);
+    return ec ? std::nullopt : std::optional<Stato>(stato);
+}
+
+void FileProfilo::Ricorda(const std::optional<Stato>& stato, std::string testo) const {
+    // A copy is worth keeping only when it is the file as it stands: the file's size and time taken around
+    // it.
+    copia_.valida = stato && stato->dimensione == testo.size();
+    copia_.stato = stato.value_or(Stato{});
     copia_.testo = std::move(testo);
     copia_.righe = Righe(copia_.testo);
 }
 
 FileProfilo::Esito FileProfilo::Testo(const std::string*& testo, const std::vector<std::string_view>*& righe,
                                       std::error_code& errore) const {
-    std::error_code ec;
-    const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, ec);
-    const std::filesystem::file_time_type ora =
-        ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, ec);
-    if (ec || !copia_.valida || copia_.dimensione != dimensione || copia_.ora != ora) {
+    const std::optional<Stato> stato = StatoDelFile();
+    if (!stato || !copia_.valida || copia_.stato.dimensione != stato->dimensione ||
+        copia_.stato.ora != stato->ora) {
         copia_.valida = false;
         std::string letto;
         switch (LeggiTutto(percorso_, letto, errore)) {
@@ -298,10 +305,7 @@ FileProfilo::Esito FileProfilo::Testo(const std::string*& testo, const std::vect
         case EsitoLettura::Errore:
             return Esito::Errore;
         }
-        // Kept for the next reads only when the file did not change while it was read.
-        const bool intero = !ec && letto.size() == dimensione;
-        Ricorda(dimensione, ora, std::move(letto));
-        copia_.valida = intero;
+        Ricorda(stato, std::move(letto));
     }
     testo = &copia_.testo;
     righe = &copia_.righe;
@@ -399,12 +403,7 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
     if (!SostituisciFile(destinazione, nuovo, ec)) {
         return Fallito(errore, Scrivere, percorso_, ec.message());
     }
-    std::error_code statoEc;
-    const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, statoEc);
-    const auto ora =
-        statoEc ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(percorso_, statoEc);
-    if (!statoEc && dimensione == nuovo.size())
-        Ricorda(dimensione, ora, std::move(nuovo));
+    Ricorda(StatoDelFile(), std::move(nuovo));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -52,14 +53,18 @@ class FileProfilo {
                 std::error_code& errore) const;
 
     std::filesystem::path percorso_;
-    struct Copia {
-        bool valida = false;
+    struct Stato {
         std::uintmax_t dimensione = 0;
         std::filesystem::file_time_type ora;
+    };
+    std::optional<Stato> StatoDelFile() const;
+    struct Copia {
+        bool valida = false;
+        Stato stato;
         std::string testo;
         std::vector<std::string_view> righe; // into testo
     };
-    void Ricorda(std::uintmax_t dimensione, std::filesystem::file_time_type ora, std::string testo) const;
+    void Ricorda(const std::optional<Stato>& stato, std::string testo) const;
     mutable Copia copia_;
 };
 
