@@ -6,7 +6,7 @@ set(VELTRICANTO_STRATI
   "platform"
   "settings,calllog"
   "config,about,stats"
-  "meter"
+  "meter,logtool"
   "ui"
 )
 

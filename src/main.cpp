@@ -8,6 +8,7 @@
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/OrologioSistema.h"
+#include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -68,10 +68,7 @@ int main(int argc, char** argv) {
     AvvisiQt avvisi;
     StampanteQt stampante(cartella);
 
-    const QString separatore = QLocale::system().decimalPoint();
-    const char separatoreDecimale = separatore.size() == 1 && separatore.at(0).unicode() < 128
-                                        ? static_cast<char>(separatore.at(0).unicode())
-                                        : '.';
+    const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(
         profilo, registro,
         ServiziContatore{&orologio, &avvio, &conferma, &avvisi, [] { QCoreApplication::processEvents(); }},

@@ -12,6 +12,13 @@ namespace veltricanto {
 inline constexpr std::size_t LunghezzaRecord = 44;
 inline constexpr long NumeroRecordMassimo = 32767; // the header keeps the count in 16 bits
 
+// The last record in use in a log of `recordInteri` whole records. The records themselves say how many there
+// are: a run that ended without Quit left calls past the header's count, and a damaged header may claim
+// records that are not there (and a full log that is not full).
+inline long UltimoRecordInUso(long recordInteri) {
+    return recordInteri < 1 ? 1 : (recordInteri > NumeroRecordMassimo ? NumeroRecordMassimo : recordInteri);
+}
+
 struct RecordChiamata {
     std::string DataRec;      // 10 characters, "yyyy/mm/dd"
     std::string OraInizioRec; // 8 characters

@@ -66,10 +66,7 @@ bool RegistroChiamate::Apri(std::string* errore) {
                             std::strerror(codice));
         return false;
     }
-    // The records themselves say how many there are: a run that ended without Quit left calls past the
-    // header's count, and a damaged header may claim records that are not there (and a full log that is not
-    // full).
-    ultimoRecord_ = std::min(std::max(1L, RecordInteri()), NumeroRecordMassimo);
+    ultimoRecord_ = UltimoRecordInUso(RecordInteri());
     const auto intestazione = Leggi(1);
     intestazioneNelFile_ = intestazione ? intestazione->ScattiRec : -1;
     return true;

@@ -55,4 +55,10 @@ std::string DataSchermoDaSalvata(std::string_view salvata) {
     return testo;
 }
 
+int GiorniDelMese(int mese, int anno) {
+    static constexpr int Giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+    return mese == 2 && bisestile ? 29 : Giorni[mese - 1];
+}
+
 } // namespace veltricanto

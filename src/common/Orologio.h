@@ -39,4 +39,7 @@ std::string DataSchermo(const DataOra& momento);
 // "dd/mm/yy" from a stored "mm-dd-yyyy", by position.
 std::string DataSchermoDaSalvata(std::string_view salvata);
 
+// The days of `mese` (1 to 12) in `anno` of the Gregorian calendar.
+int GiorniDelMese(int mese, int anno);
+
 } // namespace veltricanto

@@ -79,13 +79,37 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                  daCopiare.join(QStringLiteral(" e ")))};
 }
 
+// The system's folders are never the program's data folder: asked first, so no probe is ever written there.
+std::function<bool(const QString&)> ScrivibileDalProgramma(const QString& delProgramma) {
+    return [delProgramma](const QString& cartella) {
+        return !(cartella == delProgramma && CartellaDiSistema(cartella)) && Scrivibile(cartella);
+    };
+}
+
 SceltaCartella CartellaDatiPredefinita() {
     const QString delProgramma = QCoreApplication::applicationDirPath();
     return ScegliCartellaDati(delProgramma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                              [&delProgramma](const QString& cartella) {
-                                  return Scrivibile(cartella) &&
-                                         !(cartella == delProgramma && CartellaDiSistema(cartella));
-                              });
+                              ScrivibileDalProgramma(delProgramma));
+}
+
+QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
+                              const std::function<bool(const QString&)>& scrivibile) {
+    if (scrivibile(delProgramma))
+        return delProgramma;
+    const QString registro = QStringLiteral("costi.rec");
+    if (!QDir(dellUtente).exists(registro) && QDir(delProgramma).exists(registro))
+        return delProgramma;
+    return dellUtente;
+}
+
+QString CartellaDatiPredefinitaDaLeggere() {
+    const QString delProgramma = QCoreApplication::applicationDirPath();
+    return CartellaDatiDaLeggere(delProgramma,
+                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                 [&delProgramma](const QString& cartella) {
+                                     // Only the program's own folder is tried, and never created.
+                                     return QFileInfo(cartella).isDir() && ScrivibileDalProgramma(delProgramma)(cartella);
+                                 });
 }
 
 BloccoIstanza::BloccoIstanza(const QString& cartella)

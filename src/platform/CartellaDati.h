@@ -23,6 +23,13 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
 
+// The same folder found without creating or copying anything, for a program that only reads the files: the
+// user's folder stands in for the program's when the program's cannot be written, unless the program's still
+// holds the log and the user's does not (the window program copies it over only when it next starts).
+QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
+                              const std::function<bool(const QString&)>& scrivibile);
+QString CartellaDatiPredefinitaDaLeggere();
+
 // Held for the whole run. Acquisisci fails when another running copy holds the lock on the same folder, or
 // when the lock cannot be made at all (a full disk, something else under its name): Motivo() then says which.
 class BloccoIstanza {

@@ -72,4 +72,25 @@ long Ricerca(VistaRegistro& registro, std::string_view dataDaCercare, bool soloM
     }
 }
 
+void PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
+                     const std::function<void(long numero, const RecordChiamata& record)>& funzione) {
+    if (periodo.empty()) {
+        for (long numero = 2; numero <= registro.UltimoRecord(); ++numero) {
+            const std::optional<RecordChiamata> record = registro.Leggi(numero);
+            if (!record)
+                return;
+            funzione(numero, *record);
+        }
+        return;
+    }
+    long numero = Ricerca(registro, periodo, periodo.size() == LunghezzaMese);
+    if (numero < 2)
+        return;
+    for (std::optional<RecordChiamata> record = registro.Leggi(numero); record; record = registro.Leggi(++numero)) {
+        if (std::string_view(record->DataRec).substr(0, periodo.size()) > periodo)
+            return;
+        funzione(numero, *record);
+    }
+}
+
 } // namespace veltricanto

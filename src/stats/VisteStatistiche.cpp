@@ -2,6 +2,7 @@
 
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
+#include "common/Orologio.h"
 #include "settings/ValoreNumerico.h"
 #include "stats/CampiRecord.h"
 #include "stats/Ricerca.h"
@@ -63,15 +64,6 @@ std::optional<long> NumeroMese(std::string_view nome) {
     return static_cast<long>(trovato - NomiMesi.begin()) + 1;
 }
 
-bool Bisestile(long anno) {
-    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
-}
-
-long GiorniDelMese(long mese, long anno) {
-    constexpr std::array<long, 12> Giorni = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return mese == 2 && Bisestile(anno) ? 29 : Giorni[static_cast<std::size_t>(mese - 1)];
-}
-
 std::string QuattroCifre(long anno) {
     const std::string cifre = TestoIntero(anno);
     return std::string(cifre.size() < 4 ? 4 - cifre.size() : 0, '0') + cifre;
@@ -94,7 +86,7 @@ std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
     if (!mese || !anno) {
         return std::nullopt;
     }
-    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(*mese, *anno));
+    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(static_cast<int>(*mese), static_cast<int>(*anno)));
     if (!giorno) {
         return std::nullopt;
     }
@@ -197,33 +189,28 @@ void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelt
     double costo = 0;
 
     const std::optional<std::string> cercato = TestoGiorno(scelto);
-    long numero = cercato ? Ricerca(registro, *cercato, false) : 0;
-    if (numero >= 2) {
-        int riga = 1;
-        for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;
-             record = registro.Leggi(++numero)) {
-            if (std::string_view(record->DataRec).substr(0, LunghezzaGiorno) > *cercato) {
-                break;
-            }
+    int riga = 1;
+    if (cercato) {
+        PerOgniChiamata(registro, *cercato, [&](long, const RecordChiamata& record) {
             griglia.ImpostaTesto(riga, 0, TestoIntero(riga));
-            griglia.ImpostaTesto(riga, 1, FormatoOrario(record->OraInizioRec));
-            griglia.ImpostaTesto(riga, 2, FormatoOrario(record->OraFineRec));
-            const std::string testoDurata = FormatoOrario(record->DurataRec);
+            griglia.ImpostaTesto(riga, 1, FormatoOrario(record.OraInizioRec));
+            griglia.ImpostaTesto(riga, 2, FormatoOrario(record.OraFineRec));
+            const std::string testoDurata = FormatoOrario(record.DurataRec);
             griglia.ImpostaTesto(riga, ColonnaOre, testoDurata);
             // Summed from the shown text, so a time written without leading zeros ("9.05.03") adds up as
             // shown.
             AggiungiDurata(durata, testoDurata);
-            griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(record->ScattiRec));
-            griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(record->CostoRec, separatoreDecimale));
-            scatti += record->ScattiRec;
-            costo += record->CostoRec;
+            griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(record.ScattiRec));
+            griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(record.CostoRec, separatoreDecimale));
+            scatti += record.ScattiRec;
+            costo += record.CostoRec;
 
             ++riga;
             // One row ahead of the counter: the row under the last call stays empty.
             if (riga >= griglia.Righe()) {
                 griglia.ImpostaRighe(riga + 1);
             }
-        }
+        });
     }
 
     griglia.ImpostaRighe(griglia.Righe() + 1);
@@ -246,17 +233,13 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
     long giorni = 0;
 
     const std::optional<std::string> cercato = TestoMese(scelto.mese, scelto.anno);
-    long numero = cercato ? Ricerca(registro, *cercato, true) : 0;
-    std::optional<RecordChiamata> record;
-    if (numero >= 2) {
-        record = registro.Leggi(numero);
-    }
 
     Somme giorno;
-    long numeroGiorno = 0;
+    std::optional<std::string> dataDelGiorno;
     auto chiudiGiorno = [&] {
         ++giorni;
         // A damaged date may name no day of a month: its calls still count in the month, but have no row.
+        const long numeroGiorno = NumeroIn(*dataDelGiorno, 8, 2);
         if (numeroGiorno >= 1 && numeroGiorno <= 31) {
             ScriviSomme(griglia, static_cast<int>(numeroGiorno), giorno, separatoreDecimale);
         }
@@ -265,25 +248,25 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
         mese.scatti += giorno.scatti;
         mese.costo += giorno.costo;
         giorno = Somme{};
+        dataDelGiorno.reset();
     };
 
     // A day ends where the date changes, so a day met in two separate runs (a log out of order) has its row
     // written twice, the second run's sums replacing the first's, while the month counts both.
-    while (record) {
-        if (std::string_view(record->DataRec).substr(0, LunghezzaMese) > *cercato) {
-            break;
-        }
-        const std::string data = record->DataRec;
-        numeroGiorno = NumeroIn(data, 8, 2);
-        AggiungiDurata(giorno.durata, record->DurataRec);
-        giorno.chiamate += 1;
-        giorno.scatti += record->ScattiRec;
-        giorno.costo += record->CostoRec;
-
-        record = registro.Leggi(++numero);
-        if (!record || record->DataRec != data) {
-            chiudiGiorno();
-        }
+    if (cercato) {
+        PerOgniChiamata(registro, *cercato, [&](long, const RecordChiamata& record) {
+            if (dataDelGiorno && record.DataRec != *dataDelGiorno) {
+                chiudiGiorno();
+            }
+            dataDelGiorno = record.DataRec;
+            AggiungiDurata(giorno.durata, record.DurataRec);
+            giorno.chiamate += 1;
+            giorno.scatti += record.ScattiRec;
+            giorno.costo += record.CostoRec;
+        });
+    }
+    if (dataDelGiorno) {
+        chiudiGiorno();
     }
 
     ScriviSomme(griglia, RigaTotale, mese, separatoreDecimale);

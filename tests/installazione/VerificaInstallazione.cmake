@@ -10,9 +10,10 @@ if(NOT esito EQUAL 0)
 endif()
 
 set(ID it.veltricanto.Veltricanto)
-set(attesi usr/bin/veltricanto usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
+set(attesi usr/bin/veltricanto usr/bin/veltricanto-registro usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
            usr/share/icons/hicolor/scalable/apps/${ID}.svg usr/share/doc/veltricanto/copyright
-           usr/share/doc/veltricanto/changelog.gz usr/share/man/man1/veltricanto.1.gz)
+           usr/share/doc/veltricanto/changelog.gz usr/share/man/man1/veltricanto.1.gz
+           usr/share/man/man1/veltricanto-registro.1.gz)
 foreach(lato 16 32 48 64 128 256)
   list(APPEND attesi usr/share/icons/hicolor/${lato}x${lato}/apps/${ID}.png)
 endforeach()

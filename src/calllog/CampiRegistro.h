@@ -1,0 +1,40 @@
+// A record's texts read as what they say: the date of the call, its start and end, its duration. Nothing when
+// a text does not hold one, which is how a damaged record shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltricanto {
+
+struct DataChiamata {
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    // "yyyy-mm-dd"
+    std::string Iso() const;
+};
+
+struct OrarioChiamata {
+    int ore = 0;
+    int minuti = 0;
+    int secondi = 0;
+    // "hh:mm:ss"
+    std::string Iso() const;
+};
+
+// "yyyy/mm/dd", a day of the calendar; blanks after it are the record's padding.
+std::optional<DataChiamata> LeggiDataRecord(std::string_view testo);
+// "hh.mm.ss" (or with ':'), a time of the day.
+std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo);
+// "hh.mm.ss" (or with ':'), 0 to 99 hours, as seconds.
+std::optional<long> LeggiDurataRecord(std::string_view testo);
+
+// A stored text as it can be shown on one line: its padding gone, anything but printable ASCII as '?'.
+std::string TestoLeggibile(std::string_view testo);
+
+// A duration of ISO 8601: "PT0S", "PT1M5S", "PT2H0M3S".
+std::string DurataIso(long secondi);
+
+} // namespace veltricanto

@@ -1,0 +1,81 @@
+#include "calllog/LetturaRegistro.h"
+
+#include "common/FormeTesto.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace veltricanto {
+
+namespace {
+
+struct ChiudiFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::FILE* ApriInLettura(const std::filesystem::path& percorso) {
+#ifdef _WIN32
+    return _wfopen(percorso.c_str(), L"rbN");
+#else
+    return std::fopen(percorso.c_str(), "rbe");
+#endif
+}
+
+} // namespace
+
+LetturaRegistro::LetturaRegistro(std::filesystem::path percorso) : percorso_(std::move(percorso)) {}
+
+bool LetturaRegistro::Apri(std::string* errore) {
+    bytes_.clear();
+    const auto fallito = [&](int codice) {
+        if (errore != nullptr)
+            *errore = "Impossibile leggere il registro delle chiamate " + TestoPercorso(percorso_) + ": " +
+                      std::strerror(codice);
+        bytes_.clear();
+        return false;
+    };
+    errno = 0;
+    const std::unique_ptr<std::FILE, ChiudiFile> file(ApriInLettura(percorso_));
+    if (!file)
+        return fallito(errno);
+    // A folder opens on some systems and fails only when read.
+    std::error_code codice;
+    if (std::filesystem::is_directory(percorso_, codice))
+        return fallito(EISDIR);
+    // Read to the end rather than to a size asked beforehand: the meter may lengthen the file meanwhile.
+    constexpr std::size_t Pezzo = 64 * 1024;
+    for (;;) {
+        const std::size_t prima = bytes_.size();
+        bytes_.resize(prima + Pezzo);
+        const std::size_t letti = std::fread(bytes_.data() + prima, 1, Pezzo, file.get());
+        bytes_.resize(prima + letti);
+        if (letti < Pezzo)
+            break;
+    }
+    if (std::ferror(file.get()))
+        return fallito(errno != 0 ? errno : EIO);
+    return true;
+}
+
+std::optional<RecordChiamata> LetturaRegistro::Leggi(long numero) {
+    return Record(numero);
+}
+
+std::optional<RecordChiamata> LetturaRegistro::Record(long numero) const {
+    if (numero < 1 || numero > RecordInteri())
+        return std::nullopt;
+    BytesRecord record{};
+    const auto inizio = bytes_.begin() + (numero - 1) * static_cast<long>(LunghezzaRecord);
+    std::copy(inizio, inizio + static_cast<long>(LunghezzaRecord), record.begin());
+    return DecodificaRecord(record);
+}
+
+std::optional<long> LetturaRegistro::Intestazione() const {
+    const auto intestazione = Record(1);
+    return intestazione ? std::optional<long>(intestazione->ScattiRec) : std::nullopt;
+}
+
+} // namespace veltricanto
