@@ -12,6 +12,7 @@ class LetturaRegistro;
 struct Rilievo {
     long record = 0; // 1 is the header
     std::string descrizione; // Italian, one line
+    bool operator==(const Rilievo&) const = default;
 };
 
 // In record order: the header against the whole records, every call's date, times, duration, pulses and cost,

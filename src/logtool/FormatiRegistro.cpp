@@ -3,6 +3,7 @@
 #include "calllog/CampiRegistro.h"
 #include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
+#include "settings/ValoreNumerico.h"
 #include "stats/CampiRecord.h"
 #include "stats/Griglia.h"
 #include "stats/Ricerca.h"
@@ -159,15 +160,17 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
     });
 }
 
-std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese, char separatoreDecimale) {
-    const Griglia griglia = GrigliaDelMese(registro, mese, separatoreDecimale);
+std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese) {
+    // Written with '.', which ValoreNumerico reads back whatever the locale.
+    const Griglia griglia = GrigliaDelMese(registro, mese, '.');
     std::vector<RigaMese> righe;
     for (int riga = 1; riga < griglia.Righe(); ++riga) {
         // Days without calls are empty in the grid, and so is "Media" in a month without them.
         if (griglia.Testo(riga, 2).empty())
             continue;
         righe.push_back({griglia.Testo(riga, 0), griglia.Testo(riga, 1), SecondiDiTempo(griglia.Testo(riga, 1)),
-                         griglia.Testo(riga, 2), griglia.Testo(riga, 3), griglia.Testo(riga, 4)});
+                         ValoreNumerico(griglia.Testo(riga, 2)), ValoreNumerico(griglia.Testo(riga, 3)),
+                         ValoreNumerico(griglia.Testo(riga, 4))});
     }
     return righe;
 }
@@ -200,9 +203,10 @@ void ScriviMeseTesto(VistaRegistro& registro, std::string_view mese, char separa
 
 void ScriviMeseCsv(VistaRegistro& registro, std::string_view mese, std::ostream& uscita) {
     uscita << "giorno,tempo,secondi,chiamate,scatti,costo" << FineRigaCsv;
-    for (const RigaMese& riga : RigheMese(registro, mese, '.'))
+    for (const RigaMese& riga : RigheMese(registro, mese))
         uscita << CampoCsv(riga.etichetta) << ',' << CampoCsv(riga.tempo) << ',' << riga.secondi << ','
-               << riga.chiamate << ',' << riga.scatti << ',' << riga.costo << FineRigaCsv;
+               << TestoSemplice(riga.chiamate, '.') << ',' << TestoSemplice(riga.scatti, '.') << ','
+               << TestoSemplice(riga.costo, '.') << FineRigaCsv;
 }
 
 } // namespace veltricanto

@@ -39,17 +39,17 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
 // The same calls as CSV with a header row.
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita);
 
-// One row of the monthly view: a day ("1" to "31"), "Totale" or "Media", with the grid's texts.
+// One row of the monthly view: a day ("1" to "31"), "Totale" or "Media", with the numbers the grid shows.
 struct RigaMese {
     std::string etichetta;
     std::string tempo; // "hh:mm:ss", hours may be more than two digits
     long long secondi = 0;
-    std::string chiamate;
-    std::string scatti;
-    std::string costo;
+    double chiamate = 0; // averages are rounded to two decimals, as shown
+    double scatti = 0;
+    double costo = 0;
 };
 // The days of `mese` ("yyyy/mm") that have calls, then "Totale", then "Media" when there is a day.
-std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese, char separatoreDecimale);
+std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese);
 
 // The monthly view's grid as the window shows it, every row, aligned.
 void ScriviMeseTesto(VistaRegistro& registro, std::string_view mese, char separatoreDecimale,

@@ -28,18 +28,13 @@ void ScriviOggetto(const QJsonObject& oggetto, std::ostream& uscita) {
     uscita.write(json.constData(), json.size());
 }
 
-// The grid's number texts are written with '.', which Qt reads whatever the locale.
-double Numero(const std::string& testo) {
-    return QByteArray::fromStdString(testo).toDouble();
-}
-
 QJsonObject OggettoRiga(const RigaMese& riga) {
     return {{QStringLiteral("tempo"), QString::fromStdString(riga.tempo)},
             {QStringLiteral("secondi"), static_cast<double>(riga.secondi)},
             {QStringLiteral("durata"), QString::fromStdString(DurataIso(static_cast<long>(riga.secondi)))},
-            {QStringLiteral("chiamate"), Numero(riga.chiamate)},
-            {QStringLiteral("scatti"), Numero(riga.scatti)},
-            {QStringLiteral("costo"), Numero(riga.costo)}};
+            {QStringLiteral("chiamate"), riga.chiamate},
+            {QStringLiteral("scatti"), riga.scatti},
+            {QStringLiteral("costo"), riga.costo}};
 }
 
 } // namespace
@@ -71,14 +66,14 @@ void ScriviMeseJson(VistaRegistro& registro, std::string_view mese, std::ostream
     QJsonArray giorni;
     QJsonObject oggetto{{QStringLiteral("mese"), QString::fromStdString(std::string(mese)).replace(u'/', u'-')}};
     oggetto.insert(QStringLiteral("media"), QJsonValue(QJsonValue::Null));
-    for (const RigaMese& riga : RigheMese(registro, mese, '.')) {
+    for (const RigaMese& riga : RigheMese(registro, mese)) {
         QJsonObject valori = OggettoRiga(riga);
         if (riga.etichetta == "Totale") {
             oggetto.insert(QStringLiteral("totale"), valori);
         } else if (riga.etichetta == "Media") {
             oggetto.insert(QStringLiteral("media"), valori);
         } else {
-            valori.insert(QStringLiteral("giorno"), Numero(riga.etichetta));
+            valori.insert(QStringLiteral("giorno"), QString::fromStdString(riga.etichetta).toInt());
             giorni.append(valori);
         }
     }

@@ -245,5 +245,40 @@ TEST(RicercaRegistroPieno, LaFineSiRaggiungeConPocheSondeELUltimoSiLeggeDopoIlSa
     EXPECT_EQ(pieno.letture.back(), UltimoPieno);
 }
 
+// The calls a view reads for a period: from the record the search finds up to the first one dated later, or the
+// whole log; a record that cannot be read ends them.
+TEST(PerOgniChiamataTest, LeChiamateDelPeriodoNellOrdineDelRegistro) {
+    struct Caso {
+        std::string periodo;
+        std::optional<long> ultimo;
+        std::vector<long> attesi;
+    };
+    // Records 2 to 8; record 6 is out of order: read with May, as the walk goes on while dates are not later.
+    const std::vector<std::string> date = {"1996/04/30", "1996/05/03", "1996/05/03", "1996/05/09",
+                                           "1996/05/01", "1996/06/01", "1996/06/02"};
+    const std::vector<Caso> casi = {
+        {"", std::nullopt, {2, 3, 4, 5, 6, 7, 8}},
+        {"", 5, {2, 3, 4, 5}},      // the header's count bounds the whole log
+        {"", 10, {2, 3, 4, 5, 6, 7, 8}}, // a call in progress: its record is not there yet
+        {"1996/05", std::nullopt, {3, 4, 5, 6}},
+        {"1996/05/03", std::nullopt, {3, 4}},
+        {"1996/05/04", std::nullopt, {}},
+        {"1996/06", std::nullopt, {7, 8}},
+        {"1996/07", std::nullopt, {}},
+        {"1996/03", std::nullopt, {}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE("\"" + caso.periodo + "\"");
+        RegistroInMemoria registro = RegistroConDate(date);
+        registro.ultimoDichiarato = caso.ultimo;
+        std::vector<long> visti;
+        PerOgniChiamata(registro, caso.periodo, [&](long numero, const RecordChiamata& record) {
+            EXPECT_EQ(record.DataRec, date[static_cast<std::size_t>(numero - 2)]);
+            visti.push_back(numero);
+        });
+        EXPECT_EQ(visti, caso.attesi);
+    }
+}
+
 } // namespace
 } // namespace veltricanto::test

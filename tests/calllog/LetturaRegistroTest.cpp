@@ -1,0 +1,240 @@
+// The call log read without writing, its fields read as dates and times, and its check.
+#include "calllog/CampiRegistro.h"
+#include "calllog/ControlloRegistro.h"
+#include "calllog/LetturaRegistro.h"
+#include "calllog/RegistroChiamate.h"
+
+#include "supporto/CartellaTemporanea.h"
+#include "supporto/NomeCaso.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace veltricanto {
+
+// A failure shows the finding as the program prints it.
+void PrintTo(const Rilievo& rilievo, std::ostream* uscita) {
+    *uscita << "record " << rilievo.record << ": " << rilievo.descrizione;
+}
+
+namespace {
+
+using test::CartellaTemporanea;
+
+RecordChiamata Chiamata(const std::string& data, const std::string& inizio = "10.00.00",
+                        const std::string& fine = "10.05.00", const std::string& durata = "00.05.00") {
+    RecordChiamata record;
+    record.DataRec = data;
+    record.OraInizioRec = inizio;
+    record.OraFineRec = fine;
+    record.DurataRec = durata;
+    record.ScattiRec = 2;
+    record.CostoRec = 302.26;
+    return record;
+}
+
+std::string Bytes(const RecordChiamata& record) {
+    const BytesRecord bytes = CodificaRecord(record);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A header holding `ultimo`, then the calls.
+std::string Registro(long ultimo, const std::vector<RecordChiamata>& chiamate) {
+    std::string file = Bytes(RecordIntestazione(static_cast<std::int16_t>(ultimo)));
+    for (const RecordChiamata& chiamata : chiamate)
+        file += Bytes(chiamata);
+    return file;
+}
+
+TEST(LetturaRegistroTest, LeggeCiòCheIlContatoreHaScrittoENonToccaIlFile) {
+    CartellaTemporanea cartella;
+    {
+        RegistroChiamate scrittura(cartella / "costi.rec");
+        ASSERT_TRUE(scrittura.Apri());
+        for (const char* data : {"2026/12/12", "2026/12/13"}) {
+            const long numero = scrittura.NuovoRecord();
+            ASSERT_TRUE(scrittura.Scrivi(numero, Chiamata(data)));
+        }
+    }
+    const std::string prima = cartella.Leggi("costi.rec");
+    const auto tempo = std::filesystem::last_write_time(cartella / "costi.rec");
+
+    LetturaRegistro lettura(cartella / "costi.rec");
+    ASSERT_TRUE(lettura.Apri());
+    EXPECT_EQ(lettura.UltimoRecord(), 3);
+    EXPECT_EQ(lettura.Intestazione(), 3);
+    EXPECT_EQ(lettura.Leggi(3)->DataRec, "2026/12/13");
+    EXPECT_EQ(lettura.Leggi(3)->CostoRec, 302.26);
+    EXPECT_FALSE(lettura.Leggi(4));
+    EXPECT_FALSE(lettura.Leggi(0));
+    EXPECT_EQ(cartella.Leggi("costi.rec"), prima);
+    EXPECT_EQ(std::filesystem::last_write_time(cartella / "costi.rec"), tempo);
+}
+
+// The reader counts the calls as the meter does, whatever the header says and whatever is left at the end.
+TEST(LetturaRegistroTest, UltimoRecordComeQuelloDelContatore) {
+    struct Caso {
+        std::string nome;
+        std::string file;
+        long byteAvanzati;
+    };
+    const std::vector<Caso> casi = {
+        {"Vuoto", "", 0},
+        {"SoloIntestazione", Registro(1, {}), 0},
+        {"IntestazioneIndietro", Registro(2, {Chiamata("2026/12/12"), Chiamata("2026/12/13")}), 0},
+        {"IntestazioneAvanti", Registro(9, {Chiamata("2026/12/12")}), 0},
+        {"RecordTroncato", Registro(3, {Chiamata("2026/12/12")}) + std::string(20, 'x'), 20},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaTemporanea cartella;
+        cartella.Scrivi("costi.rec", caso.file);
+        LetturaRegistro lettura(cartella / "costi.rec");
+        ASSERT_TRUE(lettura.Apri());
+        RegistroChiamate contatore(cartella / "copia.rec");
+        cartella.Scrivi("copia.rec", caso.file);
+        ASSERT_TRUE(contatore.Apri());
+        EXPECT_EQ(lettura.UltimoRecord(), contatore.UltimoRecord());
+        EXPECT_EQ(lettura.RecordInteri(), static_cast<long>(caso.file.size() / LunghezzaRecord));
+        EXPECT_EQ(lettura.ByteAvanzati(), static_cast<std::size_t>(caso.byteAvanzati));
+        EXPECT_FALSE(lettura.Leggi(lettura.RecordInteri() + 1));
+    }
+}
+
+TEST(LetturaRegistroTest, UnFileMancanteOUnaCartellaNonSiApronoENullaVieneCreato) {
+    CartellaTemporanea cartella;
+    std::filesystem::create_directory(cartella / "cartella.rec");
+    for (const char* nome : {"mancante.rec", "cartella.rec"}) {
+        SCOPED_TRACE(nome);
+        LetturaRegistro lettura(cartella / nome);
+        std::string errore;
+        EXPECT_FALSE(lettura.Apri(&errore));
+        EXPECT_NE(errore.find("Impossibile leggere il registro delle chiamate"), std::string::npos) << errore;
+        EXPECT_NE(errore.find(nome), std::string::npos) << errore;
+        EXPECT_EQ(lettura.UltimoRecord(), 1);
+        EXPECT_FALSE(lettura.Leggi(1));
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella / "mancante.rec"));
+}
+
+TEST(CampiRegistroTest, DateOreEDurateSiLeggonoSoloQuandoLoSono) {
+    struct Caso {
+        std::string testo;
+        bool data;
+        bool ora;
+        std::optional<long> durata;
+    };
+    const std::vector<Caso> casi = {
+        {"2026/12/13", true, false, std::nullopt},
+        {std::string("2026/12/13") + std::string(1, '\0'), true, false, std::nullopt},
+        {"2024/02/29", true, false, std::nullopt},
+        {"2023/02/29", false, false, std::nullopt},
+        {"2000/02/29", true, false, std::nullopt},
+        {"1900/02/29", false, false, std::nullopt},
+        {"2026/13/01", false, false, std::nullopt},
+        {"2026/04/31", false, false, std::nullopt},
+        {"1996/6/1", false, false, std::nullopt},
+        {"0000/01/01", false, false, std::nullopt},
+        {"2026-12-13", false, false, std::nullopt},
+        {"09.05.03", false, true, 9 * 3600 + 5 * 60 + 3},
+        {"09:05:03", false, true, 9 * 3600 + 5 * 60 + 3},
+        {"23.59.59  ", false, true, 23 * 3600 + 59 * 60 + 59},
+        {"24.00.00", false, false, 24 * 3600},
+        {"99.59.59", false, false, 99 * 3600 + 59 * 60 + 59},
+        {"09.60.00", false, false, std::nullopt},
+        {"09.05:03", false, false, std::nullopt},
+        {"9.05.03", false, false, std::nullopt},
+        {"", false, false, std::nullopt},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE("\"" + caso.testo + "\"");
+        EXPECT_EQ(LeggiDataRecord(caso.testo).has_value(), caso.data);
+        EXPECT_EQ(LeggiOraRecord(caso.testo).has_value(), caso.ora);
+        EXPECT_EQ(LeggiDurataRecord(caso.testo), caso.durata);
+    }
+    EXPECT_EQ(LeggiDataRecord("0996/01/05")->Iso(), "0996-01-05");
+    EXPECT_EQ(LeggiOraRecord("07.08.09")->Iso(), "07:08:09");
+}
+
+TEST(CampiRegistroTest, DurateIsoETestiLeggibili) {
+    EXPECT_EQ(DurataIso(0), "PT0S");
+    EXPECT_EQ(DurataIso(65), "PT1M5S");
+    EXPECT_EQ(DurataIso(3600), "PT1H0M0S");
+    EXPECT_EQ(DurataIso(99 * 3600 + 59 * 60 + 59), "PT99H59M59S");
+    EXPECT_EQ(TestoLeggibile(std::string("ab\x01\xe9 ", 5) + std::string(3, '\0')), "ab??");
+}
+
+struct CasoControllo {
+    std::string nome;
+    std::string file;
+    std::vector<Rilievo> attesi;
+    friend void PrintTo(const CasoControllo& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class ControlloRegistroTest : public ::testing::TestWithParam<CasoControllo> {};
+
+TEST_P(ControlloRegistroTest, OgniProblemaColSuoRecord) {
+    CartellaTemporanea cartella;
+    cartella.Scrivi("costi.rec", GetParam().file);
+    LetturaRegistro lettura(cartella / "costi.rec");
+    ASSERT_TRUE(lettura.Apri());
+    EXPECT_EQ(ControllaRegistro(lettura), GetParam().attesi);
+}
+
+RecordChiamata Danneggiata(int scatti, double costo) {
+    RecordChiamata record = Chiamata("2026/12/13");
+    record.ScattiRec = static_cast<std::int16_t>(scatti);
+    record.CostoRec = costo;
+    return record;
+}
+
+const std::vector<RecordChiamata> TreChiamate = {Chiamata("2026/12/12"), Chiamata("2026/12/12"),
+                                                 Chiamata("2026/12/13")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ControlloRegistroTest,
+    ::testing::Values(
+        CasoControllo{"Integro", Registro(4, TreChiamate), {}},
+        CasoControllo{"Vuoto", "", {}},
+        CasoControllo{"SoloIntestazione", Registro(1, {}), {}},
+        CasoControllo{"Troncato",
+                      Registro(4, TreChiamate).substr(0, 4 * LunghezzaRecord - 10),
+                      {{1, "l'intestazione indica 4 come ultimo record in uso, ma il file contiene solo 3 record "
+                           "interi"},
+                       {4, "incompleto: il file termina con 34 byte dopo l'ultimo record intero (la sua lunghezza "
+                           "non è un multiplo di 44)"}}},
+        CasoControllo{"DateFuoriOrdine",
+                      Registro(4, {Chiamata("2026/12/12"), Chiamata("2026/12/10"), Chiamata("2026/12/13")}),
+                      {{3, "data 2026-12-10 precedente a quella del record 2 (2026-12-12): la ricerca per data può "
+                           "non trovare queste chiamate"}}},
+        CasoControllo{"IntestazioneIndietro",
+                      Registro(2, TreChiamate),
+                      {{1, "l'intestazione indica 2 come ultimo record in uso, ma il file ne contiene 4 interi"},
+                       {3, "oltre l'ultimo record indicato dall'intestazione (2)"},
+                       {4, "oltre l'ultimo record indicato dall'intestazione (2)"}}},
+        CasoControllo{"IntestazioneSenzaNumero",
+                      Registro(0, {Chiamata("2026/12/12")}),
+                      {{1, "l'intestazione indica 0 come ultimo record in uso, che non è un numero di record"}}},
+        CasoControllo{"CampiIllegibili",
+                      Registro(4, {Chiamata("2026/02/30", "25.00.00", "10.5.00", "00.61.00"),
+                                   RecordIntestazione(0), Danneggiata(-3, -1)}),
+                      {{2, "data non valida: \"2026/02/30\""},
+                       {2, "ora di inizio non valida: \"25.00.00\""},
+                       {2, "ora di fine non valida: \"10.5.00\""},
+                       {2, "durata non valida: \"00.61.00\""},
+                       {3, "record vuoto: data, ore e durata in bianco"},
+                       {4, "numero di scatti negativo: -3"},
+                       {4, "costo non valido: -1"}}},
+        CasoControllo{"CostoNonNumerico",
+                      Registro(2, {Danneggiata(1, std::numeric_limits<double>::quiet_NaN())}),
+                      {{2, "costo non valido: nan"}}}),
+    test::NomeDelCaso{});
+
+} // namespace
+} // namespace veltricanto
