@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-           libbenchmark-dev fonts-liberation desktop-file-utils appstream)
+           libbenchmark-dev fonts-liberation desktop-file-utils appstream python3)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace veltricanto::test {
 namespace {
@@ -67,6 +69,39 @@ TEST(CartellaDatiTest, IFileDiUnaCartellaDelProgrammaNonScrivibileVengonoCopiati
     // A program folder that can be written is used as it is.
     scelta = ScegliCartellaDati(cartellaProgramma, Cartella(utente), [](const QString&) { return true; });
     EXPECT_EQ(scelta.cartella, cartellaProgramma);
+}
+
+// A reader of the log looks where the window program keeps it, and changes neither folder to find it.
+TEST(CartellaDatiTest, ChiLeggeSoltantoTrovaIlRegistroDelProgrammaSenzaCopiareNulla) {
+    struct Caso {
+        std::string nome;
+        bool programmaScrivibile;
+        bool registroNelProgramma;
+        bool registroDellUtente;
+        bool attesaQuellaDelProgramma;
+    };
+    const std::vector<Caso> casi = {
+        {"ProgrammaScrivibile", true, false, true, true},
+        {"DellUtente", false, true, true, false},
+        {"AncoraNonCopiato", false, true, false, true},
+        {"NessunRegistro", false, false, false, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaTemporanea programma;
+        CartellaTemporanea utente;
+        if (caso.registroNelProgramma)
+            programma.Scrivi("costi.rec", std::string(88, 'p'));
+        if (caso.registroDellUtente)
+            utente.Scrivi("costi.rec", std::string(88, 'u'));
+        const QString cartellaProgramma = Cartella(programma);
+        const QString trovata = CartellaDatiDaLeggere(cartellaProgramma, Cartella(utente), [&](const QString& c) {
+            return c == cartellaProgramma && caso.programmaScrivibile;
+        });
+        EXPECT_EQ(trovata, caso.attesaQuellaDelProgramma ? cartellaProgramma : Cartella(utente));
+        EXPECT_EQ(utente.Leggi("costi.rec"), caso.registroDellUtente ? std::string(88, 'u') : std::string());
+        EXPECT_EQ(programma.Leggi("costi.rec"), caso.registroNelProgramma ? std::string(88, 'p') : std::string());
+    }
 }
 
 TEST(BloccoIstanzaTest, UnBloccoImpossibileDiceIlMotivoNonCheIlProgrammaGiaGira) {

@@ -1,0 +1,366 @@
+// veltricanto-registro run for real on small logs made here: its outputs, its check, its errors and its exit
+// codes, and that it leaves the log as it found it.
+#include "calllog/RegistroChiamate.h"
+
+#include "supporto/CartellaTemporanea.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace veltricanto {
+namespace {
+
+using test::CartellaTemporanea;
+
+struct Esito {
+    int codice = -1;
+    std::string uscita;
+    std::string errori;
+};
+
+// Runs the program with a fixed locale (or the one given), so the text form's separator is known.
+Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLiteral("C"),
+             const std::string& ingresso = {}) {
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), locale);
+    ambiente.insert(QStringLiteral("LANG"), locale);
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(VELTRICANTO_REGISTRO), argomenti);
+    if (!ingresso.empty())
+        processo.write(ingresso.data(), static_cast<qint64>(ingresso.size()));
+    processo.closeWriteChannel();
+    if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {processo.exitCode(), processo.readAllStandardOutput().toStdString(),
+            processo.readAllStandardError().toStdString()};
+}
+
+RecordChiamata Chiamata(const std::string& data, const std::string& inizio, const std::string& fine,
+                        const std::string& durata, int scatti, double costo) {
+    RecordChiamata record;
+    record.DataRec = data;
+    record.OraInizioRec = inizio;
+    record.OraFineRec = fine;
+    record.DurataRec = durata;
+    record.ScattiRec = static_cast<std::int16_t>(scatti);
+    record.CostoRec = costo;
+    return record;
+}
+
+// Three calls on two days, the second across midnight, written as the meter writes them.
+const std::vector<RecordChiamata> TreChiamate = {
+    Chiamata("2026/12/12", "09.05.03", "09.06.08", "00.01.05", 2, 302.26),
+    Chiamata("2026/12/12", "23.59.00", "00.01.00", "00.02.00", 3, 453.39),
+    Chiamata("2026/12/13", "10.00.00", "10.30.00", "00.30.00", 16, 2418.08),
+};
+
+void ScriviRegistro(const std::filesystem::path& percorso, const std::vector<RecordChiamata>& chiamate) {
+    RegistroChiamate registro(percorso);
+    ASSERT_TRUE(registro.Apri());
+    for (const RecordChiamata& chiamata : chiamate)
+        ASSERT_TRUE(registro.Scrivi(registro.NuovoRecord(), chiamata));
+}
+
+class RigaDiComandoTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ScriviRegistro(cartella / "costi.rec", TreChiamate); }
+    QStringList Con(QStringList argomenti) const {
+        return QStringList{QStringLiteral("--file"), QString::fromStdString((cartella / "costi.rec").string())} +
+               argomenti;
+    }
+    CartellaTemporanea cartella;
+};
+
+TEST_F(RigaDiComandoTest, OgniFormatoDellElenco) {
+    struct Caso {
+        QStringList argomenti;
+        std::string uscita;
+    };
+    const std::vector<Caso> casi = {
+        {{QStringLiteral("elenco")},
+         "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
+         "     2  2026/12/12  09:05:03    09:06:08  00:01:05       2        302.26\n"
+         "     3  2026/12/12  23:59:00    00:01:00  00:02:00       3        453.39\n"
+         "     4  2026/12/13  10:00:00    10:30:00  00:30:00      16       2418.08\n"
+         "Totale                                    00:33:05      21       3173.73\n"},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")},
+         "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo\r\n"
+         "2,2026-12-12,09:05:03,09:06:08,00:01:05,65,2,302.26\r\n"
+         "3,2026-12-12,23:59:00,00:01:00,00:02:00,120,3,453.39\r\n"
+         "4,2026-12-13,10:00:00,10:30:00,00:30:00,1800,16,2418.08\r\n"},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("json")},
+         "[\n"
+         "{\"costo\":302.26,\"data\":\"2026-12-12\",\"durata\":\"PT1M5S\",\"ora_fine\":\"09:06:08\","
+         "\"ora_inizio\":\"09:05:03\",\"record\":2,\"scatti\":2,\"secondi\":65},\n"
+         "{\"costo\":453.39,\"data\":\"2026-12-12\",\"durata\":\"PT2M0S\",\"ora_fine\":\"00:01:00\","
+         "\"ora_inizio\":\"23:59:00\",\"record\":3,\"scatti\":3,\"secondi\":120},\n"
+         "{\"costo\":2418.08,\"data\":\"2026-12-13\",\"durata\":\"PT30M0S\",\"ora_fine\":\"10:30:00\","
+         "\"ora_inizio\":\"10:00:00\",\"record\":4,\"scatti\":16,\"secondi\":1800}\n"
+         "]\n"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13"),
+          QStringLiteral("--formato"), QStringLiteral("csv")},
+         "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo\r\n"
+         "4,2026-12-13,10:00:00,10:30:00,00:30:00,1800,16,2418.08\r\n"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/11"),
+          QStringLiteral("--formato"), QStringLiteral("json")},
+         "[]\n"},
+        {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/11")},
+         "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
+         "Totale                                    00:00:00       0             0\n"},
+        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"), QStringLiteral("csv")},
+         "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
+         "12,00:03:05,185,2,5,755.65\r\n"
+         "13,00:30:00,1800,1,16,2418.08\r\n"
+         "Totale,00:33:05,1985,3,21,3173.73\r\n"
+         "Media,00:16:32,992,1.5,10.5,1586.87\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.argomenti.join(QLatin1Char(' ')).toStdString());
+        const Esito esito = Esegui(Con(caso.argomenti));
+        EXPECT_EQ(esito.codice, 0) << esito.errori;
+        EXPECT_EQ(esito.uscita, caso.uscita);
+        EXPECT_EQ(esito.errori, "");
+    }
+}
+
+// The text form is the window's grid: every day's row, the totals and the averages as it writes them.
+TEST_F(RigaDiComandoTest, IlMeseInTestoComeLaGriglia) {
+    const Esito esito = Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12")}));
+    ASSERT_EQ(esito.codice, 0) << esito.errori;
+    std::string atteso = "Giorno  Tempo Giornaliero  N° Chiamate  Tot. Scatti  Costo Tot.\n";
+    for (int giorno = 1; giorno <= 31; ++giorno) {
+        if (giorno == 12)
+            atteso += "12      00:03:05                     2            5      755.65\n";
+        else if (giorno == 13)
+            atteso += "13      00:30:00                     1           16     2418.08\n";
+        else
+            atteso += std::to_string(giorno) + "\n";
+    }
+    atteso += "\n"
+              "Totale  00:33:05                     3           21     3173.73\n"
+              "Media   00:16:32                   1.5         10.5     1586.87\n";
+    EXPECT_EQ(esito.uscita, atteso);
+}
+
+TEST_F(RigaDiComandoTest, IlTestoHaIlSeparatoreDellUtenteIlCsvEIlJsonIlPunto) {
+    const QString italiano = QStringLiteral("it_IT.UTF-8");
+    EXPECT_NE(Esegui(Con({QStringLiteral("elenco")}), italiano).uscita.find("2418,08"), std::string::npos);
+    EXPECT_NE(Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12")}), italiano).uscita.find("1,5"),
+              std::string::npos);
+    for (const char* formato : {"csv", "json"}) {
+        const Esito esito = Esegui(Con({QStringLiteral("elenco"), QStringLiteral("--formato"),
+                                        QString::fromLatin1(formato)}),
+                                   italiano);
+        EXPECT_NE(esito.uscita.find("2418.08"), std::string::npos) << formato;
+        EXPECT_EQ(esito.uscita.find("2418,08"), std::string::npos) << formato;
+    }
+}
+
+// Read back by Python's own csv and json modules: the same numbers for every call and every day.
+TEST_F(RigaDiComandoTest, CsvEJsonSiRileggonoConINumeriGiusti) {
+    const auto leggi = [&](const QStringList& argomenti, const char* programma) {
+        const Esito prodotto = Esegui(Con(argomenti));
+        EXPECT_EQ(prodotto.codice, 0) << prodotto.errori;
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(programma)});
+        python.write(prodotto.uscita.data(), static_cast<qint64>(prodotto.uscita.size()));
+        python.closeWriteChannel();
+        EXPECT_TRUE(python.waitForFinished(30000)) << "python3 non parte";
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        return python.readAllStandardOutput().toStdString();
+    };
+    const char* const elencoCsv =
+        "import csv, sys\n"
+        "for r in csv.DictReader(sys.stdin, lineterminator='\\r\\n'):\n"
+        "    print(int(r['record']), r['data'], int(r['secondi']), int(r['scatti']), float(r['costo']))\n";
+    const char* const elencoJson =
+        "import json, sys\n"
+        "for r in json.load(sys.stdin):\n"
+        "    print(r['record'], r['data'], r['secondi'], r['scatti'], float(r['costo']))\n";
+    const std::string chiamate = "2 2026-12-12 65 2 302.26\n"
+                                 "3 2026-12-12 120 3 453.39\n"
+                                 "4 2026-12-13 1800 16 2418.08\n";
+    EXPECT_EQ(leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")}, elencoCsv),
+              chiamate);
+    EXPECT_EQ(leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("json")}, elencoJson),
+              chiamate);
+
+    const char* const meseCsv =
+        "import csv, sys\n"
+        "for r in csv.DictReader(sys.stdin):\n"
+        "    print(r['giorno'], int(r['secondi']), float(r['chiamate']), float(r['scatti']), float(r['costo']))\n";
+    const char* const meseJson =
+        "import json, sys\n"
+        "m = json.load(sys.stdin)\n"
+        "for r in m['giorni']:\n"
+        "    print(r['giorno'], r['secondi'], float(r['chiamate']), float(r['scatti']), float(r['costo']))\n"
+        "for k in ('totale', 'media'):\n"
+        "    r = m[k]\n"
+        "    print(k.capitalize(), r['secondi'], float(r['chiamate']), float(r['scatti']), float(r['costo']))\n";
+    const std::string giorni = "12 185 2.0 5.0 755.65\n"
+                               "13 1800 1.0 16.0 2418.08\n"
+                               "Totale 1985 3.0 21.0 3173.73\n"
+                               "Media 992 1.5 10.5 1586.87\n";
+    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
+                     QStringLiteral("csv")},
+                    meseCsv),
+              giorni);
+    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
+                     QStringLiteral("json")},
+                    meseJson),
+              giorni);
+}
+
+TEST(RigaDiComandoVerificaTest, OgniProblemaNominatoEdEsito1) {
+    struct Caso {
+        std::string nome;
+        std::vector<RecordChiamata> chiamate;
+        // Applied to the file's bytes after the calls are written.
+        std::string (*danno)(std::string);
+        int codice;
+        std::string uscita;
+    };
+    const auto nessuno = [](std::string bytes) { return bytes; };
+    const std::vector<Caso> casi = {
+        {"Integro", TreChiamate, nessuno, 0, ""},
+        {"Troncato", TreChiamate, [](std::string bytes) { return bytes.substr(0, bytes.size() - 4); }, 1,
+         "record 1: l'intestazione indica 4 come ultimo record in uso, ma il file contiene solo 3 record "
+         "interi\n"
+         "record 4: incompleto: il file termina con 40 byte dopo l'ultimo record intero (la sua lunghezza non è "
+         "un multiplo di 44)\n"},
+        {"FuoriOrdine",
+         {TreChiamate[2], TreChiamate[0]},
+         nessuno,
+         1,
+         "record 3: data 2026-12-12 precedente a quella del record 2 (2026-12-13): la ricerca per data può non "
+         "trovare queste chiamate\n"},
+        // A run that ended without Quit after the header was last written.
+        {"IntestazioneIndietro", TreChiamate,
+         [](std::string bytes) {
+             bytes[34] = 2;
+             return bytes;
+         },
+         1,
+         "record 1: l'intestazione indica 2 come ultimo record in uso, ma il file ne contiene 4 interi\n"
+         "record 3: oltre l'ultimo record indicato dall'intestazione (2)\n"
+         "record 4: oltre l'ultimo record indicato dall'intestazione (2)\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CartellaTemporanea cartella;
+        ScriviRegistro(cartella / "costi.rec", caso.chiamate);
+        cartella.Scrivi("costi.rec", caso.danno(cartella.Leggi("costi.rec")));
+        const QString file = QString::fromStdString((cartella / "costi.rec").string());
+        const Esito esito = Esegui({QStringLiteral("--file"), file, QStringLiteral("verifica")});
+        EXPECT_EQ(esito.codice, caso.codice) << esito.errori;
+        if (caso.codice == 0)
+            EXPECT_EQ(esito.uscita, "Il registro " + file.toStdString() + " è integro: 3 chiamate.\n");
+        else
+            EXPECT_EQ(esito.uscita, caso.uscita);
+
+        // The other commands still list what can be read, and say the log is damaged.
+        const Esito elenco = Esegui({QStringLiteral("--file"), file, QStringLiteral("elenco")});
+        EXPECT_EQ(elenco.codice, caso.codice);
+        EXPECT_NE(elenco.uscita.find("Totale"), std::string::npos);
+        EXPECT_EQ(elenco.errori.find("danneggiato") != std::string::npos, caso.codice != 0) << elenco.errori;
+    }
+}
+
+TEST_F(RigaDiComandoTest, ArgomentiSbagliatiDannoEsito2EUnMessaggio) {
+    struct Caso {
+        QStringList argomenti;
+        std::string messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {{}, "manca il comando"},
+        {{QStringLiteral("stampa")}, "comando sconosciuto: 'stampa'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--tutto")}, "opzione sconosciuta 'tutto'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno")}, "manca il valore dopo '--giorno'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/02/30")},
+         "giorno non valido: '2026/02/30'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/12/01")},
+         "mese non valido: '2026/12/01'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13"), QStringLiteral("--mese"),
+          QStringLiteral("2026/12")},
+         "--giorno e --mese non vanno insieme"},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("xml")}, "formato non valido: 'xml'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv"), QStringLiteral("--formato"),
+          QStringLiteral("json")},
+         "l'opzione --formato è data più volte"},
+        {{QStringLiteral("elenco"), QStringLiteral("2026/12")}, "argomento inatteso per elenco: '2026/12'"},
+        {{QStringLiteral("mese")}, "il comando mese vuole un mese"},
+        {{QStringLiteral("mese"), QStringLiteral("12/2026")}, "mese non valido: '12/2026'"},
+        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13")},
+         "il comando mese prende il mese come argomento"},
+        {{QStringLiteral("verifica"), QStringLiteral("--formato"), QStringLiteral("csv")},
+         "il comando verifica non prende"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.argomenti.join(QLatin1Char(' ')).toStdString());
+        const Esito esito = Esegui(Con(caso.argomenti));
+        EXPECT_EQ(esito.codice, 2);
+        EXPECT_EQ(esito.uscita, "");
+        EXPECT_EQ(esito.errori.rfind("veltricanto-registro: ", 0), 0U) << esito.errori;
+        EXPECT_NE(esito.errori.find(caso.messaggio), std::string::npos) << esito.errori;
+        EXPECT_NE(esito.errori.find("--help"), std::string::npos) << esito.errori;
+    }
+}
+
+TEST(RigaDiComandoFileTest, UnFileMancanteDaEsito1ENonVieneCreato) {
+    CartellaTemporanea cartella;
+    const std::string mancante = (cartella / "mancante.rec").string();
+    for (const char* comando : {"elenco", "verifica"}) {
+        const Esito esito =
+            Esegui({QStringLiteral("--file"), QString::fromStdString(mancante), QString::fromLatin1(comando)});
+        EXPECT_EQ(esito.codice, 1) << comando;
+        EXPECT_EQ(esito.uscita, "") << comando;
+        EXPECT_NE(esito.errori.find("Impossibile leggere il registro delle chiamate " + mancante), std::string::npos)
+            << esito.errori;
+    }
+    EXPECT_FALSE(std::filesystem::exists(mancante));
+}
+
+TEST(RigaDiComandoFileTest, AiutoEVersione) {
+    const Esito aiuto = Esegui({QStringLiteral("--help")});
+    EXPECT_EQ(aiuto.codice, 0);
+    EXPECT_EQ(aiuto.uscita.rfind("Uso: veltricanto-registro", 0), 0U) << aiuto.uscita;
+    for (const char* parola : {"elenco", "mese", "verifica", "--file", "--formato", "Esito"})
+        EXPECT_NE(aiuto.uscita.find(parola), std::string::npos) << parola;
+    const Esito versione = Esegui({QStringLiteral("--version")});
+    EXPECT_EQ(versione.codice, 0);
+    EXPECT_EQ(versione.uscita, "veltricanto-registro " VELTRICANTO_VERSIONE "\n");
+}
+
+// Beside the meter: the log open for writing with a call in progress. The reader sees the calls, the file is
+// the same byte for byte, and the meter goes on writing through its handle.
+TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
+    RegistroChiamate contatore(cartella / "costi.rec");
+    ASSERT_TRUE(contatore.Apri());
+    const long inCorso = contatore.NuovoRecord();
+    ASSERT_TRUE(contatore.Scrivi(inCorso, Chiamata("2026/12/13", "11.00.00", "11.00.00", "00.00.00", 1, 151.13)));
+    const std::string prima = cartella.Leggi("costi.rec");
+
+    for (const QStringList& argomenti :
+         {QStringList{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")},
+          QStringList{QStringLiteral("mese"), QStringLiteral("2026/12")}, QStringList{QStringLiteral("verifica")}}) {
+        const Esito esito = Esegui(Con(argomenti));
+        EXPECT_EQ(esito.codice, 0) << esito.errori;
+        EXPECT_EQ(cartella.Leggi("costi.rec"), prima);
+    }
+    EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:00:00"), std::string::npos);
+
+    ASSERT_TRUE(contatore.Scrivi(inCorso, Chiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
+    EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:02:00"), std::string::npos);
+}
+
+} // namespace
+} // namespace veltricanto
