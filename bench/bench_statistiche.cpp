@@ -2,6 +2,7 @@
 // near the start, the monthly view of a month of 500 calls, the daily view of a day of 60 calls and the
 // opening of the window. Beside each, its floor: the same records read straight from the file, without
 // decoding or views.
+#include "RegistroPieno.h"
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
 #include "platform/StampanteQt.h"
@@ -38,40 +39,11 @@ std::string DueCifre(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// 32766 calls from 1 January 1995 on, one to six a day, with March 2005 holding 500 calls and 15 June
-// 2010 60.
+// The full log of RegistroPieno.h, opened as the program opens it.
 class RegistroPieno {
   public:
     RegistroPieno() {
-        using namespace std::chrono;
-        std::vector<RecordChiamata> chiamate;
-        unsigned seme = 1996;
-        for (sys_days giorno = year{1995} / 1 / 1; chiamate.size() < NumeroRecordMassimo - 1;
-             giorno += days{1}) {
-            const year_month_day data{giorno};
-            const int anno = int(data.year()), mese = int(unsigned(data.month())),
-                      g = int(unsigned(data.day()));
-            seme = seme * 1103515245u + 12345u;
-            int quante = 1 + static_cast<int>((seme >> 16) % 6);
-            if (anno == 2005 && mese == 3)
-                quante = g <= 4 ? 17 : 16; // 4 x 17 + 27 x 16 = 500
-            if (anno == 2010 && mese == 6 && g == 15)
-                quante = 60;
-            const std::string testo = std::to_string(anno) + "/" + DueCifre(mese) + "/" + DueCifre(g);
-            for (int i = 0; i < quante && chiamate.size() < NumeroRecordMassimo - 1; ++i) {
-                const int ora = 8 + i * 14 / quante;
-                chiamate.push_back(
-                    {testo, DueCifre(ora) + ".10.00", DueCifre(ora) + ".14.05", "00.04.05", 2, 302.26});
-            }
-        }
-        FILE* file = std::fopen((cartella / "costi.rec").string().c_str(), "wb");
-        const BytesRecord intestazione = CodificaRecord(RecordIntestazione(NumeroRecordMassimo));
-        std::fwrite(intestazione.data(), 1, intestazione.size(), file);
-        for (const RecordChiamata& chiamata : chiamate) {
-            const BytesRecord byte = CodificaRecord(chiamata);
-            std::fwrite(byte.data(), 1, byte.size(), file);
-        }
-        std::fclose(file);
+        ScriviRegistroPieno(cartella / "costi.rec");
         registro.Apri();
     }
 

@@ -23,9 +23,11 @@ std::optional<int> Cifre(std::string_view testo, const std::array<std::size_t, N
     return valore;
 }
 
+// Without the blanks or zero bytes that pad it.
 std::string_view SenzaRiempimento(std::string_view testo) {
-    const auto ultimo = testo.find_last_not_of(std::string_view(" \0", 2));
-    return ultimo == std::string_view::npos ? std::string_view{} : testo.substr(0, ultimo + 1);
+    while (!testo.empty() && (testo.back() == ' ' || testo.back() == '\0'))
+        testo.remove_suffix(1);
+    return testo;
 }
 
 struct TreParti {
@@ -47,16 +49,29 @@ std::optional<TreParti> LeggiOrario(std::string_view testo) {
     return TreParti{*prima, *seconda, *terza};
 }
 
+// The last `cifre` digits of `valore` from `inizio` on, zeros in front: digit by digit, as a long log lists
+// every call's date and times.
+void ScriviCifre(char* inizio, int valore, int cifre) {
+    for (int posizione = cifre - 1; posizione >= 0; --posizione, valore /= 10)
+        inizio[posizione] = static_cast<char>('0' + valore % 10);
+}
+
 } // namespace
 
 std::string DataChiamata::Iso() const {
-    const std::string cifreAnno = TestoIntero(anno);
-    return std::string(4 - cifreAnno.size(), '0') + cifreAnno + "-" + AlmenoDueCifre(mese) + "-" +
-           AlmenoDueCifre(giorno);
+    char testo[] = "0000-00-00";
+    ScriviCifre(testo, anno, 4);
+    ScriviCifre(testo + 5, mese, 2);
+    ScriviCifre(testo + 8, giorno, 2);
+    return testo;
 }
 
 std::string OrarioChiamata::Iso() const {
-    return AlmenoDueCifre(ore) + ":" + AlmenoDueCifre(minuti) + ":" + AlmenoDueCifre(secondi);
+    char testo[] = "00:00:00";
+    ScriviCifre(testo, ore, 2);
+    ScriviCifre(testo + 3, minuti, 2);
+    ScriviCifre(testo + 6, secondi, 2);
+    return testo;
 }
 
 std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {

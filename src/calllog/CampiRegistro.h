@@ -2,6 +2,7 @@
 // a text does not hold one, which is how a damaged record shows.
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ struct DataChiamata {
     int giorno = 0;
     // "yyyy-mm-dd"
     std::string Iso() const;
+    auto operator<=>(const DataChiamata&) const = default;
 };
 
 struct OrarioChiamata {

@@ -23,13 +23,16 @@ bool InBianco(const RecordChiamata& record) {
     return true;
 }
 
-void ControllaChiamata(long numero, const RecordChiamata& record, std::vector<Rilievo>& rilievi) {
+// The call's date when it reads as one.
+std::optional<DataChiamata> ControllaChiamata(long numero, const RecordChiamata& record,
+                                              std::vector<Rilievo>& rilievi) {
     const auto rileva = [&](std::string descrizione) { rilievi.push_back({numero, std::move(descrizione)}); };
     if (InBianco(record)) {
         rileva("record vuoto: data, ore e durata in bianco");
-        return;
+        return std::nullopt;
     }
-    if (!LeggiDataRecord(record.DataRec))
+    const std::optional<DataChiamata> data = LeggiDataRecord(record.DataRec);
+    if (!data)
         rileva("data non valida: " + Leggibile(record.DataRec));
     if (!LeggiOraRecord(record.OraInizioRec))
         rileva("ora di inizio non valida: " + Leggibile(record.OraInizioRec));
@@ -41,6 +44,7 @@ void ControllaChiamata(long numero, const RecordChiamata& record, std::vector<Ri
         rileva("numero di scatti negativo: " + TestoIntero(record.ScattiRec));
     if (!std::isfinite(record.CostoRec) || record.CostoRec < 0)
         rileva("costo non valido: " + TestoContatore(record.CostoRec));
+    return data;
 }
 
 } // namespace
@@ -64,15 +68,13 @@ std::vector<Rilievo> ControllaRegistro(LetturaRegistro& registro) {
     std::optional<DataChiamata> precedente;
     long numeroPrecedente = 0;
     for (long numero = 2; numero <= interi; ++numero) {
-        const RecordChiamata record = *registro.Leggi(numero);
         if (intestazione && conteggio >= 1 && numero > conteggio)
             rilievi.push_back({numero, "oltre l'ultimo record indicato dall'intestazione (" +
                                            TestoIntero(conteggio) + ")"});
-        ControllaChiamata(numero, record, rilievi);
-        const std::optional<DataChiamata> data = LeggiDataRecord(record.DataRec);
+        const std::optional<DataChiamata> data = ControllaChiamata(numero, *registro.Leggi(numero), rilievi);
         if (!data)
             continue;
-        if (precedente && data->Iso() < precedente->Iso())
+        if (precedente && *data < *precedente)
             rilievi.push_back({numero, "data " + data->Iso() + " precedente a quella del record " +
                                            TestoIntero(numeroPrecedente) + " (" + precedente->Iso() +
                                            "): la ricerca per data può non trovare queste chiamate"});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,8 +46,12 @@ bool LetturaRegistro::Apri(std::string* errore) {
     std::error_code codice;
     if (std::filesystem::is_directory(percorso_, codice))
         return fallito(EISDIR);
-    // Read to the end rather than to a size asked beforehand: the meter may lengthen the file meanwhile.
+    // Read to the end rather than to the size asked beforehand, which the meter may lengthen meanwhile; the
+    // size only spares the copies of a growing buffer.
     constexpr std::size_t Pezzo = 64 * 1024;
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, codice);
+    if (!codice)
+        bytes_.reserve(static_cast<std::size_t>(dimensione) + Pezzo);
     for (;;) {
         const std::size_t prima = bytes_.size();
         bytes_.resize(prima + Pezzo);

@@ -162,6 +162,16 @@ std::string FormatoNumerico(double valore, std::string_view modello, char separa
 }
 
 std::string FormatoOrario(std::string_view testoOrario) {
+    // The form every stored time has, "hh.mm.ss", comes out the same by the rule below; done directly, as a
+    // long log lists three times a call.
+    const auto cifra = [&](std::size_t posizione) { return testoOrario[posizione] >= '0' && testoOrario[posizione] <= '9'; };
+    if (testoOrario.size() == 8 && cifra(0) && cifra(1) && !cifra(2) && cifra(3) && cifra(4) && !cifra(5) &&
+        cifra(6) && cifra(7)) {
+        std::string testo(testoOrario);
+        testo[2] = ':';
+        testo[5] = ':';
+        return testo;
+    }
     std::string cifre;
     for (const char carattere : testoOrario) {
         if (carattere >= '0' && carattere <= '9') {

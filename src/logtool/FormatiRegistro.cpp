@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <ostream>
 
@@ -92,18 +93,35 @@ Griglia GrigliaDelMese(VistaRegistro& registro, std::string_view mese, char sepa
     return griglia;
 }
 
+void AggiungiCampoCsv(std::string& riga, std::string_view testo) {
+    const auto speciale = [](char carattere) {
+        return carattere == ',' || carattere == '"' || carattere == '\r' || carattere == '\n';
+    };
+    if (std::none_of(testo.begin(), testo.end(), speciale)) {
+        riga += testo;
+        return;
+    }
+    riga += '"';
+    for (const char carattere : testo) {
+        if (carattere == '"')
+            riga += '"';
+        riga += carattere;
+    }
+    riga += '"';
+}
+
+void AggiungiNumero(std::string& riga, long long numero) {
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
+    riga.append(cifre, fine);
+}
+
 } // namespace
 
 std::string CampoCsv(std::string_view testo) {
-    if (testo.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(testo);
-    std::string campo = "\"";
-    for (const char carattere : testo) {
-        if (carattere == '"')
-            campo += '"';
-        campo += carattere;
-    }
-    return campo + "\"";
+    std::string campo;
+    AggiungiCampoCsv(campo, testo);
+    return campo;
 }
 
 ChiamataElencata Elencata(long numero, const RecordChiamata& record) {
@@ -151,12 +169,29 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
 
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
     uscita << "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo" << FineRigaCsv;
+    // Each line is made in one buffer and written whole: a full log is 32766 lines.
+    std::string riga;
     PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
-        const ChiamataElencata c = Elencata(numero, record);
-        uscita << numero << ',' << CampoCsv(c.data.empty() ? c.testoData : c.data) << ','
-               << CampoCsv(c.testoInizio) << ',' << CampoCsv(c.testoFine) << ',' << CampoCsv(c.testoDurata)
-               << ',' << (c.secondi >= 0 ? TestoIntero(c.secondi) : std::string()) << ',' << c.scatti << ','
-               << TestoSemplice(c.costo, '.') << FineRigaCsv;
+        riga.clear();
+        AggiungiNumero(riga, numero);
+        riga += ',';
+        if (const auto data = LeggiDataRecord(record.DataRec))
+            riga += data->Iso();
+        else
+            AggiungiCampoCsv(riga, TestoLeggibile(record.DataRec));
+        for (const std::string* orario : {&record.OraInizioRec, &record.OraFineRec, &record.DurataRec}) {
+            riga += ',';
+            AggiungiCampoCsv(riga, FormatoOrario(*orario));
+        }
+        riga += ',';
+        if (const auto secondi = LeggiDurataRecord(record.DurataRec))
+            AggiungiNumero(riga, *secondi);
+        riga += ',';
+        AggiungiNumero(riga, record.ScattiRec);
+        riga += ',';
+        riga += TestoSemplice(record.CostoRec, '.');
+        riga += FineRigaCsv;
+        uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
     });
 }
 

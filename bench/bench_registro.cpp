@@ -1,0 +1,75 @@
+// veltricanto-registro's work over a full call log of 32767 records, without its start-up: reading the file,
+// the check, and each list format.
+#include "RegistroPieno.h"
+#include "calllog/ControlloRegistro.h"
+#include "calllog/LetturaRegistro.h"
+#include "logtool/FormatiRegistro.h"
+#include "logtool/UscitaJson.h"
+#include "supporto/CartellaTemporanea.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace veltricanto;
+
+struct Pieno {
+    Pieno() { ScriviRegistroPieno(cartella / "costi.rec"); }
+    test::CartellaTemporanea cartella;
+};
+
+const Pieno& File() {
+    static const Pieno pieno;
+    return pieno;
+}
+
+LetturaRegistro Aperto() {
+    LetturaRegistro registro(File().cartella / "costi.rec");
+    registro.Apri();
+    return registro;
+}
+
+void BM_Lettura(benchmark::State& stato) {
+    for (auto _ : stato) {
+        LetturaRegistro registro(File().cartella / "costi.rec");
+        benchmark::DoNotOptimize(registro.Apri());
+    }
+}
+BENCHMARK(BM_Lettura)->Unit(benchmark::kMillisecond);
+
+void BM_Controllo(benchmark::State& stato) {
+    LetturaRegistro registro = Aperto();
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(ControllaRegistro(registro));
+}
+BENCHMARK(BM_Controllo)->Unit(benchmark::kMillisecond);
+
+template <class Scrivi> void Elenco(benchmark::State& stato, Scrivi scrivi) {
+    LetturaRegistro registro = Aperto();
+    for (auto _ : stato) {
+        std::ostringstream uscita;
+        scrivi(registro, uscita);
+        benchmark::DoNotOptimize(uscita.tellp());
+    }
+}
+
+void BM_ElencoCsv(benchmark::State& stato) {
+    Elenco(stato, [](LetturaRegistro& r, std::ostream& u) { ScriviElencoCsv(r, "", u); });
+}
+BENCHMARK(BM_ElencoCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ElencoTesto(benchmark::State& stato) {
+    Elenco(stato, [](LetturaRegistro& r, std::ostream& u) { ScriviElencoTesto(r, "", ',', u); });
+}
+BENCHMARK(BM_ElencoTesto)->Unit(benchmark::kMillisecond);
+
+void BM_ElencoJson(benchmark::State& stato) {
+    Elenco(stato, [](LetturaRegistro& r, std::ostream& u) { ScriviElencoJson(r, "", u); });
+}
+BENCHMARK(BM_ElencoJson)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
