@@ -200,7 +200,7 @@ int Esegui(const QCoreApplication& applicazione) {
             std::cout << "record " << rilievo.record << ": " << rilievo.descrizione << "\n";
         if (!rilievi)
             std::cout << "Il registro " << TestoPercorso(registro.Percorso()) << " è integro: "
-                      << registro.UltimoRecord() - 1 << " chiamate.\n";
+                      << registro.UltimoRecord() - 1 << (registro.UltimoRecord() == 2 ? " chiamata.\n" : " chiamate.\n");
     } else if (comando == QLatin1StringView("elenco")) {
         switch (scelto) {
         case Formato::Testo:
