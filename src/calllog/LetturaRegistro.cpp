@@ -38,6 +38,14 @@ bool LetturaRegistro::Apri(std::string* errore) {
         bytes_.clear();
         return false;
     };
+    const auto TroppoGrande = [&] {
+        if (errore != nullptr)
+            *errore = "Il file " + TestoPercorso(percorso_) + " non è un registro delle chiamate: è più grande di " +
+                      TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
+                      " MiB, e un registro pieno ne occupa meno di 1,5";
+        bytes_.clear();
+        return false;
+    };
     errno = 0;
     const std::unique_ptr<std::FILE, ChiudiFile> file(ApriInLettura(percorso_));
     if (!file)
@@ -50,6 +58,8 @@ bool LetturaRegistro::Apri(std::string* errore) {
     // size only spares the copies of a growing buffer.
     constexpr std::size_t Pezzo = 64 * 1024;
     const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, codice);
+    if (!codice && dimensione > DimensioneMassimaRegistro)
+        return TroppoGrande();
     if (!codice)
         bytes_.reserve(static_cast<std::size_t>(dimensione) + Pezzo);
     for (;;) {
@@ -59,6 +69,8 @@ bool LetturaRegistro::Apri(std::string* errore) {
         bytes_.resize(prima + letti);
         if (letti < Pezzo)
             break;
+        if (bytes_.size() > DimensioneMassimaRegistro)
+            return TroppoGrande();
     }
     if (std::ferror(file.get()))
         return fallito(errno != 0 ? errno : EIO);

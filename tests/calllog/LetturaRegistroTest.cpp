@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltricanto {
@@ -121,6 +122,23 @@ TEST(LetturaRegistroTest, UnFileMancanteOUnaCartellaNonSiApronoENullaVieneCreato
         EXPECT_FALSE(lettura.Leggi(1));
     }
     EXPECT_FALSE(std::filesystem::exists(cartella / "mancante.rec"));
+}
+
+// Another file given by mistake is refused before it fills the memory; a full log is far below the bound.
+TEST(LetturaRegistroTest, UnFileTroppoGrandePerEssereUnRegistroNonSiLegge) {
+    CartellaTemporanea cartella;
+    for (const auto& [dimensione, apribile] :
+         {std::pair{std::uintmax_t{NumeroRecordMassimo * LunghezzaRecord}, true},
+          std::pair{DimensioneMassimaRegistro, true}, std::pair{DimensioneMassimaRegistro + 1, false}}) {
+        SCOPED_TRACE(dimensione);
+        cartella.Scrivi("grande.rec", "");
+        std::filesystem::resize_file(cartella / "grande.rec", dimensione);
+        LetturaRegistro lettura(cartella / "grande.rec");
+        std::string errore;
+        EXPECT_EQ(lettura.Apri(&errore), apribile) << errore;
+        EXPECT_EQ(errore.find("non è un registro delle chiamate") != std::string::npos, !apribile) << errore;
+        EXPECT_EQ(lettura.RecordInteri(), apribile ? static_cast<long>(dimensione / LunghezzaRecord) : 0);
+    }
 }
 
 TEST(CampiRegistroTest, DateOreEDurateSiLeggonoSoloQuandoLoSono) {
