@@ -201,30 +201,25 @@ int Esegui(const QCoreApplication& applicazione) {
         if (!rilievi)
             std::cout << "Il registro " << TestoPercorso(registro.Percorso()) << " è integro: "
                       << registro.UltimoRecord() - 1 << (registro.UltimoRecord() == 2 ? " chiamata.\n" : " chiamate.\n");
-    } else if (comando == QLatin1StringView("elenco")) {
-        switch (scelto) {
-        case Formato::Testo:
-            ScriviElencoTesto(registro, testoPeriodo, SeparatoreDecimaleDiSistema(), std::cout);
-            break;
-        case Formato::Csv:
-            ScriviElencoCsv(registro, testoPeriodo, std::cout);
-            break;
-        case Formato::Json:
-            ScriviElencoJson(registro, testoPeriodo, std::cout);
-            break;
-        }
     } else {
-        switch (scelto) {
-        case Formato::Testo:
-            ScriviMeseTesto(registro, testoPeriodo, SeparatoreDecimaleDiSistema(), std::cout);
-            break;
-        case Formato::Csv:
-            ScriviMeseCsv(registro, testoPeriodo, std::cout);
-            break;
-        case Formato::Json:
-            ScriviMeseJson(registro, testoPeriodo, std::cout);
-            break;
-        }
+        // The same three forms for both commands: the text with the user's separator, CSV, JSON.
+        const auto scrivi = [&](auto testo, auto csv, auto json) {
+            switch (scelto) {
+            case Formato::Testo:
+                testo(registro, testoPeriodo, SeparatoreDecimaleDiSistema(), std::cout);
+                break;
+            case Formato::Csv:
+                csv(registro, testoPeriodo, std::cout);
+                break;
+            case Formato::Json:
+                json(registro, testoPeriodo, std::cout);
+                break;
+            }
+        };
+        if (comando == QLatin1StringView("elenco"))
+            scrivi(ScriviElencoTesto, ScriviElencoCsv, ScriviElencoJson);
+        else
+            scrivi(ScriviMeseTesto, ScriviMeseCsv, ScriviMeseJson);
     }
     std::cout.flush();
     if (!std::cout)

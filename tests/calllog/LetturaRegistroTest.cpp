@@ -6,6 +6,7 @@
 
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/NomeCaso.h"
+#include "supporto/RegistroInMemoria.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,7 @@ using test::CartellaTemporanea;
 
 RecordChiamata Chiamata(const std::string& data, const std::string& inizio = "10.00.00",
                         const std::string& fine = "10.05.00", const std::string& durata = "00.05.00") {
-    RecordChiamata record;
-    record.DataRec = data;
-    record.OraInizioRec = inizio;
-    record.OraFineRec = fine;
-    record.DurataRec = durata;
-    record.ScattiRec = 2;
-    record.CostoRec = 302.26;
-    return record;
+    return test::NuovaChiamata(data, inizio, fine, durata, 2, 302.26);
 }
 
 std::string Bytes(const RecordChiamata& record) {

@@ -3,6 +3,7 @@
 #include "calllog/RegistroChiamate.h"
 
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/RegistroInMemoria.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,6 +20,7 @@ namespace veltricanto {
 namespace {
 
 using test::CartellaTemporanea;
+using test::NuovaChiamata;
 
 struct Esito {
     int codice = -1;
@@ -44,23 +46,11 @@ Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLitera
             processo.readAllStandardError().toStdString()};
 }
 
-RecordChiamata Chiamata(const std::string& data, const std::string& inizio, const std::string& fine,
-                        const std::string& durata, int scatti, double costo) {
-    RecordChiamata record;
-    record.DataRec = data;
-    record.OraInizioRec = inizio;
-    record.OraFineRec = fine;
-    record.DurataRec = durata;
-    record.ScattiRec = static_cast<std::int16_t>(scatti);
-    record.CostoRec = costo;
-    return record;
-}
-
 // Three calls on two days, the second across midnight, written as the meter writes them.
 const std::vector<RecordChiamata> TreChiamate = {
-    Chiamata("2026/12/12", "09.05.03", "09.06.08", "00.01.05", 2, 302.26),
-    Chiamata("2026/12/12", "23.59.00", "00.01.00", "00.02.00", 3, 453.39),
-    Chiamata("2026/12/13", "10.00.00", "10.30.00", "00.30.00", 16, 2418.08),
+    NuovaChiamata("2026/12/12", "09.05.03", "09.06.08", "00.01.05", 2, 302.26),
+    NuovaChiamata("2026/12/12", "23.59.00", "00.01.00", "00.02.00", 3, 453.39),
+    NuovaChiamata("2026/12/13", "10.00.00", "10.30.00", "00.30.00", 16, 2418.08),
 };
 
 void ScriviRegistro(const std::filesystem::path& percorso, const std::vector<RecordChiamata>& chiamate) {
@@ -346,7 +336,7 @@ TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
     RegistroChiamate contatore(cartella / "costi.rec");
     ASSERT_TRUE(contatore.Apri());
     const long inCorso = contatore.NuovoRecord();
-    ASSERT_TRUE(contatore.Scrivi(inCorso, Chiamata("2026/12/13", "11.00.00", "11.00.00", "00.00.00", 1, 151.13)));
+    ASSERT_TRUE(contatore.Scrivi(inCorso, NuovaChiamata("2026/12/13", "11.00.00", "11.00.00", "00.00.00", 1, 151.13)));
     const std::string prima = cartella.Leggi("costi.rec");
 
     for (const QStringList& argomenti :
@@ -358,7 +348,7 @@ TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
     }
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:00:00"), std::string::npos);
 
-    ASSERT_TRUE(contatore.Scrivi(inCorso, Chiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
+    ASSERT_TRUE(contatore.Scrivi(inCorso, NuovaChiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:02:00"), std::string::npos);
 }
 

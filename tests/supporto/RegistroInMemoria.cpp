@@ -20,9 +20,8 @@ long RegistroInMemoria::UltimoRecord() const {
     return ultimoDichiarato.value_or(static_cast<long>(chiamate.size()) + 1);
 }
 
-long RegistroInMemoria::AggiungiChiamata(const std::string& data, const std::string& inizio,
-                                         const std::string& fine, const std::string& durata, int scatti,
-                                         double costo) {
+RecordChiamata NuovaChiamata(const std::string& data, const std::string& inizio, const std::string& fine,
+                             const std::string& durata, int scatti, double costo) {
     RecordChiamata chiamata;
     chiamata.DataRec = data;
     chiamata.OraInizioRec = inizio;
@@ -30,7 +29,13 @@ long RegistroInMemoria::AggiungiChiamata(const std::string& data, const std::str
     chiamata.DurataRec = durata;
     chiamata.ScattiRec = static_cast<std::int16_t>(scatti);
     chiamata.CostoRec = costo;
-    chiamate.push_back(chiamata);
+    return chiamata;
+}
+
+long RegistroInMemoria::AggiungiChiamata(const std::string& data, const std::string& inizio,
+                                         const std::string& fine, const std::string& durata, int scatti,
+                                         double costo) {
+    chiamate.push_back(NuovaChiamata(data, inizio, fine, durata, scatti, costo));
     return static_cast<long>(chiamate.size()) + 1;
 }
 
