@@ -1,6 +1,7 @@
 #include "calllog/LetturaRegistro.h"
 
 #include "common/FormeTesto.h"
+#include "platform/ApriFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,14 +17,6 @@ namespace {
 struct ChiudiFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-std::FILE* ApriInLettura(const std::filesystem::path& percorso) {
-#ifdef _WIN32
-    return _wfopen(percorso.c_str(), L"rbN");
-#else
-    return std::fopen(percorso.c_str(), "rbe");
-#endif
-}
 
 } // namespace
 
@@ -47,7 +40,7 @@ bool LetturaRegistro::Apri(std::string* errore) {
         return false;
     };
     errno = 0;
-    const std::unique_ptr<std::FILE, ChiudiFile> file(ApriInLettura(percorso_));
+    const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileNonEreditabile(percorso_, "rb"));
     if (!file)
         return fallito(errno);
     // A folder opens on some systems and fails only when read.

@@ -3,6 +3,7 @@
 #include "calllog/RegistroChiamate.h"
 
 #include "common/FormeTesto.h"
+#include "platform/ApriFile.h"
 #include "platform/SincronizzaFile.h"
 
 #include <algorithm>
@@ -10,24 +11,13 @@
 #include <climits>
 #include <cstring>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#endif
-
 namespace veltricanto {
 
 namespace {
 
 // Opened so that the programs started with a call do not inherit the log.
 std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
-#ifdef _WIN32
-    return _wfopen(percorso.c_str(), crea ? L"w+bN" : L"r+bN");
-#else
-    std::FILE* file = std::fopen(percorso.c_str(), crea ? "w+b" : "r+b");
-    if (file != nullptr)
-        ::fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
-    return file;
-#endif
+    return ApriFileNonEreditabile(percorso, crea ? "w+b" : "r+b");
 }
 
 // The record's byte offset must fit the file functions' long, which has 32 bits on Windows.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -70,6 +71,25 @@ TEST(LetturaRegistroTest, LeggeCiòCheIlContatoreHaScrittoENonToccaIlFile) {
     EXPECT_FALSE(lettura.Leggi(0));
     EXPECT_EQ(cartella.Leggi("costi.rec"), prima);
     EXPECT_EQ(std::filesystem::last_write_time(cartella / "costi.rec"), tempo);
+}
+
+// A user's folder may be named in any language; on Windows the name must not pass through the code page.
+TEST(LetturaRegistroTest, UnaCartellaConLettereNonAscii) {
+    CartellaTemporanea cartella;
+    const std::filesystem::path dentro = cartella.Percorso() / std::filesystem::path(u8"Città-Ω");
+    std::filesystem::create_directory(dentro);
+    {
+        RegistroChiamate scrittura(dentro / "costi.rec");
+        ASSERT_TRUE(scrittura.Apri());
+        ASSERT_TRUE(scrittura.Scrivi(scrittura.NuovoRecord(), Chiamata("2026/12/13")));
+    }
+    RegistroChiamate riaperto(dentro / "costi.rec");
+    ASSERT_TRUE(riaperto.Apri());
+    EXPECT_EQ(riaperto.UltimoRecord(), 2);
+    LetturaRegistro lettura(dentro / "costi.rec");
+    ASSERT_TRUE(lettura.Apri());
+    EXPECT_EQ(lettura.Leggi(2)->DataRec, "2026/12/13");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dentro), std::filesystem::directory_iterator()), 1);
 }
 
 // The reader counts the calls as the meter does, whatever the header says and whatever is left at the end.

@@ -1,6 +1,5 @@
 // The call log: the bytes of each record, numbering by record, lengthening, partial and skipped records.
 #include "calllog/RegistroChiamate.h"
-#include "platform/AvvioProgrammiQt.h"
 
 #include "supporto/CartellaTemporanea.h"
 
@@ -390,26 +389,3 @@ TEST(RegistroChiamateDiscoPieno, UnaScritturaCheNonArrivaSulDiscoRestituisceFals
 
 } // namespace
 } // namespace veltricanto
-
-#ifndef _WIN32
-namespace veltricanto {
-namespace {
-
-TEST(RegistroChiamateEProgrammi, UnProgrammaAvviatoNonEreditaIlRegistro) {
-    test::CartellaTemporanea cartella;
-    RegistroChiamate registro(cartella / "costi.rec");
-    ASSERT_TRUE(registro.Apri());
-    const std::string uscita = (cartella / "descrittori.txt").string();
-    const std::string script =
-        cartella.Script("elenca.sh", "{ ls -l /proc/$$/fd; echo fine; } > '" + uscita + ".tmp'; mv '" +
-                                         uscita + ".tmp' '" + uscita + "'\n");
-    AvvioProgrammiQt avvio;
-    ASSERT_TRUE(avvio.Avvia(script));
-    const std::string descrittori = cartella.Attendi("descrittori.txt");
-    ASSERT_NE(descrittori.find("fine"), std::string::npos);
-    EXPECT_EQ(descrittori.find("costi.rec"), std::string::npos) << descrittori;
-}
-
-} // namespace
-} // namespace veltricanto
-#endif

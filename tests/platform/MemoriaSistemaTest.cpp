@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 #include <string>
 
 namespace veltricanto {
@@ -84,13 +94,27 @@ TEST(StatoMemoriaDaMeminfo, TestiSenzaRisposta) {
     }
 }
 
-#ifdef __linux__
-TEST(LeggiStatoMemoria, LinuxDaUnaRisposta) {
+#if defined(__linux__) || defined(_WIN32)
+TEST(LeggiStatoMemoria, IlSistemaDaUnaRisposta) {
     const auto stato = LeggiStatoMemoria();
     ASSERT_TRUE(stato.has_value());
     EXPECT_GT(stato->totaleByte, 0U);
     EXPECT_GE(stato->caricoPercento, 0);
     EXPECT_LE(stato->caricoPercento, 100);
+}
+#endif
+
+#ifdef _WIN32
+// The figures are the physical memory's: the total of GlobalMemoryStatusEx, not the page file's or the virtual
+// one, and its load (which may move by a point between the two questions).
+TEST(LeggiStatoMemoria, WindowsDaGlobalMemoryStatusEx) {
+    MEMORYSTATUSEX sistema{};
+    sistema.dwLength = sizeof(sistema);
+    ASSERT_TRUE(GlobalMemoryStatusEx(&sistema));
+    const auto stato = LeggiStatoMemoria();
+    ASSERT_TRUE(stato.has_value());
+    EXPECT_EQ(stato->totaleByte, sistema.ullTotalPhys);
+    EXPECT_NEAR(stato->caricoPercento, static_cast<int>(sistema.dwMemoryLoad), 2);
 }
 #endif
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -438,16 +439,39 @@ TEST_F(ProfiloTest, UnFileConRigheChiuseDaCrVieneRiscrittoARigheIntere) {
 
 TEST_F(ProfiloTest, LaScritturaTieneIPermessiDelFile) {
     cartella_.Scrivi("Cost.ini", "[A]\r\na=1\r\n");
-    const auto permessi = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(Percorso(), permessi);
+    fs::permissions(Percorso(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Windows keeps only whether the file may be written: the bits read back are those it holds, and the
+    // replaced file must have the same.
+    const auto permessi = fs::status(Percorso()).permissions();
+#ifndef _WIN32
+    EXPECT_EQ(permessi, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     ASSERT_TRUE(profilo_.Scrivi("A", "a", "2"));
     EXPECT_EQ(fs::status(Percorso()).permissions(), permessi);
+    EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[A]\r\na=2\r\n");
+}
+
+// A user's folder may be named in any language; on Windows the name must not pass through the code page.
+TEST(ProfiloCartellaTest, UnaCartellaConLettereNonAscii) {
+    test::CartellaTemporanea cartella;
+    const fs::path dentro = cartella.Percorso() / fs::path(u8"Città-Ω");
+    fs::create_directory(dentro);
+    {
+        FileProfilo profilo(dentro / "Cost.ini");
+        ASSERT_TRUE(profilo.Scrivi("Chiamate Totali", "Numero", "7"));
+        ASSERT_TRUE(profilo.Scrivi("Chiamate Totali", "Numero", "8"));
+    }
+    FileProfilo riletto(dentro / "Cost.ini");
+    EXPECT_EQ(riletto.Leggi("Chiamate Totali", "Numero", "0", 256), "8");
+    // Nothing left under another name: the temporary file was renamed over the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dentro), fs::directory_iterator()), 1);
 }
 
 TEST_F(ProfiloTest, UnCollegamentoSimbolicoRestaTale) {
     cartella_.Scrivi("vero.ini", "[A]\r\na=1\r\n");
     std::error_code ec;
     fs::create_symlink("vero.ini", Percorso(), ec);
+    // MinGW-w64's standard library makes no symbolic links on Windows: skipped there, and under Wine.
     if (ec) {
         GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
     }
