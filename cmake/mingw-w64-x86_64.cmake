@@ -16,7 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # ctest and GoogleTest's discovery run the Windows programs through Wine.
-find_program(VELTRICANTO_WINE NAMES wine64 wine)
+find_program(VELTRICANTO_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(VELTRICANTO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTRICANTO_WINE})
 endif()

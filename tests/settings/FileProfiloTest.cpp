@@ -401,6 +401,9 @@ TEST_F(ProfiloTest, UnCambioFattoDaAltriVieneLetto) {
     EXPECT_EQ(FileProfilo(Percorso()).Leggi("A", "b", "", 10), "3");
 }
 
+// The file's own write permission is asked before the replacement, and that is what keeps it: a rename over a
+// read-only file succeeds on POSIX systems and under Wine (though not on Windows), so Wine shows this check, not
+// Windows' refusal.
 TEST_F(ProfiloTest, UnFileDiSolaLetturaNonVieneSostituito) {
     const std::string originale = "[Costo Scatto]\r\nScatto=127\r\n";
     cartella_.Scrivi("Cost.ini", originale);
@@ -419,6 +422,7 @@ TEST_F(ProfiloTest, IlTemporaneoNonSegueUnCollegamentoPiantatoAlSuoPosto) {
     cartella_.Scrivi("altrui", "non toccare");
     std::error_code ec;
     fs::create_symlink(cartella_ / "altrui", cartella_ / "Cost.ini.tmp", ec);
+    // MinGW-w64's standard library makes no symbolic links on Windows: skipped there, and under Wine.
     if (ec) {
         GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
     }
