@@ -1,16 +1,11 @@
 #include "platform/ApriFile.h"
 
+#include "platform/SistemaWindows.h"
+
 #include <string>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <io.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #endif

@@ -1,18 +1,12 @@
 #include "platform/MemoriaSistema.h"
 
+#include "platform/SistemaWindows.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#elif defined(__linux__)
+#if defined(__linux__)
 #include <fstream>
 #include <sstream>
 #endif
