@@ -40,9 +40,6 @@ constexpr int ColonnaOre = 3;
 constexpr int ColonnaScatti = 4;
 constexpr int ColonnaCosto = 5;
 
-constexpr std::size_t LunghezzaGiorno = 10; // "yyyy/mm/dd"
-constexpr std::size_t LunghezzaMese = 7;    // "yyyy/mm"
-
 // The selectors only ever hold digits; anything else, or a number too long to be a date's, names no day.
 std::optional<long> NumeroScelto(std::string_view testo, long minimo, long massimo) {
     const std::string_view cifre = SenzaBlanchi(testo);

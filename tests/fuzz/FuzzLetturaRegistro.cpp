@@ -1,0 +1,31 @@
+// Any bytes as costi.rec given to veltricanto-registro: read, checked, and listed in every plain form, the whole log
+// and a day and a month.
+#include "FileDiProva.h"
+#include "calllog/ControlloRegistro.h"
+#include "calllog/LetturaRegistro.h"
+#include "logtool/FormatiRegistro.h"
+
+#include <cstdlib>
+#include <sstream>
+
+using namespace veltricanto;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+    LetturaRegistro registro(fuzz::FileDiProva("costi.rec", dati, dimensione));
+    if (!registro.Apri())
+        std::abort(); // any file that is there and small enough is read
+    if (registro.RecordInteri() != static_cast<long>(dimensione / LunghezzaRecord))
+        std::abort();
+    const std::vector<Rilievo> rilievi = ControllaRegistro(registro);
+    for (const Rilievo& rilievo : rilievi)
+        if (rilievo.record < 1 || rilievo.record > registro.RecordInteri() + 1 || rilievo.descrizione.empty())
+            std::abort(); // every finding names a record of the file
+    std::ostringstream uscita;
+    for (const char* periodo : {"", "1996/06", "1996/06/03"}) {
+        ScriviElencoTesto(registro, periodo, ',', uscita);
+        ScriviElencoCsv(registro, periodo, uscita);
+    }
+    ScriviMeseTesto(registro, "1996/06", ',', uscita);
+    ScriviMeseCsv(registro, "1996/06", uscita);
+    return 0;
+}
