@@ -33,7 +33,8 @@ void ScriviRegistroPieno(const std::filesystem::path& percorso) {
         const std::string testo = std::to_string(anno) + "/" + DueCifre(mese) + "/" + DueCifre(g);
         for (int i = 0; i < quante && chiamate.size() < NumeroRecordMassimo - 1; ++i) {
             const int ora = 8 + i * 14 / quante;
-            chiamate.push_back({testo, DueCifre(ora) + ".10.00", DueCifre(ora) + ".14.05", "00.04.05", 2, 302.26});
+            chiamate.push_back(
+                {testo, DueCifre(ora) + ".10.00", DueCifre(ora) + ".14.05", "00.04.05", 2, 302.26});
         }
     }
     FILE* file = std::fopen(percorso.string().c_str(), "wb");

@@ -181,8 +181,8 @@ void StampaSuSuperficieRegistrata(benchmark::State& stato) {
                  1;
     }
     stato.counters["pagine"] = pagine;
-    stato.counters["perPagina"] = benchmark::Counter(
-        pagine, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    stato.counters["perPagina"] = benchmark::Counter(pagine, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
 
 void StampaInPdf(benchmark::State& stato) {

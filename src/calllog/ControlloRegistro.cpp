@@ -17,7 +17,8 @@ std::string Leggibile(std::string_view testo) {
 }
 
 bool InBianco(const RecordChiamata& record) {
-    for (const std::string* testo : {&record.DataRec, &record.OraInizioRec, &record.OraFineRec, &record.DurataRec})
+    for (const std::string* testo :
+         {&record.DataRec, &record.OraInizioRec, &record.OraFineRec, &record.DurataRec})
         if (testo->find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
             return false;
     return true;
@@ -56,13 +57,15 @@ std::vector<Rilievo> ControllaRegistro(LetturaRegistro& registro) {
     const long conteggio = intestazione.value_or(0);
 
     if (intestazione) {
-        const std::string detta = "l'intestazione indica " + TestoIntero(conteggio) + " come ultimo record in uso";
+        const std::string detta =
+            "l'intestazione indica " + TestoIntero(conteggio) + " come ultimo record in uso";
         if (conteggio < 1)
             rilievi.push_back({1, detta + ", che non è un numero di record"});
         else if (conteggio < interi)
             rilievi.push_back({1, detta + ", ma il file ne contiene " + TestoIntero(interi) + " interi"});
         else if (conteggio > interi)
-            rilievi.push_back({1, detta + ", ma il file contiene solo " + TestoIntero(interi) + " record interi"});
+            rilievi.push_back(
+                {1, detta + ", ma il file contiene solo " + TestoIntero(interi) + " record interi"});
     }
 
     std::optional<DataChiamata> precedente;

@@ -10,7 +10,7 @@ namespace veltricanto {
 class LetturaRegistro;
 
 struct Rilievo {
-    long record = 0; // 1 is the header
+    long record = 0;         // 1 is the header
     std::string descrizione; // Italian, one line
     bool operator==(const Rilievo&) const = default;
 };

@@ -33,7 +33,8 @@ bool LetturaRegistro::Apri(std::string* errore) {
     };
     const auto TroppoGrande = [&] {
         if (errore != nullptr)
-            *errore = "Il file " + TestoPercorso(percorso_) + " non è un registro delle chiamate: è più grande di " +
+            *errore = "Il file " + TestoPercorso(percorso_) +
+                      " non è un registro delle chiamate: è più grande di " +
                       TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
                       " MiB, e un registro pieno ne occupa meno di 1,5";
         bytes_.clear();

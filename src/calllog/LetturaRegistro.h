@@ -1,5 +1,5 @@
-// The call log read and never written: the whole file taken at once, so a reader beside the running meter sees
-// one consistent copy and leaves the file as it found it.
+// The call log read and never written: the whole file taken at once, so a reader beside the running meter
+// sees one consistent copy and leaves the file as it found it.
 #pragma once
 
 #include "calllog/VistaRegistro.h"
@@ -13,16 +13,16 @@
 
 namespace veltricanto {
 
-// Larger than any log the meter writes (32767 records, 1.4 MB) by far: a file beyond it is something else, and is
-// not read into memory.
+// Larger than any log the meter writes (32767 records, 1.4 MB) by far: a file beyond it is something else,
+// and is not read into memory.
 inline constexpr std::uintmax_t DimensioneMassimaRegistro = 16 * 1024 * 1024;
 
 class LetturaRegistro : public VistaRegistro {
   public:
     explicit LetturaRegistro(std::filesystem::path percorso);
 
-    // Reads the whole file. Fails, saying why in Italian, when it is missing, cannot be read or is larger than
-    // DimensioneMassimaRegistro; it never creates it.
+    // Reads the whole file. Fails, saying why in Italian, when it is missing, cannot be read or is larger
+    // than DimensioneMassimaRegistro; it never creates it.
     bool Apri(std::string* errore = nullptr);
     const std::filesystem::path& Percorso() const { return percorso_; }
 

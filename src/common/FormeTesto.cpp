@@ -164,7 +164,9 @@ std::string FormatoNumerico(double valore, std::string_view modello, char separa
 std::string FormatoOrario(std::string_view testoOrario) {
     // The form every stored time has, "hh.mm.ss", comes out the same by the rule below; done directly, as a
     // long log lists three times a call.
-    const auto cifra = [&](std::size_t posizione) { return testoOrario[posizione] >= '0' && testoOrario[posizione] <= '9'; };
+    const auto cifra = [&](std::size_t posizione) {
+        return testoOrario[posizione] >= '0' && testoOrario[posizione] <= '9';
+    };
     if (testoOrario.size() == 8 && cifra(0) && cifra(1) && !cifra(2) && cifra(3) && cifra(4) && !cifra(5) &&
         cifra(6) && cifra(7)) {
         std::string testo(testoOrario);

@@ -19,7 +19,7 @@ struct DataOra {
 
 // The system clock is passed in, so tests can run a day-long call in milliseconds.
 class Orologio {
-public:
+  public:
     virtual ~Orologio() = default;
     virtual DataOra Adesso() const = 0;
     // A count of milliseconds that only ever grows, whatever is done to the wall clock; it measures calls.

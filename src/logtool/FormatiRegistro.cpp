@@ -155,8 +155,8 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
     double costo = 0;
     PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
         const ChiamataElencata chiamata = Elencata(numero, record);
-        RigaAllineata(uscita, {TestoIntero(numero), chiamata.testoData, chiamata.testoInizio, chiamata.testoFine,
-                               chiamata.testoDurata, TestoIntero(chiamata.scatti),
+        RigaAllineata(uscita, {TestoIntero(numero), chiamata.testoData, chiamata.testoInizio,
+                               chiamata.testoFine, chiamata.testoDurata, TestoIntero(chiamata.scatti),
                                TestoSemplice(chiamata.costo, separatoreDecimale)});
         // Summed from the shown text, as the daily view sums it.
         AggiungiDurata(durata, chiamata.testoDurata);
@@ -203,9 +203,9 @@ std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese) 
         // Days without calls are empty in the grid, and so is "Media" in a month without them.
         if (griglia.Testo(riga, 2).empty())
             continue;
-        righe.push_back({griglia.Testo(riga, 0), griglia.Testo(riga, 1), SecondiDiTempo(griglia.Testo(riga, 1)),
-                         ValoreNumerico(griglia.Testo(riga, 2)), ValoreNumerico(griglia.Testo(riga, 3)),
-                         ValoreNumerico(griglia.Testo(riga, 4))});
+        righe.push_back({griglia.Testo(riga, 0), griglia.Testo(riga, 1),
+                         SecondiDiTempo(griglia.Testo(riga, 1)), ValoreNumerico(griglia.Testo(riga, 2)),
+                         ValoreNumerico(griglia.Testo(riga, 3)), ValoreNumerico(griglia.Testo(riga, 4))});
     }
     return righe;
 }

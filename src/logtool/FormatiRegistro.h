@@ -32,8 +32,8 @@ struct ChiamataElencata {
 };
 ChiamataElencata Elencata(long numero, const RecordChiamata& record);
 
-// The calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day): a header, one aligned line
-// a call and the "Totale" line, numbers with the given separator.
+// The calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day): a header, one aligned
+// line a call and the "Totale" line, numbers with the given separator.
 void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char separatoreDecimale,
                        std::ostream& uscita);
 // The same calls as CSV with a header row.

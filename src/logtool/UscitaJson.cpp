@@ -49,10 +49,11 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
             {QStringLiteral("data"), TestoOppureNull(c.data)},
             {QStringLiteral("ora_inizio"), TestoOppureNull(c.inizio)},
             {QStringLiteral("ora_fine"), TestoOppureNull(c.fine)},
-            {QStringLiteral("durata"), c.secondi >= 0 ? QJsonValue(QString::fromStdString(DurataIso(c.secondi)))
-                                                      : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("secondi"), c.secondi >= 0 ? QJsonValue(static_cast<double>(c.secondi))
-                                                       : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("durata"), c.secondi >= 0
+                                           ? QJsonValue(QString::fromStdString(DurataIso(c.secondi)))
+                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("secondi"),
+             c.secondi >= 0 ? QJsonValue(static_cast<double>(c.secondi)) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("scatti"), static_cast<double>(c.scatti)},
             {QStringLiteral("costo"), c.costo}};
         uscita << (primo ? "\n" : ",\n");
@@ -64,7 +65,8 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
 
 void ScriviMeseJson(VistaRegistro& registro, std::string_view mese, std::ostream& uscita) {
     QJsonArray giorni;
-    QJsonObject oggetto{{QStringLiteral("mese"), QString::fromStdString(std::string(mese)).replace(u'/', u'-')}};
+    QJsonObject oggetto{
+        {QStringLiteral("mese"), QString::fromStdString(std::string(mese)).replace(u'/', u'-')}};
     oggetto.insert(QStringLiteral("media"), QJsonValue(QJsonValue::Null));
     for (const RigaMese& riga : RigheMese(registro, mese)) {
         QJsonObject valori = OggettoRiga(riga);

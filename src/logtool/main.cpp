@@ -23,6 +23,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -110,7 +112,19 @@ bool MeseValido(const QString& testo) {
     return testo.size() == 7 && GiornoValido(testo + QStringLiteral("/01"));
 }
 
-int Esegui(const QCoreApplication& applicazione) {
+enum class Comando { Elenco, Mese, Verifica };
+
+// What the command line asks for.
+struct Richiesta {
+    Comando comando = Comando::Elenco;
+    QString periodo; // "AAAA/MM/GG", "AAAA/MM", or empty for the whole log
+    Formato formato = Formato::Testo;
+    QString file; // empty for the data folder's log
+};
+
+// The request the command line makes, or the exit code when there is nothing more to do: help or version
+// shown, or a mistake told.
+std::variant<Richiesta, int> Interpreta(const QStringList& argomentiProgramma) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")}, {});
@@ -121,7 +135,7 @@ int Esegui(const QCoreApplication& applicazione) {
     const QCommandLineOption formato(QStringLiteral("formato"), {}, QStringLiteral("FORMATO"));
     parser.addOptions({aiuto, versione, file, giorno, mese, formato});
 
-    if (!parser.parse(applicazione.arguments()))
+    if (!parser.parse(argomentiProgramma))
         return ErroreUso(parser.errorText());
     if (parser.isSet(aiuto)) {
         std::cout << Aiuto;
@@ -131,39 +145,56 @@ int Esegui(const QCoreApplication& applicazione) {
         std::cout << "veltricanto-registro " << VELTRICANTO_VERSIONE << "\n";
         return 0;
     }
+    for (const QCommandLineOption* opzione : {&file, &giorno, &mese, &formato})
+        if (parser.values(*opzione).size() > 1)
+            return ErroreUso(
+                QStringLiteral("l'opzione --%1 è data più volte.").arg(opzione->names().first()));
+
+    Richiesta richiesta;
+    richiesta.file = parser.value(file);
+    if (parser.isSet(formato)) {
+        const std::optional<Formato> letto = LeggiFormato(parser.value(formato));
+        if (!letto)
+            return ErroreUso(
+                QStringLiteral("formato non valido: '%1' (testo, csv o json).").arg(parser.value(formato)));
+        richiesta.formato = *letto;
+    }
 
     const QStringList argomenti = parser.positionalArguments();
     if (argomenti.isEmpty())
         return ErroreUso(QStringLiteral("manca il comando: elenco, mese o verifica."));
     const QString comando = argomenti.first();
-    for (const QCommandLineOption* opzione : {&file, &giorno, &mese, &formato})
-        if (parser.values(*opzione).size() > 1)
-            return ErroreUso(QStringLiteral("l'opzione --%1 è data più volte.").arg(opzione->names().first()));
-
-    QString periodo;
+    const auto meseNonValido = [](const QString& testo) {
+        return ErroreUso(QStringLiteral("mese non valido: '%1' (scrivere AAAA/MM).").arg(testo));
+    };
     if (comando == QLatin1StringView("elenco")) {
+        richiesta.comando = Comando::Elenco;
         if (argomenti.size() > 1)
             return ErroreUso(QStringLiteral("argomento inatteso per elenco: '%1'.").arg(argomenti.at(1)));
         if (parser.isSet(giorno) && parser.isSet(mese))
             return ErroreUso(QStringLiteral("--giorno e --mese non vanno insieme."));
         if (parser.isSet(giorno)) {
-            periodo = parser.value(giorno);
-            if (!GiornoValido(periodo))
-                return ErroreUso(QStringLiteral("giorno non valido: '%1' (scrivere AAAA/MM/GG).").arg(periodo));
+            richiesta.periodo = parser.value(giorno);
+            if (!GiornoValido(richiesta.periodo))
+                return ErroreUso(
+                    QStringLiteral("giorno non valido: '%1' (scrivere AAAA/MM/GG).").arg(richiesta.periodo));
         } else if (parser.isSet(mese)) {
-            periodo = parser.value(mese);
-            if (!MeseValido(periodo))
-                return ErroreUso(QStringLiteral("mese non valido: '%1' (scrivere AAAA/MM).").arg(periodo));
+            richiesta.periodo = parser.value(mese);
+            if (!MeseValido(richiesta.periodo))
+                return meseNonValido(richiesta.periodo);
         }
     } else if (comando == QLatin1StringView("mese")) {
+        richiesta.comando = Comando::Mese;
         if (parser.isSet(giorno) || parser.isSet(mese))
-            return ErroreUso(QStringLiteral("il comando mese prende il mese come argomento, senza --giorno o --mese."));
+            return ErroreUso(
+                QStringLiteral("il comando mese prende il mese come argomento, senza --giorno o --mese."));
         if (argomenti.size() != 2)
             return ErroreUso(QStringLiteral("il comando mese vuole un mese, AAAA/MM."));
-        periodo = argomenti.at(1);
-        if (!MeseValido(periodo))
-            return ErroreUso(QStringLiteral("mese non valido: '%1' (scrivere AAAA/MM).").arg(periodo));
+        richiesta.periodo = argomenti.at(1);
+        if (!MeseValido(richiesta.periodo))
+            return meseNonValido(richiesta.periodo);
     } else if (comando == QLatin1StringView("verifica")) {
+        richiesta.comando = Comando::Verifica;
         if (argomenti.size() > 1)
             return ErroreUso(QStringLiteral("argomento inatteso per verifica: '%1'.").arg(argomenti.at(1)));
         if (parser.isSet(giorno) || parser.isSet(mese) || parser.isSet(formato))
@@ -171,19 +202,48 @@ int Esegui(const QCoreApplication& applicazione) {
     } else {
         return ErroreUso(QStringLiteral("comando sconosciuto: '%1' (elenco, mese o verifica).").arg(comando));
     }
+    return richiesta;
+}
 
-    Formato scelto = Formato::Testo;
-    if (parser.isSet(formato)) {
-        const std::optional<Formato> letto = LeggiFormato(parser.value(formato));
-        if (!letto)
-            return ErroreUso(
-                QStringLiteral("formato non valido: '%1' (testo, csv o json).").arg(parser.value(formato)));
-        scelto = *letto;
-    }
+// Writes the findings, or that there are none; true when there are.
+bool Verifica(LetturaRegistro& registro) {
+    const std::vector<Rilievo> rilievi = ControllaRegistro(registro);
+    for (const Rilievo& rilievo : rilievi)
+        std::cout << "record " << rilievo.record << ": " << rilievo.descrizione << "\n";
+    if (rilievi.empty())
+        std::cout << "Il registro " << TestoPercorso(registro.Percorso())
+                  << " è integro: " << registro.UltimoRecord() - 1
+                  << (registro.UltimoRecord() == 2 ? " chiamata.\n" : " chiamate.\n");
+    return !rilievi.empty();
+}
 
-    const QString percorso = parser.isSet(file)
-                                 ? parser.value(file)
-                                 : QDir(CartellaDatiPredefinitaDaLeggere()).filePath(QStringLiteral("costi.rec"));
+void Elenca(LetturaRegistro& registro, const Richiesta& richiesta) {
+    const std::string periodo = richiesta.periodo.toStdString();
+    // The same three forms for both commands: the text with the user's separator, CSV, JSON.
+    const auto scrivi = [&](auto testo, auto csv, auto json) {
+        switch (richiesta.formato) {
+        case Formato::Testo:
+            testo(registro, periodo, SeparatoreDecimaleDiSistema(), std::cout);
+            break;
+        case Formato::Csv:
+            csv(registro, periodo, std::cout);
+            break;
+        case Formato::Json:
+            json(registro, periodo, std::cout);
+            break;
+        }
+    };
+    if (richiesta.comando == Comando::Elenco)
+        scrivi(ScriviElencoTesto, ScriviElencoCsv, ScriviElencoJson);
+    else
+        scrivi(ScriviMeseTesto, ScriviMeseCsv, ScriviMeseJson);
+}
+
+int Esegui(const Richiesta& richiesta) {
+    const QString percorso =
+        !richiesta.file.isEmpty()
+            ? richiesta.file
+            : QDir(CartellaDatiPredefinitaDaLeggere()).filePath(QStringLiteral("costi.rec"));
     LetturaRegistro registro{std::filesystem::path(percorso.toStdU16String())};
     std::string errore;
     if (!registro.Apri(&errore))
@@ -191,43 +251,18 @@ int Esegui(const QCoreApplication& applicazione) {
 
     std::ios::sync_with_stdio(false);
     UscitaStandardBinaria();
-    const std::string testoPeriodo = periodo.toStdString();
     bool rilievi = false;
-    if (comando == QLatin1StringView("verifica")) {
-        const std::vector<Rilievo> trovati = ControllaRegistro(registro);
-        rilievi = !trovati.empty();
-        for (const Rilievo& rilievo : trovati)
-            std::cout << "record " << rilievo.record << ": " << rilievo.descrizione << "\n";
-        if (!rilievi)
-            std::cout << "Il registro " << TestoPercorso(registro.Percorso()) << " è integro: "
-                      << registro.UltimoRecord() - 1 << (registro.UltimoRecord() == 2 ? " chiamata.\n" : " chiamate.\n");
-    } else {
-        // The same three forms for both commands: the text with the user's separator, CSV, JSON.
-        const auto scrivi = [&](auto testo, auto csv, auto json) {
-            switch (scelto) {
-            case Formato::Testo:
-                testo(registro, testoPeriodo, SeparatoreDecimaleDiSistema(), std::cout);
-                break;
-            case Formato::Csv:
-                csv(registro, testoPeriodo, std::cout);
-                break;
-            case Formato::Json:
-                json(registro, testoPeriodo, std::cout);
-                break;
-            }
-        };
-        if (comando == QLatin1StringView("elenco"))
-            scrivi(ScriviElencoTesto, ScriviElencoCsv, ScriviElencoJson);
-        else
-            scrivi(ScriviMeseTesto, ScriviMeseCsv, ScriviMeseJson);
-    }
+    if (richiesta.comando == Comando::Verifica)
+        rilievi = Verifica(registro);
+    else
+        Elenca(registro, richiesta);
     std::cout.flush();
     if (!std::cout)
         return Problema("impossibile scrivere l'uscita.");
     if (rilievi)
         return EsitoProblema;
     // What was listed is what the statistics window shows; a damaged log must not pass for a sound one.
-    if (comando != QLatin1StringView("verifica")) {
+    if (richiesta.comando != Comando::Verifica) {
         const std::size_t problemi = ControllaRegistro(registro).size();
         if (problemi > 0)
             return Problema("il registro " + TestoPercorso(registro.Percorso()) + " è danneggiato (" +
@@ -246,5 +281,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Veltricanto"));
     TraduzioneParser traduzione;
     QCoreApplication::installTranslator(&traduzione);
-    return Esegui(applicazione);
+    const std::variant<Richiesta, int> richiesta = Interpreta(QCoreApplication::arguments());
+    if (const int* esito = std::get_if<int>(&richiesta))
+        return *esito;
+    return Esegui(std::get<Richiesta>(richiesta));
 }

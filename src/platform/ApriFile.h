@@ -6,8 +6,8 @@
 
 namespace veltricanto {
 
-// As std::fopen with `modo` ("rb", "r+b", "w+b"), the file never inherited by a program started afterwards. The
-// path reaches the system whole on every system (through UTF-16 on Windows, whatever the code page).
+// As std::fopen with `modo` ("rb", "r+b", "w+b"), the file never inherited by a program started afterwards.
+// The path reaches the system whole on every system (through UTF-16 on Windows, whatever the code page).
 std::FILE* ApriFileNonEreditabile(const std::filesystem::path& percorso, const char* modo);
 
 // Whether a program started now would inherit the open file.

@@ -104,12 +104,12 @@ QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUt
 
 QString CartellaDatiPredefinitaDaLeggere() {
     const QString delProgramma = QCoreApplication::applicationDirPath();
-    return CartellaDatiDaLeggere(delProgramma,
-                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                 [&delProgramma](const QString& cartella) {
-                                     // Only the program's own folder is tried, and never created.
-                                     return QFileInfo(cartella).isDir() && ScrivibileDalProgramma(delProgramma)(cartella);
-                                 });
+    return CartellaDatiDaLeggere(
+        delProgramma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        [&delProgramma](const QString& cartella) {
+            // Only the program's own folder is tried, and never created.
+            return QFileInfo(cartella).isDir() && ScrivibileDalProgramma(delProgramma)(cartella);
+        });
 }
 
 BloccoIstanza::BloccoIstanza(const QString& cartella)

@@ -1,5 +1,5 @@
-// <windows.h> as the platform layer wants it: without the min and max macros and the rarely used parts. Empty on
-// other systems.
+// <windows.h> as the platform layer wants it: without the min and max macros and the rarely used parts. Empty
+// on other systems.
 #pragma once
 
 #ifdef _WIN32

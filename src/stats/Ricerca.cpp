@@ -86,7 +86,8 @@ void PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
     long numero = Ricerca(registro, periodo, periodo.size() == LunghezzaMese);
     if (numero < 2)
         return;
-    for (std::optional<RecordChiamata> record = registro.Leggi(numero); record; record = registro.Leggi(++numero)) {
+    for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;
+         record = registro.Leggi(++numero)) {
         if (std::string_view(record->DataRec).substr(0, periodo.size()) > periodo)
             return;
         funzione(numero, *record);

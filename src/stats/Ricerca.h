@@ -16,8 +16,8 @@ struct RecordChiamata;
 long Ricerca(VistaRegistro& registro, std::string_view dataDaCercare, bool soloMese);
 
 // Every call of `periodo` in the log's order, with its record number: a day ("yyyy/mm/dd") or a month
-// ("yyyy/mm") from the record Ricerca finds up to the first one dated later, as the views read them; the whole
-// log for an empty `periodo`. Ends at a record that cannot be read.
+// ("yyyy/mm") from the record Ricerca finds up to the first one dated later, as the views read them; the
+// whole log for an empty `periodo`. Ends at a record that cannot be read.
 void PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
                      const std::function<void(long numero, const RecordChiamata& record)>& funzione);
 

@@ -83,7 +83,8 @@ std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
     if (!mese || !anno) {
         return std::nullopt;
     }
-    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(static_cast<int>(*mese), static_cast<int>(*anno)));
+    const std::optional<long> giorno =
+        NumeroScelto(scelto.giorno, 1, GiorniDelMese(static_cast<int>(*mese), static_cast<int>(*anno)));
     if (!giorno) {
         return std::nullopt;
     }

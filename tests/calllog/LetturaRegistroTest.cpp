@@ -1,7 +1,7 @@
 // The call log read without writing, its fields read as dates and times, and its check.
+#include "calllog/LetturaRegistro.h"
 #include "calllog/CampiRegistro.h"
 #include "calllog/ControlloRegistro.h"
-#include "calllog/LetturaRegistro.h"
 #include "calllog/RegistroChiamate.h"
 
 #include "supporto/CartellaTemporanea.h"
@@ -89,7 +89,8 @@ TEST(LetturaRegistroTest, UnaCartellaConLettereNonAscii) {
     LetturaRegistro lettura(dentro / "costi.rec");
     ASSERT_TRUE(lettura.Apri());
     EXPECT_EQ(lettura.Leggi(2)->DataRec, "2026/12/13");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dentro), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dentro), std::filesystem::directory_iterator()), 1);
 }
 
 // The reader counts the calls as the meter does, whatever the header says and whatever is left at the end.
@@ -232,27 +233,30 @@ const std::vector<RecordChiamata> TreChiamate = {Chiamata("2026/12/12"), Chiamat
 INSTANTIATE_TEST_SUITE_P(
     Casi, ControlloRegistroTest,
     ::testing::Values(
-        CasoControllo{"Integro", Registro(4, TreChiamate), {}},
-        CasoControllo{"Vuoto", "", {}},
+        CasoControllo{"Integro", Registro(4, TreChiamate), {}}, CasoControllo{"Vuoto", "", {}},
         CasoControllo{"SoloIntestazione", Registro(1, {}), {}},
-        CasoControllo{"Troncato",
-                      Registro(4, TreChiamate).substr(0, 4 * LunghezzaRecord - 10),
-                      {{1, "l'intestazione indica 4 come ultimo record in uso, ma il file contiene solo 3 record "
-                           "interi"},
-                       {4, "incompleto: il file termina con 34 byte dopo l'ultimo record intero (la sua lunghezza "
-                           "non è un multiplo di 44)"}}},
-        CasoControllo{"DateFuoriOrdine",
-                      Registro(4, {Chiamata("2026/12/12"), Chiamata("2026/12/10"), Chiamata("2026/12/13")}),
-                      {{3, "data 2026-12-10 precedente a quella del record 2 (2026-12-12): la ricerca per data può "
-                           "non trovare queste chiamate"}}},
-        CasoControllo{"IntestazioneIndietro",
-                      Registro(2, TreChiamate),
-                      {{1, "l'intestazione indica 2 come ultimo record in uso, ma il file ne contiene 4 interi"},
-                       {3, "oltre l'ultimo record indicato dall'intestazione (2)"},
-                       {4, "oltre l'ultimo record indicato dall'intestazione (2)"}}},
-        CasoControllo{"IntestazioneSenzaNumero",
-                      Registro(0, {Chiamata("2026/12/12")}),
-                      {{1, "l'intestazione indica 0 come ultimo record in uso, che non è un numero di record"}}},
+        CasoControllo{
+            "Troncato",
+            Registro(4, TreChiamate).substr(0, 4 * LunghezzaRecord - 10),
+            {{1, "l'intestazione indica 4 come ultimo record in uso, ma il file contiene solo 3 record "
+                 "interi"},
+             {4, "incompleto: il file termina con 34 byte dopo l'ultimo record intero (la sua lunghezza "
+                 "non è un multiplo di 44)"}}},
+        CasoControllo{
+            "DateFuoriOrdine",
+            Registro(4, {Chiamata("2026/12/12"), Chiamata("2026/12/10"), Chiamata("2026/12/13")}),
+            {{3, "data 2026-12-10 precedente a quella del record 2 (2026-12-12): la ricerca per data può "
+                 "non trovare queste chiamate"}}},
+        CasoControllo{
+            "IntestazioneIndietro",
+            Registro(2, TreChiamate),
+            {{1, "l'intestazione indica 2 come ultimo record in uso, ma il file ne contiene 4 interi"},
+             {3, "oltre l'ultimo record indicato dall'intestazione (2)"},
+             {4, "oltre l'ultimo record indicato dall'intestazione (2)"}}},
+        CasoControllo{
+            "IntestazioneSenzaNumero",
+            Registro(0, {Chiamata("2026/12/12")}),
+            {{1, "l'intestazione indica 0 come ultimo record in uso, che non è un numero di record"}}},
         CasoControllo{"CampiIllegibili",
                       Registro(4, {Chiamata("2026/02/30", "25.00.00", "10.5.00", "00.61.00"),
                                    RecordIntestazione(0), Danneggiata(-3, -1)}),

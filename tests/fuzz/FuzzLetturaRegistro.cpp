@@ -1,5 +1,5 @@
-// Any bytes as costi.rec given to veltricanto-registro: read, checked, and listed in every plain form, the whole log
-// and a day and a month.
+// Any bytes as costi.rec given to veltricanto-registro: read, checked, and listed in every plain form, the
+// whole log and a day and a month.
 #include "FileDiProva.h"
 #include "calllog/ControlloRegistro.h"
 #include "calllog/LetturaRegistro.h"

@@ -40,10 +40,9 @@ TEST(FormatiRegistroTest, UnRecordDanneggiatoSiElencaComeLoMostraLaFinestra) {
 
     std::ostringstream csv;
     ScriviElencoCsv(registro, "", csv);
-    EXPECT_EQ(csv.str(),
-              "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo\r\n"
-              "2,2026-12-12,09:05:03,09:06:08,00:01:05,65,2,302.26\r\n"
-              "3,2026-12-12,00:00:00,09:06:08,00:00:01,,1,151.13\r\n");
+    EXPECT_EQ(csv.str(), "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo\r\n"
+                         "2,2026-12-12,09:05:03,09:06:08,00:01:05,65,2,302.26\r\n"
+                         "3,2026-12-12,00:00:00,09:06:08,00:00:01,,1,151.13\r\n");
 
     const ChiamataElencata danneggiata = Elencata(3, *registro.Leggi(3));
     EXPECT_EQ(danneggiata.inizio, "");
@@ -58,19 +57,17 @@ TEST(FormatiRegistroTest, IlTestoUsaIlSeparatoreDatoIlCsvSempreIlPunto) {
 
     std::ostringstream testo;
     ScriviElencoTesto(registro, "2026/12/13", ',', testo);
-    EXPECT_EQ(testo.str(),
-              "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
-              "     3  2026/12/13  10:00:00    10:30:00  00:30:00      16       2418,08\n"
-              "Totale                                    00:30:00      16       2418,08\n");
+    EXPECT_EQ(testo.str(), "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
+                           "     3  2026/12/13  10:00:00    10:30:00  00:30:00      16       2418,08\n"
+                           "Totale                                    00:30:00      16       2418,08\n");
 
     std::ostringstream mese;
     ScriviMeseCsv(registro, "2026/12", mese);
-    EXPECT_EQ(mese.str(),
-              "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
-              "12,00:01:05,65,1,2,302.26\r\n"
-              "13,00:30:00,1800,1,16,2418.08\r\n"
-              "Totale,00:31:05,1865,2,18,2720.34\r\n"
-              "Media,00:15:32,932,1,9,1360.17\r\n");
+    EXPECT_EQ(mese.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
+                          "12,00:01:05,65,1,2,302.26\r\n"
+                          "13,00:30:00,1800,1,16,2418.08\r\n"
+                          "Totale,00:31:05,1865,2,18,2720.34\r\n"
+                          "Media,00:15:32,932,1,9,1360.17\r\n");
 }
 
 TEST(FormatiRegistroTest, UnMeseSenzaChiamateHaSoloIlTotale) {

@@ -64,7 +64,8 @@ class RigaDiComandoTest : public ::testing::Test {
   protected:
     void SetUp() override { ScriviRegistro(cartella / "costi.rec", TreChiamate); }
     QStringList Con(QStringList argomenti) const {
-        return QStringList{QStringLiteral("--file"), QString::fromStdString((cartella / "costi.rec").string())} +
+        return QStringList{QStringLiteral("--file"),
+                           QString::fromStdString((cartella / "costi.rec").string())} +
                argomenti;
     }
     CartellaTemporanea cartella;
@@ -106,7 +107,8 @@ TEST_F(RigaDiComandoTest, OgniFormatoDellElenco) {
         {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/11")},
          "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
          "Totale                                    00:00:00       0             0\n"},
-        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"), QStringLiteral("csv")},
+        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
+          QStringLiteral("csv")},
          "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
          "12,00:03:05,185,2,5,755.65\r\n"
          "13,00:30:00,1800,1,16,2418.08\r\n"
@@ -147,9 +149,9 @@ TEST_F(RigaDiComandoTest, IlTestoHaIlSeparatoreDellUtenteIlCsvEIlJsonIlPunto) {
     EXPECT_NE(Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12")}), italiano).uscita.find("1,5"),
               std::string::npos);
     for (const char* formato : {"csv", "json"}) {
-        const Esito esito = Esegui(Con({QStringLiteral("elenco"), QStringLiteral("--formato"),
-                                        QString::fromLatin1(formato)}),
-                                   italiano);
+        const Esito esito =
+            Esegui(Con({QStringLiteral("elenco"), QStringLiteral("--formato"), QString::fromLatin1(formato)}),
+                   italiano);
         EXPECT_NE(esito.uscita.find("2418.08"), std::string::npos) << formato;
         EXPECT_EQ(esito.uscita.find("2418,08"), std::string::npos) << formato;
     }
@@ -179,15 +181,17 @@ TEST_F(RigaDiComandoTest, CsvEJsonSiRileggonoConINumeriGiusti) {
     const std::string chiamate = "2 2026-12-12 65 2 302.26\n"
                                  "3 2026-12-12 120 3 453.39\n"
                                  "4 2026-12-13 1800 16 2418.08\n";
-    EXPECT_EQ(leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")}, elencoCsv),
-              chiamate);
-    EXPECT_EQ(leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("json")}, elencoJson),
-              chiamate);
+    EXPECT_EQ(
+        leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")}, elencoCsv),
+        chiamate);
+    EXPECT_EQ(
+        leggi({QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("json")}, elencoJson),
+        chiamate);
 
-    const char* const meseCsv =
-        "import csv, sys\n"
-        "for r in csv.DictReader(sys.stdin):\n"
-        "    print(r['giorno'], int(r['secondi']), float(r['chiamate']), float(r['scatti']), float(r['costo']))\n";
+    const char* const meseCsv = "import csv, sys\n"
+                                "for r in csv.DictReader(sys.stdin):\n"
+                                "    print(r['giorno'], int(r['secondi']), float(r['chiamate']), "
+                                "float(r['scatti']), float(r['costo']))\n";
     const char* const meseJson =
         "import json, sys\n"
         "m = json.load(sys.stdin)\n"
@@ -195,7 +199,8 @@ TEST_F(RigaDiComandoTest, CsvEJsonSiRileggonoConINumeriGiusti) {
         "    print(r['giorno'], r['secondi'], float(r['chiamate']), float(r['scatti']), float(r['costo']))\n"
         "for k in ('totale', 'media'):\n"
         "    r = m[k]\n"
-        "    print(k.capitalize(), r['secondi'], float(r['chiamate']), float(r['scatti']), float(r['costo']))\n";
+        "    print(k.capitalize(), r['secondi'], float(r['chiamate']), float(r['scatti']), "
+        "float(r['costo']))\n";
     const std::string giorni = "12 185 2.0 5.0 755.65\n"
                                "13 1800 1.0 16.0 2418.08\n"
                                "Totale 1985 3.0 21.0 3173.73\n"
@@ -225,13 +230,15 @@ TEST(RigaDiComandoVerificaTest, OgniProblemaNominatoEdEsito1) {
         {"Troncato", TreChiamate, [](std::string bytes) { return bytes.substr(0, bytes.size() - 4); }, 1,
          "record 1: l'intestazione indica 4 come ultimo record in uso, ma il file contiene solo 3 record "
          "interi\n"
-         "record 4: incompleto: il file termina con 40 byte dopo l'ultimo record intero (la sua lunghezza non è "
+         "record 4: incompleto: il file termina con 40 byte dopo l'ultimo record intero (la sua lunghezza "
+         "non è "
          "un multiplo di 44)\n"},
         {"FuoriOrdine",
          {TreChiamate[2], TreChiamate[0]},
          nessuno,
          1,
-         "record 3: data 2026-12-12 precedente a quella del record 2 (2026-12-13): la ricerca per data può non "
+         "record 3: data 2026-12-12 precedente a quella del record 2 (2026-12-13): la ricerca per data può "
+         "non "
          "trovare queste chiamate\n"},
         // A run that ended without Quit after the header was last written.
         {"IntestazioneIndietro", TreChiamate,
@@ -279,17 +286,19 @@ TEST_F(RigaDiComandoTest, ArgomentiSbagliatiDannoEsito2EUnMessaggio) {
          "giorno non valido: '2026/02/30'"},
         {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/12/01")},
          "mese non valido: '2026/12/01'"},
-        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13"), QStringLiteral("--mese"),
-          QStringLiteral("2026/12")},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13"),
+          QStringLiteral("--mese"), QStringLiteral("2026/12")},
          "--giorno e --mese non vanno insieme"},
-        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("xml")}, "formato non valido: 'xml'"},
-        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv"), QStringLiteral("--formato"),
-          QStringLiteral("json")},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("xml")},
+         "formato non valido: 'xml'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv"),
+          QStringLiteral("--formato"), QStringLiteral("json")},
          "l'opzione --formato è data più volte"},
         {{QStringLiteral("elenco"), QStringLiteral("2026/12")}, "argomento inatteso per elenco: '2026/12'"},
         {{QStringLiteral("mese")}, "il comando mese vuole un mese"},
         {{QStringLiteral("mese"), QStringLiteral("12/2026")}, "mese non valido: '12/2026'"},
-        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13")},
+        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--giorno"),
+          QStringLiteral("2026/12/13")},
          "il comando mese prende il mese come argomento"},
         {{QStringLiteral("verifica"), QStringLiteral("--formato"), QStringLiteral("csv")},
          "il comando verifica non prende"},
@@ -309,11 +318,12 @@ TEST(RigaDiComandoFileTest, UnFileMancanteDaEsito1ENonVieneCreato) {
     CartellaTemporanea cartella;
     const std::string mancante = (cartella / "mancante.rec").string();
     for (const char* comando : {"elenco", "verifica"}) {
-        const Esito esito =
-            Esegui({QStringLiteral("--file"), QString::fromStdString(mancante), QString::fromLatin1(comando)});
+        const Esito esito = Esegui(
+            {QStringLiteral("--file"), QString::fromStdString(mancante), QString::fromLatin1(comando)});
         EXPECT_EQ(esito.codice, 1) << comando;
         EXPECT_EQ(esito.uscita, "") << comando;
-        EXPECT_NE(esito.errori.find("Impossibile leggere il registro delle chiamate " + mancante), std::string::npos)
+        EXPECT_NE(esito.errori.find("Impossibile leggere il registro delle chiamate " + mancante),
+                  std::string::npos)
             << esito.errori;
     }
     EXPECT_FALSE(std::filesystem::exists(mancante));
@@ -336,19 +346,22 @@ TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
     RegistroChiamate contatore(cartella / "costi.rec");
     ASSERT_TRUE(contatore.Apri());
     const long inCorso = contatore.NuovoRecord();
-    ASSERT_TRUE(contatore.Scrivi(inCorso, NuovaChiamata("2026/12/13", "11.00.00", "11.00.00", "00.00.00", 1, 151.13)));
+    ASSERT_TRUE(contatore.Scrivi(inCorso,
+                                 NuovaChiamata("2026/12/13", "11.00.00", "11.00.00", "00.00.00", 1, 151.13)));
     const std::string prima = cartella.Leggi("costi.rec");
 
     for (const QStringList& argomenti :
          {QStringList{QStringLiteral("elenco"), QStringLiteral("--formato"), QStringLiteral("csv")},
-          QStringList{QStringLiteral("mese"), QStringLiteral("2026/12")}, QStringList{QStringLiteral("verifica")}}) {
+          QStringList{QStringLiteral("mese"), QStringLiteral("2026/12")},
+          QStringList{QStringLiteral("verifica")}}) {
         const Esito esito = Esegui(Con(argomenti));
         EXPECT_EQ(esito.codice, 0) << esito.errori;
         EXPECT_EQ(cartella.Leggi("costi.rec"), prima);
     }
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:00:00"), std::string::npos);
 
-    ASSERT_TRUE(contatore.Scrivi(inCorso, NuovaChiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
+    ASSERT_TRUE(contatore.Scrivi(inCorso,
+                                 NuovaChiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:02:00"), std::string::npos);
 }
 

@@ -95,12 +95,14 @@ TEST(CartellaDatiTest, ChiLeggeSoltantoTrovaIlRegistroDelProgrammaSenzaCopiareNu
         if (caso.registroDellUtente)
             utente.Scrivi("costi.rec", std::string(88, 'u'));
         const QString cartellaProgramma = Cartella(programma);
-        const QString trovata = CartellaDatiDaLeggere(cartellaProgramma, Cartella(utente), [&](const QString& c) {
-            return c == cartellaProgramma && caso.programmaScrivibile;
-        });
+        const QString trovata =
+            CartellaDatiDaLeggere(cartellaProgramma, Cartella(utente), [&](const QString& c) {
+                return c == cartellaProgramma && caso.programmaScrivibile;
+            });
         EXPECT_EQ(trovata, caso.attesaQuellaDelProgramma ? cartellaProgramma : Cartella(utente));
         EXPECT_EQ(utente.Leggi("costi.rec"), caso.registroDellUtente ? std::string(88, 'u') : std::string());
-        EXPECT_EQ(programma.Leggi("costi.rec"), caso.registroNelProgramma ? std::string(88, 'p') : std::string());
+        EXPECT_EQ(programma.Leggi("costi.rec"),
+                  caso.registroNelProgramma ? std::string(88, 'p') : std::string());
     }
 }
 

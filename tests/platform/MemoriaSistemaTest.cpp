@@ -97,8 +97,8 @@ TEST(LeggiStatoMemoria, IlSistemaDaUnaRisposta) {
 #endif
 
 #ifdef _WIN32
-// The figures are the physical memory's: the total of GlobalMemoryStatusEx, not the page file's or the virtual
-// one, and its load (which may move by a point between the two questions).
+// The figures are the physical memory's: the total of GlobalMemoryStatusEx, not the page file's or the
+// virtual one, and its load (which may move by a point between the two questions).
 TEST(LeggiStatoMemoria, WindowsDaGlobalMemoryStatusEx) {
     MEMORYSTATUSEX sistema{};
     sistema.dwLength = sizeof(sistema);

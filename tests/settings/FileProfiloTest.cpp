@@ -402,8 +402,8 @@ TEST_F(ProfiloTest, UnCambioFattoDaAltriVieneLetto) {
 }
 
 // The file's own write permission is asked before the replacement, and that is what keeps it: a rename over a
-// read-only file succeeds on POSIX systems and under Wine (though not on Windows), so Wine shows this check, not
-// Windows' refusal.
+// read-only file succeeds on POSIX systems and under Wine (though not on Windows), so Wine shows this check,
+// not Windows' refusal.
 TEST_F(ProfiloTest, UnFileDiSolaLetturaNonVieneSostituito) {
     const std::string originale = "[Costo Scatto]\r\nScatto=127\r\n";
     cartella_.Scrivi("Cost.ini", originale);

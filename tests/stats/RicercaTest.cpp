@@ -245,8 +245,8 @@ TEST(RicercaRegistroPieno, LaFineSiRaggiungeConPocheSondeELUltimoSiLeggeDopoIlSa
     EXPECT_EQ(pieno.letture.back(), UltimoPieno);
 }
 
-// The calls a view reads for a period: from the record the search finds up to the first one dated later, or the
-// whole log; a record that cannot be read ends them.
+// The calls a view reads for a period: from the record the search finds up to the first one dated later, or
+// the whole log; a record that cannot be read ends them.
 TEST(PerOgniChiamataTest, LeChiamateDelPeriodoNellOrdineDelRegistro) {
     struct Caso {
         std::string periodo;
@@ -258,7 +258,7 @@ TEST(PerOgniChiamataTest, LeChiamateDelPeriodoNellOrdineDelRegistro) {
                                            "1996/05/01", "1996/06/01", "1996/06/02"};
     const std::vector<Caso> casi = {
         {"", std::nullopt, {2, 3, 4, 5, 6, 7, 8}},
-        {"", 5, {2, 3, 4, 5}},      // the header's count bounds the whole log
+        {"", 5, {2, 3, 4, 5}},           // the header's count bounds the whole log
         {"", 10, {2, 3, 4, 5, 6, 7, 8}}, // a call in progress: its record is not there yet
         {"1996/05", std::nullopt, {3, 4, 5, 6}},
         {"1996/05/03", std::nullopt, {3, 4}},
