@@ -46,8 +46,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     const QIcon icona(QStringLiteral(":/icona.svg"));
     setWindowIcon(icona);
     setFont(FontSansSerif(8.25));
-    const double dpi = DpiLogico(this);
-    setFixedSize(PixelDaTwips(LarghezzaInterna, dpi), PixelDaTwips(AltezzaInterna, dpi));
+    DimensioneFissaInTwips(this, LarghezzaInterna, AltezzaInterna);
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -88,8 +88,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
       gruppoTipi_(new QButtonGroup(this)), exit_(new QPushButton(this)), label1_(new QLabel(this)) {
     setObjectName(QStringLiteral("Config"));
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
-    const double dpi = DpiLogico(this);
-    setFixedSize(PixelDaTwips(4575, dpi), PixelDaTwips(4695, dpi));
+    DimensioneFissaInTwips(this, 4575, 4695);
 
     const Posizione posto = posti_.Leggi(chiavi::SezioneConfig, PostoConfig);
     SpostaInTwips(this, posto.sinistra, posto.alto);

@@ -59,8 +59,7 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
       contatore_(contatore), posti_(posti), serviziStatistiche_(statistiche), memoria_(std::move(memoria)) {
     setWindowTitle(DaTestoSistema(StringaVersione));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
-    const double dpi = DpiLogico(this);
-    setFixedSize(PixelDaTwips(LarghezzaTwips, dpi), PixelDaTwips(AltezzaTwips, dpi));
+    DimensioneFissaInTwips(this, LarghezzaTwips, AltezzaTwips);
     setFont(FontTimes(9)); // every text of the window is in Times New Roman, the buttons' too
     CreaControlli();
     CreaMenu();

@@ -49,8 +49,7 @@ SceltaFile::SceltaFile(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)) {
     setWindowTitle(QStringLiteral("Selezione Programma"));
-    const double dpi = DpiLogico(this);
-    setFixedSize(PixelDaTwips(6840, dpi), PixelDaTwips(2895, dpi));
+    DimensioneFissaInTwips(this, 6840, 2895);
 
     drive1_->setObjectName(QStringLiteral("Drive1"));
     dir1_->setObjectName(QStringLiteral("Dir1"));

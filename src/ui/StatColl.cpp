@@ -77,8 +77,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
       ok_(new QPushButton(QStringLiteral("&OK"), this)) {
     setObjectName(QStringLiteral("StatColl"));
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
-    const double dpi = DpiLogico(this);
-    setFixedSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi));
+    DimensioneFissaInTwips(this, 6615, 6705);
 
     const Posizione posto = posti_.Leggi(chiavi::SezioneStatColl, PostoDisegnato);
     SpostaInTwips(this, posto.sinistra, posto.alto);

@@ -29,6 +29,11 @@ void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larg
                         PixelDaTwips(altezza, dpi));
 }
 
+void DimensioneFissaInTwips(QWidget* finestra, double larghezza, double altezza) {
+    const double dpi = DpiLogico(finestra);
+    finestra->setFixedSize(PixelDaTwips(larghezza, dpi), PixelDaTwips(altezza, dpi));
+}
+
 void SpostaInTwips(QWidget* finestra, double sinistra, double alto) {
     const double dpi = DpiLogico(finestra);
     finestra->move(PixelDaTwips(sinistra, dpi), PixelDaTwips(alto, dpi));

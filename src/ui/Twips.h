@@ -17,6 +17,8 @@ double TwipsDaPixel(int pixel, double dpiLogico);
 double DpiLogico(const QWidget* widget);
 // Sets a child's geometry from left, top, width and height in twips.
 void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larghezza, double altezza);
+// Makes a window exactly the given width and height in twips, neither more nor less.
+void DimensioneFissaInTwips(QWidget* finestra, double larghezza, double altezza);
 // Moves a top-level window so its frame's top-left corner is at the given place in twips; a place off every
 // screen is brought onto the nearest one.
 void SpostaInTwips(QWidget* finestra, double sinistra, double alto);
