@@ -31,7 +31,7 @@ bool LetturaRegistro::Apri(std::string* errore) {
         bytes_.clear();
         return false;
     };
-    const auto TroppoGrande = [&] {
+    const auto troppoGrande = [&] {
         if (errore != nullptr)
             *errore = "Il file " + TestoPercorso(percorso_) +
                       " non è un registro delle chiamate: è più grande di " +
@@ -52,19 +52,17 @@ bool LetturaRegistro::Apri(std::string* errore) {
     // size only spares the copies of a growing buffer.
     constexpr std::size_t Pezzo = 64 * 1024;
     const std::uintmax_t dimensione = std::filesystem::file_size(percorso_, codice);
-    if (!codice && dimensione > DimensioneMassimaRegistro)
-        return TroppoGrande();
     if (!codice)
-        bytes_.reserve(static_cast<std::size_t>(dimensione) + Pezzo);
+        bytes_.reserve(static_cast<std::size_t>(std::min(dimensione, DimensioneMassimaRegistro)) + Pezzo);
     for (;;) {
         const std::size_t prima = bytes_.size();
         bytes_.resize(prima + Pezzo);
         const std::size_t letti = std::fread(bytes_.data() + prima, 1, Pezzo, file.get());
         bytes_.resize(prima + letti);
+        if (bytes_.size() > DimensioneMassimaRegistro)
+            return troppoGrande();
         if (letti < Pezzo)
             break;
-        if (bytes_.size() > DimensioneMassimaRegistro)
-            return TroppoGrande();
     }
     if (std::ferror(file.get()))
         return fallito(errno != 0 ? errno : EIO);
