@@ -169,7 +169,8 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
 
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
     uscita << "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo" << FineRigaCsv;
-    // Each line is made in one buffer and written whole: a full log is 32766 lines.
+    // Each line is made in one buffer and written whole, from the record's fields rather than through Elencata
+    // (which also makes the JSON's times): a full log is 32766 lines, and this is the form a spreadsheet reads.
     std::string riga;
     PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
         riga.clear();
