@@ -58,10 +58,19 @@ void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, dou
     etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());
 }
 
-// The item of the list with that text, or the nearest end of the list when the text is not there.
+// The item of the list with that text, or the first item when the text is not there (a year before the
+// list's first).
 void Seleziona(QComboBox* selettore, const QString& testo) {
     const int indice = selettore->findText(testo);
     selettore->setCurrentIndex(indice >= 0 ? indice : 0);
+}
+
+// The window lives until the program ends, which may be in a later year than the one it was made in: the year
+// lists grow to reach the year of today.
+void AggiungiAnniMancanti(QComboBox* selettore, int annoCorrente) {
+    const std::vector<std::string> anni = ElencoAnni(annoCorrente);
+    for (std::size_t indice = static_cast<std::size_t>(selettore->count()); indice < anni.size(); ++indice)
+        selettore->addItem(DaUtf8(anni[indice]));
 }
 
 } // namespace
@@ -195,8 +204,10 @@ void StatColl::Attiva() {
         Seleziona(mese_[0], mese);
         Seleziona(mese_[1], mese);
         const QString anno = QString::number(oggi.anno);
-        Seleziona(anno_[0], anno);
-        Seleziona(anno_[1], anno);
+        for (QComboBox* selettore : anno_) {
+            AggiungiAnniMancanti(selettore, oggi.anno);
+            Seleziona(selettore, anno);
+        }
     }
     LeggiDatabase1();
     LeggiDatabase2();

@@ -219,6 +219,24 @@ TEST_F(StatCollTest, OkNascondeTenendoLaSchedaELaRiaperturaTornaAOggi) {
     });
 }
 
+// The window, hidden by OK, lives on with the program: shown again in a year its lists did not hold, they
+// grow to hold it, and today is selected rather than their first year.
+TEST_F(StatCollTest, RiapertaInUnAnnoNuovoLeListeArrivanoAOggi) {
+    ApriDalMenu([](StatColl&) {});
+    orologio.Imposta(2031, 1, 1, 0, 5, 0);
+    ApriDalMenu([](StatColl& s) {
+        for (int i : {0, 1}) {
+            EXPECT_EQ(s.Anno(i)->currentText(), QStringLiteral("2031"));
+            ASSERT_EQ(s.Anno(i)->count(), 37);
+            EXPECT_EQ(s.Anno(i)->itemText(0), QStringLiteral("1995"));
+            EXPECT_EQ(s.Anno(i)->itemText(36), QStringLiteral("2031"));
+        }
+        EXPECT_EQ(s.Mese(0)->currentText(), QStringLiteral("Gennaio"));
+        EXPECT_EQ(s.Giorno()->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(Cella(s.GridMensile(), 33, 2), QStringLiteral("0"));
+    });
+}
+
 TEST_F(StatCollTest, IlPulsanteDiChiusuraLaDistruggeELaRiaperturaLaCreaConLaPrimaScheda) {
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 1);
