@@ -103,9 +103,10 @@ std::optional<Formato> LeggiFormato(const QString& testo) {
     return std::nullopt;
 }
 
-// "AAAA/MM/GG" a day of the calendar, "AAAA/MM" a month: the form the log keeps its dates in.
+// "AAAA/MM/GG" a day of the calendar, "AAAA/MM" a month: the form the log keeps its dates in. Exactly that
+// form: the search compares the text as it is, so a blank after it would match no call.
 bool GiornoValido(const QString& testo) {
-    return LeggiDataRecord(testo.toStdString()).has_value();
+    return testo.size() == 10 && LeggiDataRecord(testo.toStdString()).has_value();
 }
 
 bool MeseValido(const QString& testo) {

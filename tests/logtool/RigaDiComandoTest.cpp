@@ -284,6 +284,8 @@ TEST_F(RigaDiComandoTest, ArgomentiSbagliatiDannoEsito2EUnMessaggio) {
         {{QStringLiteral("elenco"), QStringLiteral("--giorno")}, "manca il valore dopo '--giorno'"},
         {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/02/30")},
          "giorno non valido: '2026/02/30'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13 ")},
+         "giorno non valido: '2026/12/13 '"},
         {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/12/01")},
          "mese non valido: '2026/12/01'"},
         {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/12/13"),
