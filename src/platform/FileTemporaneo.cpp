@@ -1,57 +1,77 @@
 #include "platform/FileTemporaneo.h"
 
 #include <cerrno>
+#include <random>
 #include <string>
 
-#ifdef _WIN32
-#include <random>
-#else
 #include <fcntl.h>
-#include <stdlib.h>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
 #endif
 
 namespace veltricanto {
 
+namespace {
+
+// A new file under exactly that name, or -1 and errno (EEXIST when the name is taken, by a file or by a link
+// planted under it). The permissions are the ones the system gives a new file (the umask on POSIX).
+// Windows' own C runtime (msvcrt) knows no "x" in a fopen mode, hence the flags.
+int CreaEsclusivo(const std::filesystem::path& nome) {
+#ifdef _WIN32
+    return _wopen(nome.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+#else
+    return ::open(nome.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+}
+
+std::FILE* ComeFile(int descrittore) {
+#ifdef _WIN32
+    return _fdopen(descrittore, "wb");
+#else
+    return ::fdopen(descrittore, "wb");
+#endif
+}
+
+void Chiudi(int descrittore) {
+#ifdef _WIN32
+    _close(descrittore);
+#else
+    ::close(descrittore);
+#endif
+}
+
+} // namespace
+
 std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
                                  std::error_code& errore) {
     creato.clear();
-#ifdef _WIN32
-    // "x" opens exclusively: an existing file or link under the name is an error, and another name is tried.
     std::random_device casuale;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         std::filesystem::path nome = destinazione;
-        nome += L"." + std::to_wstring(casuale()) + L".tmp";
-        std::FILE* file = _wfopen(nome.c_str(), L"wbxN");
-        if (file != nullptr) {
-            creato = nome;
-            return file;
-        }
-        if (errno != EEXIST) {
+        nome += "." + std::to_string(casuale()) + ".tmp";
+        const int descrittore = CreaEsclusivo(nome);
+        if (descrittore < 0) {
+            if (errno == EEXIST)
+                continue;
             break;
         }
+        std::FILE* file = ComeFile(descrittore);
+        if (file == nullptr) {
+            errore = std::error_code(errno, std::generic_category());
+            Chiudi(descrittore);
+            std::error_code ignorato;
+            std::filesystem::remove(nome, ignorato);
+            return nullptr;
+        }
+        creato = nome;
+        return file;
     }
     errore = std::error_code(errno, std::generic_category());
     return nullptr;
-#else
-    // mkstemp creates with O_CREAT | O_EXCL, which fails on any existing name, a symbolic link included.
-    std::string modello = destinazione.string() + ".XXXXXX";
-    const int descrittore = ::mkstemp(modello.data());
-    if (descrittore < 0) {
-        errore = std::error_code(errno, std::generic_category());
-        return nullptr;
-    }
-    ::fcntl(descrittore, F_SETFD, FD_CLOEXEC);
-    std::FILE* file = ::fdopen(descrittore, "wb");
-    if (file == nullptr) {
-        errore = std::error_code(errno, std::generic_category());
-        ::close(descrittore);
-        ::unlink(modello.c_str());
-        return nullptr;
-    }
-    creato = modello;
-    return file;
-#endif
 }
 
 } // namespace veltricanto

@@ -7,9 +7,9 @@
 
 namespace veltricanto {
 
-// Created exclusively (never an existing file, never through a link planted under the name), not inherited by
-// started programs, open for binary writing. Null and the reason when it cannot be made; `creato` then is
-// empty.
+// Created exclusively (never an existing file, never through a link planted under the name), with the
+// permissions the system gives any new file of the user's (the umask on POSIX), not inherited by started
+// programs, open for binary writing. Null and the reason when it cannot be made; `creato` then is empty.
 std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
                                  std::error_code& errore);
 

@@ -232,15 +232,9 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
         riuscito = false;
     }
     if (riuscito) {
-        // The new file keeps the old one's permissions rather than the private ones of a temporary; a new
-        // settings file gets the usual ones.
-        std::filesystem::permissions(
-            temporaneo,
-            std::filesystem::exists(stato)
-                ? stato.permissions()
-                : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                      std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-            ignorato);
+        // The new text keeps the old file's permissions; a new settings file has those of any new file.
+        if (std::filesystem::exists(stato))
+            std::filesystem::permissions(temporaneo, stato.permissions(), ignorato);
         std::filesystem::rename(temporaneo, destinazione, errore);
         riuscito = !errore;
     }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <tuple>
 
@@ -454,6 +458,30 @@ TEST_F(ProfiloTest, LaScritturaTieneIPermessiDelFile) {
     EXPECT_EQ(fs::status(Percorso()).permissions(), permessi);
     EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[A]\r\na=2\r\n");
 }
+
+#ifndef _WIN32
+// A new Cost.ini has the permissions the user gives new files: a private umask keeps it private.
+TEST_F(ProfiloTest, UnFileNuovoHaIPermessiDellaUmask) {
+    struct Caso {
+        mode_t umask;
+        fs::perms attesi;
+    };
+    const Caso casi[] = {
+        {022,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+        {077, fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.umask);
+        fs::remove(Percorso());
+        const mode_t prima = ::umask(caso.umask);
+        const bool scritto = profilo_.Scrivi("A", "a", "1");
+        ::umask(prima);
+        ASSERT_TRUE(scritto);
+        EXPECT_EQ(fs::status(Percorso()).permissions(), caso.attesi);
+    }
+}
+#endif
 
 // A user's folder may be named in any language; on Windows the name must not pass through the code page.
 TEST(ProfiloCartellaTest, UnaCartellaConLettereNonAscii) {
