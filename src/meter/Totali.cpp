@@ -50,7 +50,7 @@ class Scritture {
         for (const auto& [chiave, valore] : valori_)
             valori.push_back({chiave.sezione, chiave.nome, valore});
         std::string errore;
-        if (valori.empty() || profilo_.Scrivi(valori, &errore))
+        if (profilo_.Scrivi(valori, &errore))
             return {};
         return {std::move(errore)};
     }

@@ -329,6 +329,9 @@ bool FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std:
 }
 
 bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore) {
+    // Nothing to write changes nothing, and makes no file where there is none.
+    if (valori.empty())
+        return true;
     constexpr std::string_view Scrivere = "Impossibile scrivere";
     for (const Valore& v : valori) {
         // A line break in a name or a value would split it into lines of another meaning.

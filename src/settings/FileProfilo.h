@@ -28,6 +28,9 @@ class FileProfilo {
     };
 
     explicit FileProfilo(std::filesystem::path percorso);
+    // The kept lines are views into the kept text: a copy's would point into the original.
+    FileProfilo(const FileProfilo&) = delete;
+    FileProfilo& operator=(const FileProfilo&) = delete;
 
     const std::filesystem::path& Percorso() const { return percorso_; }
     bool Esiste() const;

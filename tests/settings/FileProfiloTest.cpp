@@ -445,6 +445,11 @@ TEST_F(ProfiloTest, UnFileConRigheChiuseDaCrVieneRiscrittoARigheIntere) {
     EXPECT_EQ(cartella_.Leggi("Cost.ini"), "[Data]\r\nDal=01-02-1996\r\n[Tipo Chiamata]\r\nTipo=4\r\n");
 }
 
+TEST_F(ProfiloTest, NienteDaScrivereNonCreaIlFile) {
+    ASSERT_TRUE(profilo_.Scrivi(std::vector<FileProfilo::Valore>{}));
+    EXPECT_FALSE(fs::exists(Percorso()));
+}
+
 TEST_F(ProfiloTest, LaScritturaTieneIPermessiDelFile) {
     cartella_.Scrivi("Cost.ini", "[A]\r\na=1\r\n");
     fs::permissions(Percorso(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
