@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -59,7 +60,9 @@ TEST(LetturaRegistroTest, LeggeCiòCheIlContatoreHaScrittoENonToccaIlFile) {
         }
     }
     const std::string prima = cartella.Leggi("costi.rec");
-    const auto tempo = std::filesystem::last_write_time(cartella / "costi.rec");
+    // An hour back, so a write by the reader would show even within the file system's clock tick.
+    const auto tempo = std::filesystem::last_write_time(cartella / "costi.rec") - std::chrono::hours(1);
+    std::filesystem::last_write_time(cartella / "costi.rec", tempo);
 
     LetturaRegistro lettura(cartella / "costi.rec");
     ASSERT_TRUE(lettura.Apri());

@@ -348,7 +348,7 @@ TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Digita(config_->Other(1), QStringLiteral("99:00:00"));
     QTest::keyClick(config_->Other(1), Qt::Key_Tab);
     EXPECT_EQ(config_->Other(1)->text(), prima);
-    EXPECT_NE(Ini("Tempo Totale", "Tempo"), "99:00:00");
+    EXPECT_EQ(Ini("Tempo Totale", "Tempo"), "00.00.00") << "the totals saved at the call's start";
 
     for (int secondo = 0; secondo < 5; ++secondo) {
         orologio.Avanza(1);

@@ -185,7 +185,8 @@ TEST_F(FinestraCostTest, UnPostoFuoriDaOgniSchermoTornaSulloSchermo) {
     // A window that is partly on the screen stays where the user left it.
     cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=-600\r\nTop=300\r\n");
     Apri();
-    EXPECT_EQ(finestra->pos(), QPoint(PixelDaTwips(-600, DpiLogico(finestra.get())), 20));
+    const double dpi = DpiLogico(finestra.get());
+    EXPECT_EQ(finestra->pos(), QPoint(PixelDaTwips(-600, dpi), PixelDaTwips(300, dpi)));
 }
 
 TEST_F(FinestraCostTest, IlQuitScriveIlPostoDellaFinestraDopoITotali) {
