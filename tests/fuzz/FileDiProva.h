@@ -1,22 +1,18 @@
-// A file of the fuzzer's bytes in a folder of this process's own, so runs in parallel never share one.
+// A file of the fuzzer's bytes in a folder of this process's own, so runs in parallel never share one; the
+// folder goes when the process ends.
 #pragma once
+
+#include "supporto/CartellaTemporanea.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <string>
 
 namespace veltricanto::fuzz {
 
 inline std::filesystem::path FileDiProva(const char* nome, const std::uint8_t* dati, std::size_t dimensione) {
-    static const std::filesystem::path cartella = [] {
-        const auto c = std::filesystem::temp_directory_path() /
-                       ("veltricanto-fuzz-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(c);
-        return c;
-    }();
+    static const test::CartellaTemporanea cartella;
     const std::filesystem::path percorso = cartella / nome;
     std::filesystem::remove(percorso);
     std::ofstream(percorso, std::ios::binary)
