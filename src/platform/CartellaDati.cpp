@@ -36,6 +36,15 @@ bool CartellaDiSistema(const QString& cartella) {
 #endif
 }
 
+// The program's files that the folder holds.
+QStringList FileDeiDati(const QDir& cartella) {
+    QStringList trovati;
+    for (const QString& nome : {QStringLiteral("Cost.ini"), QStringLiteral("costi.rec")})
+        if (cartella.exists(nome))
+            trovati << nome;
+    return trovati;
+}
+
 } // namespace
 
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
@@ -46,16 +55,8 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
         return {};
     const QDir programma(delProgramma);
     const QDir utente(dellUtente);
-    const QStringList nomi{QStringLiteral("Cost.ini"), QStringLiteral("costi.rec")};
-    const auto presenti = [&](const QDir& cartella) {
-        QStringList trovati;
-        for (const QString& nome : nomi)
-            if (cartella.exists(nome))
-                trovati << nome;
-        return trovati;
-    };
-    const QStringList daCopiare = presenti(programma);
-    if (daCopiare.isEmpty() || !presenti(utente).isEmpty())
+    const QStringList daCopiare = FileDeiDati(programma);
+    if (daCopiare.isEmpty() || !FileDeiDati(utente).isEmpty())
         return {dellUtente, {}};
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
@@ -96,8 +97,9 @@ QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUt
                               const std::function<bool(const QString&)>& scrivibile) {
     if (scrivibile(delProgramma))
         return delProgramma;
-    const QString registro = QStringLiteral("costi.rec");
-    if (!QDir(dellUtente).exists(registro) && QDir(delProgramma).exists(registro))
+    // The window program's rule: the program's files are copied into a user's folder that holds neither;
+    // until it has started once, they are read where they are.
+    if (FileDeiDati(QDir(dellUtente)).isEmpty() && !FileDeiDati(QDir(delProgramma)).isEmpty())
         return delProgramma;
     return dellUtente;
 }

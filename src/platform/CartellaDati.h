@@ -23,9 +23,10 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
 
-// The same folder found without creating or copying anything, for a program that only reads the files: the
-// user's folder stands in for the program's when the program's cannot be written, unless the program's still
-// holds the log and the user's does not (the window program copies it over only when it next starts).
+// The same folder, for a program that only reads the files: nothing is copied and no folder is made (the test
+// of the program's folder is the window program's own, a file created there and removed at once). The user's
+// folder stands in for the program's when the program's cannot be written, unless the user's holds neither
+// file and the program's does (the window program copies them over only when it next starts).
 QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
                               const std::function<bool(const QString&)>& scrivibile);
 QString CartellaDatiPredefinitaDaLeggere();

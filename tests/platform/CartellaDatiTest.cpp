@@ -79,12 +79,15 @@ TEST(CartellaDatiTest, ChiLeggeSoltantoTrovaIlRegistroDelProgrammaSenzaCopiareNu
         bool registroNelProgramma;
         bool registroDellUtente;
         bool attesaQuellaDelProgramma;
+        bool impostazioniDellUtente = false;
     };
     const std::vector<Caso> casi = {
         {"ProgrammaScrivibile", true, false, true, true},
         {"DellUtente", false, true, true, false},
         {"AncoraNonCopiato", false, true, false, true},
         {"NessunRegistro", false, false, false, false},
+        // The window program copies nothing into a folder with Cost.ini, and keeps its new log there.
+        {"SoloLeImpostazioniDellUtente", false, true, false, false, true},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -94,6 +97,8 @@ TEST(CartellaDatiTest, ChiLeggeSoltantoTrovaIlRegistroDelProgrammaSenzaCopiareNu
             programma.Scrivi("costi.rec", std::string(88, 'p'));
         if (caso.registroDellUtente)
             utente.Scrivi("costi.rec", std::string(88, 'u'));
+        if (caso.impostazioniDellUtente)
+            utente.Scrivi("Cost.ini", "[Data]\r\n");
         const QString cartellaProgramma = Cartella(programma);
         const QString trovata =
             CartellaDatiDaLeggere(cartellaProgramma, Cartella(utente), [&](const QString& c) {
