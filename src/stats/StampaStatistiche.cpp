@@ -229,19 +229,18 @@ void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
 EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseScelto& scelto,
                                char separatoreDecimale) {
     EsitoStampa esito;
-    const auto mese = std::find(NomiMesi.begin(), NomiMesi.end(), scelto.mese);
-    if (mese == NomiMesi.end())
+    const std::optional<std::string> cercato = MeseDelRegistro(scelto);
+    if (!cercato)
         return esito;
-    const std::string cercato = scelto.anno + "/" + AlmenoDueCifre(mese - NomiMesi.begin() + 1);
-    long numero = Ricerca(registro, cercato, true);
+    long numero = Ricerca(registro, *cercato, true);
     if (numero < 2)
         return esito;
 
     const std::unique_ptr<SuperficieStampa> superficie =
         stampante.NuovoDocumento("Statistiche " + scelto.mese + " " + scelto.anno);
-    Rapporto rapporto(*superficie, *mese, separatoreDecimale);
+    Rapporto rapporto(*superficie, scelto.mese, separatoreDecimale);
     for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;) {
-        if (record->DataRec.substr(0, 7) > cercato)
+        if (record->DataRec.substr(0, 7) > *cercato)
             break;
         rapporto.Chiamata(*record);
         const std::optional<RecordChiamata> seguente = registro.Leggi(++numero);

@@ -61,21 +61,6 @@ std::optional<long> NumeroMese(std::string_view nome) {
     return static_cast<long>(trovato - NomiMesi.begin()) + 1;
 }
 
-std::string QuattroCifre(long anno) {
-    const std::string cifre = TestoIntero(anno);
-    return std::string(cifre.size() < 4 ? 4 - cifre.size() : 0, '0') + cifre;
-}
-
-// "yyyy/mm" of the chosen month, or nothing when the selectors do not name one.
-std::optional<std::string> TestoMese(std::string_view nomeMese, std::string_view testoAnno) {
-    const std::optional<long> mese = NumeroMese(nomeMese);
-    const std::optional<long> anno = NumeroScelto(testoAnno, 1, 9999);
-    if (!mese || !anno) {
-        return std::nullopt;
-    }
-    return QuattroCifre(*anno) + "/" + AlmenoDueCifre(*mese);
-}
-
 // "yyyy/mm/dd" of the chosen day, or nothing when the selectors do not name a day of the calendar.
 std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
     const std::optional<long> mese = NumeroMese(scelto.mese);
@@ -88,7 +73,11 @@ std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
     if (!giorno) {
         return std::nullopt;
     }
-    return QuattroCifre(*anno) + "/" + AlmenoDueCifre(*mese) + "/" + AlmenoDueCifre(*giorno);
+    DataOra data;
+    data.anno = static_cast<int>(*anno);
+    data.mese = static_cast<int>(*mese);
+    data.giorno = static_cast<int>(*giorno);
+    return DataRegistro(data);
 }
 
 // The sums of a run of calls: one day of the monthly view, or the month's days closed so far.
@@ -123,6 +112,18 @@ void ScriviMedie(Griglia& griglia, const Somme& mese, long giorni, char separato
 }
 
 } // namespace
+
+std::optional<std::string> MeseDelRegistro(const MeseScelto& scelto) {
+    const std::optional<long> mese = NumeroMese(scelto.mese);
+    const std::optional<long> anno = NumeroScelto(scelto.anno, 1, 9999);
+    if (!mese || !anno) {
+        return std::nullopt;
+    }
+    DataOra data;
+    data.anno = static_cast<int>(*anno);
+    data.mese = static_cast<int>(*mese);
+    return DataRegistro(data).substr(0, 7);
+}
 
 std::vector<std::string> ElencoGiorni() {
     std::vector<std::string> giorni;
@@ -230,7 +231,7 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
     Somme mese;
     long giorni = 0;
 
-    const std::optional<std::string> cercato = TestoMese(scelto.mese, scelto.anno);
+    const std::optional<std::string> cercato = MeseDelRegistro(scelto);
 
     Somme giorno;
     std::optional<std::string> dataDelGiorno;

@@ -4,6 +4,7 @@
 
 #include "stats/Griglia.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct MeseScelto {
     std::string mese;
     std::string anno;
 };
+
+// "yyyy/mm", the chosen month as the log's dates begin, or nothing when the selectors do not name a month.
+std::optional<std::string> MeseDelRegistro(const MeseScelto& scelto);
 
 // The daily view: rewrites `griglia` (made by NuovaGrigliaGiornaliera) with the calls of the day, an empty
 // row and the "Totale" row. Numbers are written as plain number text with the given decimal separator.
