@@ -24,4 +24,18 @@ DurataSommata DurataMedia(const DurataSommata& totale, long giorni) {
     return durata;
 }
 
+void SommeChiamate::Aggiungi(const RecordChiamata& record) {
+    AggiungiDurata(durata, record.DurataRec);
+    chiamate += 1;
+    scatti += record.ScattiRec;
+    costo += record.CostoRec;
+}
+
+void SommeChiamate::Aggiungi(const SommeChiamate& giorno) {
+    durata.Aggiungi(giorno.durata.Ore(), giorno.durata.Minuti(), giorno.durata.Secondi());
+    chiamate += giorno.chiamate;
+    scatti += giorno.scatti;
+    costo += giorno.costo;
+}
+
 } // namespace veltricanto

@@ -2,6 +2,7 @@
 // day.
 #pragma once
 
+#include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
 
 #include <cstddef>
@@ -20,5 +21,18 @@ void AggiungiDurata(DurataSommata& somma, std::string_view durata);
 
 // The total's seconds divided by the days, made whole (halves to even), as hours, minutes and seconds.
 DurataSommata DurataMedia(const DurataSommata& totale, long giorni);
+
+// The sums of a run of calls: one day's, or the month's days closed so far.
+struct SommeChiamate {
+    DurataSommata durata;
+    long long chiamate = 0;
+    long long scatti = 0;
+    double costo = 0;
+
+    // One call, its duration read from the record's text.
+    void Aggiungi(const RecordChiamata& record);
+    // A closed day, its duration as the day's total shows it.
+    void Aggiungi(const SommeChiamate& giorno);
+};
 
 } // namespace veltricanto

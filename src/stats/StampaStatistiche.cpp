@@ -51,12 +51,6 @@ std::string DataStampata(std::string_view data) {
     return testo;
 }
 
-struct Somme {
-    DurataSommata durata;
-    long long scatti = 0;
-    double costo = 0;
-};
-
 // One run of the report: the surface, the running values, and the colours only on a colour printer.
 class Rapporto {
   public:
@@ -68,9 +62,7 @@ class Rapporto {
         if (righe_ > RighePerPagina || !CiStanno(2)) // the call and, maybe, its subtotal
             NuovaPagina();
         giorno_ = NumeroIn(record.DataRec, 8, 2);
-        AggiungiDurata(giornata_.durata, record.DurataRec);
-        giornata_.scatti += record.ScattiRec;
-        giornata_.costo += record.CostoRec;
+        giornata_.Aggiungi(record);
 
         Riga(" " + DueCaratteri(sequenza_) + Spazi(16) + DataStampata(record.DataRec) + Spazi(11) +
              FormatoOrario(record.OraInizioRec) + Spazi(4) + FormatoOrario(record.OraFineRec) + Spazi(3) +
@@ -89,11 +81,8 @@ class Rapporto {
              ADestra(TestoSemplice(giornata_.costo, separatore_), 10) + Spazi(3));
         s_.ImpostaGrassetto(false);
         Colore(Nero);
-        mese_Somme.durata.Aggiungi(giornata_.durata.Ore(), giornata_.durata.Minuti(),
-                                   giornata_.durata.Secondi());
-        mese_Somme.scatti += giornata_.scatti;
-        mese_Somme.costo += giornata_.costo;
-        giornata_ = Somme{};
+        sommeMese_.Aggiungi(giornata_);
+        giornata_ = SommeChiamate{};
         righe_ += 2;
         ++giorni_;
     }
@@ -111,14 +100,14 @@ class Rapporto {
         s_.ImpostaCorsivo(true);
         s_.ImpostaGrassetto(true);
         Colore(VerdeScuro);
-        Riga(" TOTALE" + Spazi(56) + mese_Somme.durata.Testo() + Spazi(6) +
-             TogliZeri(FormatoNumerico(static_cast<double>(mese_Somme.scatti), "000", separatore_)) +
-             Spazi(3) + TogliZeri(FormatoNumerico(mese_Somme.costo, "0000000.00", separatore_)));
+        Riga(" TOTALE" + Spazi(56) + sommeMese_.durata.Testo() + Spazi(6) +
+             TogliZeri(FormatoNumerico(static_cast<double>(sommeMese_.scatti), "000", separatore_)) +
+             Spazi(3) + TogliZeri(FormatoNumerico(sommeMese_.costo, "0000000.00", separatore_)));
 
-        const float scattiMedi = static_cast<float>(mese_Somme.scatti) / static_cast<float>(giorni_);
-        Riga(" MEDIA GIORNALIERA" + Spazi(45) + DurataMedia(mese_Somme.durata, giorni_).Testo() + Spazi(3) +
+        const float scattiMedi = static_cast<float>(sommeMese_.scatti) / static_cast<float>(giorni_);
+        Riga(" MEDIA GIORNALIERA" + Spazi(45) + DurataMedia(sommeMese_.durata, giorni_).Testo() + Spazi(3) +
              TogliZeri(FormatoNumerico(scattiMedi, "000.00", separatore_)) + Spazi(3) +
-             TogliZeri(FormatoNumerico(mese_Somme.costo / giorni_, "0000000.00", separatore_)));
+             TogliZeri(FormatoNumerico(sommeMese_.costo / giorni_, "0000000.00", separatore_)));
         s_.ImpostaGrassetto(false);
         s_.ImpostaCorsivo(false);
         Colore(Nero);
@@ -161,8 +150,8 @@ class Rapporto {
     int righe_ = RighePerPagina + 1; // so the first call opens page 1
     long giorno_ = 0;
     long giorni_ = 0;
-    Somme giornata_;
-    Somme mese_Somme;
+    SommeChiamate giornata_;
+    SommeChiamate sommeMese_;
 };
 
 } // namespace

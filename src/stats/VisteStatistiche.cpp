@@ -80,22 +80,14 @@ std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
     return DataRegistro(data);
 }
 
-// The sums of a run of calls: one day of the monthly view, or the month's days closed so far.
-struct Somme {
-    DurataSommata durata;
-    long long chiamate = 0;
-    long long scatti = 0;
-    double costo = 0;
-};
-
-void ScriviSomme(Griglia& griglia, int riga, const Somme& somme, char separatoreDecimale) {
+void ScriviSomme(Griglia& griglia, int riga, const SommeChiamate& somme, char separatoreDecimale) {
     griglia.ImpostaTesto(riga, 1, somme.durata.Testo());
     griglia.ImpostaTesto(riga, 2, TestoIntero(somme.chiamate));
     griglia.ImpostaTesto(riga, 3, TestoIntero(somme.scatti));
     griglia.ImpostaTesto(riga, 4, TestoSemplice(somme.costo, separatoreDecimale));
 }
 
-void ScriviMedie(Griglia& griglia, const Somme& mese, long giorni, char separatoreDecimale) {
+void ScriviMedie(Griglia& griglia, const SommeChiamate& mese, long giorni, char separatoreDecimale) {
     griglia.ImpostaTesto(RigaMedia, 1, DurataMedia(mese.durata, giorni).Testo());
 
     // Counts and pulses are averaged in single precision and the cost in double, which decides the last
@@ -228,12 +220,12 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
         }
     }
 
-    Somme mese;
+    SommeChiamate mese;
     long giorni = 0;
 
     const std::optional<std::string> cercato = MeseDelRegistro(scelto);
 
-    Somme giorno;
+    SommeChiamate giorno;
     std::optional<std::string> dataDelGiorno;
     auto chiudiGiorno = [&] {
         ++giorni;
@@ -242,11 +234,8 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
         if (numeroGiorno >= 1 && numeroGiorno <= 31) {
             ScriviSomme(griglia, static_cast<int>(numeroGiorno), giorno, separatoreDecimale);
         }
-        mese.durata.Aggiungi(giorno.durata.Ore(), giorno.durata.Minuti(), giorno.durata.Secondi());
-        mese.chiamate += giorno.chiamate;
-        mese.scatti += giorno.scatti;
-        mese.costo += giorno.costo;
-        giorno = Somme{};
+        mese.Aggiungi(giorno);
+        giorno = SommeChiamate{};
         dataDelGiorno.reset();
     };
 
@@ -258,10 +247,7 @@ void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto&
                 chiudiGiorno();
             }
             dataDelGiorno = record.DataRec;
-            AggiungiDurata(giorno.durata, record.DurataRec);
-            giorno.chiamate += 1;
-            giorno.scatti += record.ScattiRec;
-            giorno.costo += record.CostoRec;
+            giorno.Aggiungi(record);
         });
     }
     if (dataDelGiorno) {
