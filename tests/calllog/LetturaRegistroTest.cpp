@@ -51,14 +51,8 @@ std::string Registro(long ultimo, const std::vector<RecordChiamata>& chiamate) {
 
 TEST(LetturaRegistroTest, LeggeCiòCheIlContatoreHaScrittoENonToccaIlFile) {
     CartellaTemporanea cartella;
-    {
-        RegistroChiamate scrittura(cartella / "costi.rec");
-        ASSERT_TRUE(scrittura.Apri());
-        for (const char* data : {"2026/12/12", "2026/12/13"}) {
-            const long numero = scrittura.NuovoRecord();
-            ASSERT_TRUE(scrittura.Scrivi(numero, Chiamata(data)));
-        }
-    }
+    test::ScriviRegistro(cartella / "costi.rec", {Chiamata("2026/12/12"), Chiamata("2026/12/13")});
+    ASSERT_FALSE(HasFatalFailure());
     const std::string prima = cartella.Leggi("costi.rec");
     // An hour back, so a write by the reader would show even within the file system's clock tick.
     const auto tempo = std::filesystem::last_write_time(cartella / "costi.rec") - std::chrono::hours(1);
@@ -92,8 +86,7 @@ TEST(LetturaRegistroTest, UnaCartellaConLettereNonAscii) {
     LetturaRegistro lettura(dentro / "costi.rec");
     ASSERT_TRUE(lettura.Apri());
     EXPECT_EQ(lettura.Leggi(2)->DataRec, "2026/12/13");
-    EXPECT_EQ(
-        std::distance(std::filesystem::directory_iterator(dentro), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(test::NomiNellaCartella(dentro), std::vector<std::string>{"costi.rec"});
 }
 
 // The reader counts the calls as the meter does, whatever the header says and whatever is left at the end.

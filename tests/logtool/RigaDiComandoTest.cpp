@@ -21,6 +21,7 @@ namespace {
 
 using test::CartellaTemporanea;
 using test::NuovaChiamata;
+using test::ScriviRegistro;
 
 struct Esito {
     int codice = -1;
@@ -52,13 +53,6 @@ const std::vector<RecordChiamata> TreChiamate = {
     NuovaChiamata("2026/12/12", "23.59.00", "00.01.00", "00.02.00", 3, 453.39),
     NuovaChiamata("2026/12/13", "10.00.00", "10.30.00", "00.30.00", 16, 2418.08),
 };
-
-void ScriviRegistro(const std::filesystem::path& percorso, const std::vector<RecordChiamata>& chiamate) {
-    RegistroChiamate registro(percorso);
-    ASSERT_TRUE(registro.Apri());
-    for (const RecordChiamata& chiamata : chiamate)
-        ASSERT_TRUE(registro.Scrivi(registro.NuovoRecord(), chiamata));
-}
 
 class RigaDiComandoTest : public ::testing::Test {
   protected:

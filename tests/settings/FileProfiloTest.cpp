@@ -24,13 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> NomiNellaCartella(const fs::path& cartella) {
-    std::vector<std::string> nomi;
-    for (const auto& voce : fs::directory_iterator(cartella)) {
-        nomi.push_back(voce.path().filename().string());
-    }
-    return nomi;
-}
+using test::NomiNellaCartella;
 
 // A file as found on disk, the value asked for and what must come back; the name says what the row proves.
 struct CasoLettura {
@@ -501,7 +495,7 @@ TEST(ProfiloCartellaTest, UnaCartellaConLettereNonAscii) {
     FileProfilo riletto(dentro / "Cost.ini");
     EXPECT_EQ(riletto.Leggi("Chiamate Totali", "Numero", "0", 256), "8");
     // Nothing left under another name: the temporary file was renamed over the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dentro), fs::directory_iterator()), 1);
+    EXPECT_EQ(NomiNellaCartella(dentro), std::vector<std::string>{"Cost.ini"});
 }
 
 TEST_F(ProfiloTest, UnCollegamentoSimbolicoRestaTale) {

@@ -1,5 +1,6 @@
 #include "supporto/CartellaTemporanea.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -51,6 +52,14 @@ std::string CartellaTemporanea::Attendi(const std::string& nome) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return {};
+}
+
+std::vector<std::string> NomiNellaCartella(const std::filesystem::path& cartella) {
+    std::vector<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        nomi.push_back(voce.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
 }
 
 } // namespace veltricanto::test

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace veltricanto::test {
 
@@ -22,12 +23,15 @@ class CartellaTemporanea {
 
     // A shell script that only its owner may run, for tests of program start; its full path.
     std::string Script(const std::string& nome, const std::string& corpo) const;
-    // Waits up to ten seconds for a file that a started program writes. The program must write it elsewhere and
-    // rename it into place, so a file that is there is whole. Empty when it never came.
+    // Waits up to ten seconds for a file that a started program writes. The program must write it elsewhere
+    // and rename it into place, so a file that is there is whole. Empty when it never came.
     std::string Attendi(const std::string& nome) const;
 
   private:
     std::filesystem::path percorso_;
 };
+
+// The names of the entries of a folder, sorted: what a test expects to find there, and nothing else.
+std::vector<std::string> NomiNellaCartella(const std::filesystem::path& cartella);
 
 } // namespace veltricanto::test

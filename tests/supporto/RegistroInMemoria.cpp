@@ -1,5 +1,9 @@
 #include "supporto/RegistroInMemoria.h"
 
+#include "calllog/RegistroChiamate.h"
+
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -37,6 +41,13 @@ long RegistroInMemoria::AggiungiChiamata(const std::string& data, const std::str
                                          double costo) {
     chiamate.push_back(NuovaChiamata(data, inizio, fine, durata, scatti, costo));
     return static_cast<long>(chiamate.size()) + 1;
+}
+
+void ScriviRegistro(const std::filesystem::path& percorso, const std::vector<RecordChiamata>& chiamate) {
+    RegistroChiamate registro(percorso);
+    ASSERT_TRUE(registro.Apri());
+    for (const RecordChiamata& chiamata : chiamate)
+        ASSERT_TRUE(registro.Scrivi(registro.NuovoRecord(), chiamata));
 }
 
 } // namespace veltricanto::test

@@ -4,6 +4,7 @@
 
 #include "calllog/VistaRegistro.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace veltricanto::test {
 // A call's record from its fields. `data` is "yyyy/mm/dd", the times "hh.mm.ss".
 RecordChiamata NuovaChiamata(const std::string& data, const std::string& inizio, const std::string& fine,
                              const std::string& durata, int scatti, double costo);
+
+// A costi.rec on disk with these calls from record 2 on, written by the meter's own writer (a failure fails
+// the test).
+void ScriviRegistro(const std::filesystem::path& percorso, const std::vector<RecordChiamata>& chiamate);
 
 // `chiamate` holds only the calls: chiamate[0] is record 2. Record 1, the header, is made from
 // UltimoRecord(). A record reads back as from costi.rec: through its 44 bytes, so texts come padded or cut to

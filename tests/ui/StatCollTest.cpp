@@ -3,6 +3,7 @@
 #include "ui/StatColl.h"
 
 #include "supporto/ContatoreDiProva.h"
+#include "supporto/RegistroInMemoria.h"
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Cost.h"
@@ -30,19 +31,14 @@ class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
   protected:
     // Monday 3 June 1996 as today; calls on 3 June, on 4 June and on 2 May.
     void SetUp() override {
-        RegistroChiamate scrittura(cartella / "costi.rec");
-        ASSERT_TRUE(scrittura.Apri());
-        const RecordChiamata chiamate[] = {
-            {"1996/05/02", "20.00.00", "20.10.00", "00.10.00", 3, 453.39},
-            {"1996/06/03", "9.05.03", "09.45.53", "00.40.50", 5, 755.65},
-            {"1996/06/03", "11.00.00", "11.30.20", "00.30.20", 4, 604.52},
-            {"1996/06/04", "08.00.00", "08.01.00", "00.01.00", 1, 151.13},
-        };
-        long numero = 1;
-        for (const RecordChiamata& chiamata : chiamate)
-            ASSERT_TRUE(scrittura.Scrivi(++numero, chiamata));
-        ASSERT_TRUE(scrittura.Scrivi(1, RecordIntestazione(static_cast<std::int16_t>(numero))));
-        scrittura.Chiudi();
+        ScriviRegistro(cartella / "costi.rec",
+                       {
+                           {"1996/05/02", "20.00.00", "20.10.00", "00.10.00", 3, 453.39},
+                           {"1996/06/03", "9.05.03", "09.45.53", "00.40.50", 5, 755.65},
+                           {"1996/06/03", "11.00.00", "11.30.20", "00.30.20", 4, 604.52},
+                           {"1996/06/04", "08.00.00", "08.01.00", "00.01.00", 1, 151.13},
+                       });
+        ASSERT_FALSE(HasFatalFailure());
 
         Crea();
         finestra = std::make_unique<Cost>(
