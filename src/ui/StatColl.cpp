@@ -111,7 +111,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
     Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("Anno"), giornaliero, 4320, 120);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
-    gridGiornaliera_ = CreaTabella(giornaliero, modelloGiornaliero_, giornaliera_);
+    gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
 
     QWidget* mensile = CreaPannello(1);
@@ -119,7 +119,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
     Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("Anno"), mensile, 4320, 120);
     anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
-    gridMensile_ = CreaTabella(mensile, modelloMensile_, mensile_);
+    gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
 
     for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
@@ -150,16 +150,14 @@ QWidget* StatColl::CreaPannello(int indice) {
     regola->setFrameShape(QFrame::Box);
     regola->setFrameShadow(QFrame::Sunken);
     PosizionaInTwips(regola, 0, 480, 6135, 135);
-
-    auto* contenitore = new QWidget(pannello);
-    contenitore->setObjectName(QStringLiteral("Picture2(%1)").arg(indice));
-    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
     return pannello;
 }
 
-QTableView* StatColl::CreaTabella(QWidget* pannello, ModelloGriglia* modello, const Griglia& griglia) {
-    auto* contenitore =
-        pannello->findChild<QWidget*>(QStringLiteral("Picture2(%1)").arg(pannelli_->count() - 1));
+QTableView* StatColl::CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello,
+                                  const Griglia& griglia) {
+    auto* contenitore = new QWidget(pannello);
+    contenitore->setObjectName(QStringLiteral("Picture2(%1)").arg(indice));
+    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
     auto* tabella = new QTableView(contenitore);
     PosizionaInTwips(tabella, 0, 0, 6015, 4695);
     tabella->setModel(modello);

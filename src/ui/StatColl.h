@@ -68,7 +68,8 @@ class StatColl : public QDialog {
 
   private:
     QWidget* CreaPannello(int indice);
-    QTableView* CreaTabella(QWidget* contenitore, ModelloGriglia* modello, const Griglia& griglia);
+    // The panel's table, in its own container under the rule.
+    QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia);
     void Attiva();
     void LeggiDatabase1();
     void LeggiDatabase2();
