@@ -2,10 +2,10 @@
 // and now and then stall for 2 to 20 s, as under a modal dialog or a busy machine. Prints how far the call
 // clock strays from the real elapsed time and how many pulses were charged against what the tariff gives for
 // that real time, for the meter as built and for a plain 987 ms timer counting one second per event.
+#include "common/ValoreNumerico.h"
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
 #include "meter/FasceOrarie.h"
-#include "settings/ValoreNumerico.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"

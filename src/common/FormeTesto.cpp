@@ -1,5 +1,7 @@
 #include "common/FormeTesto.h"
 
+#include "common/ValoreNumerico.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -201,6 +203,18 @@ std::string_view SenzaBlanchi(std::string_view testo) {
         return {};
     const auto ultimo = testo.find_last_not_of(" \t");
     return testo.substr(primo, ultimo - primo + 1);
+}
+
+std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return da < testo.size() ? testo.substr(da, quanti) : std::string_view{};
+}
+
+long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti) {
+    return static_cast<long>(ValoreNumerico(Pezzo(testo, da, quanti)));
+}
+
+char Minuscola(char carattere) {
+    return carattere >= 'A' && carattere <= 'Z' ? static_cast<char>(carattere - 'A' + 'a') : carattere;
 }
 
 void DurataSommata::Aggiungi(long ore, long minuti, long secondi) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,17 @@ std::string TestoPercorso(const std::filesystem::path& percorso);
 
 // The text without the blanks and tabs around it.
 std::string_view SenzaBlanchi(std::string_view testo);
+
+// Characters `da` to `da + quanti - 1`, counted from 0, or as many of them as the text has: fields read by
+// position, whatever they hold.
+std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti);
+
+// The number held in those characters, read as every number held as text is (ValoreNumerico).
+long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti);
+
+// 'A' to 'Z' as 'a' to 'z', every other byte as it is: names compared as the system's profile files compare
+// them, whatever the machine's locale.
+char Minuscola(char carattere);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);

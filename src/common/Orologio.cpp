@@ -1,5 +1,7 @@
 #include "common/Orologio.h"
 
+#include "common/FormeTesto.h"
+
 #include <cstddef>
 #include <string>
 
@@ -16,11 +18,6 @@ std::string Cifre(int valore, std::size_t cifre) {
         testo.erase(0, testo.size() - cifre);
     }
     return testo;
-}
-
-// Characters from the 1-based position `da`, as many as the text has of the `quanti` asked.
-std::string_view Parte(std::string_view testo, std::size_t da, std::size_t quanti) {
-    return da - 1 < testo.size() ? testo.substr(da - 1, quanti) : std::string_view{};
 }
 
 } // namespace
@@ -47,11 +44,11 @@ std::string DataSchermo(const DataOra& momento) {
 
 std::string DataSchermoDaSalvata(std::string_view salvata) {
     // By position, whatever the characters are: a damaged date shows damaged rather than failing.
-    std::string testo(Parte(salvata, 4, 2));
+    std::string testo(Pezzo(salvata, 3, 2));
     testo += '/';
-    testo += Parte(salvata, 1, 2);
+    testo += Pezzo(salvata, 0, 2);
     testo += '/';
-    testo += Parte(salvata, 9, 2);
+    testo += Pezzo(salvata, 8, 2);
     return testo;
 }
 

@@ -1,6 +1,8 @@
 // What the program picker decides without a window.
 #include "config/SceltaProgramma.h"
 
+#include "common/FormeTesto.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -11,10 +13,6 @@ namespace {
 
 bool Separatore(char carattere, StileSeparatori stile) {
     return carattere == '/' || (stile == StileSeparatori::Windows && carattere == '\\');
-}
-
-char Minuscola(char carattere) {
-    return carattere >= 'A' && carattere <= 'Z' ? static_cast<char>(carattere - 'A' + 'a') : carattere;
 }
 
 bool Eseguibile(const std::string& percorso) {

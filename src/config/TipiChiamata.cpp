@@ -2,9 +2,9 @@
 #include "config/TipiChiamata.h"
 
 #include "common/FormeTesto.h"
+#include "common/ValoreNumerico.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
-#include "settings/ValoreNumerico.h"
 
 #include <cstddef>
 #include <string>

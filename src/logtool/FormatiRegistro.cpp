@@ -3,7 +3,7 @@
 #include "calllog/CampiRegistro.h"
 #include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 #include "stats/CampiRecord.h"
 #include "stats/Griglia.h"
 #include "stats/Ricerca.h"
@@ -169,8 +169,9 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
 
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
     uscita << "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo" << FineRigaCsv;
-    // Each line is made in one buffer and written whole, from the record's fields rather than through Elencata
-    // (which also makes the JSON's times): a full log is 32766 lines, and this is the form a spreadsheet reads.
+    // Each line is made in one buffer and written whole, from the record's fields rather than through
+    // Elencata (which also makes the JSON's times): a full log is 32766 lines, and this is the form a
+    // spreadsheet reads.
     std::string riga;
     PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
         riga.clear();

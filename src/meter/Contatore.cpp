@@ -1,10 +1,10 @@
 #include "meter/Contatore.h"
 
 #include "common/FormeTesto.h"
+#include "common/ValoreNumerico.h"
 #include "config/TipiChiamata.h"
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/ValoreNumerico.h"
 
 #include <utility>
 

@@ -1,19 +1,15 @@
 #include "meter/Totali.h"
 
 #include "common/FormeTesto.h"
+#include "common/ValoreNumerico.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
-#include "settings/ValoreNumerico.h"
 
 #include <cctype>
 
 namespace veltricanto {
 
 namespace {
-
-std::string Parte(const std::string& testo, std::size_t inizio, std::size_t lunghezza) {
-    return inizio < testo.size() ? testo.substr(inizio, lunghezza) : std::string();
-}
 
 // The total text of TempoTot: a blank and two digits of hours below 100, otherwise their last three digits.
 std::string TestoTotale(const TempoContato& tempo) {
@@ -24,12 +20,12 @@ std::string TestoTotale(const TempoContato& tempo) {
 }
 
 // Two-digit years from 70 on are of the 1900s: the program's calls began in the 1990s.
-std::string AnnoDaDueCifre(const std::string& anno) {
+std::string AnnoDaDueCifre(std::string_view anno) {
     const bool cifre = anno.size() == 2 && std::isdigit(static_cast<unsigned char>(anno[0])) &&
                        std::isdigit(static_cast<unsigned char>(anno[1]));
     if (cifre && anno >= "70")
-        return "19" + anno;
-    return "20" + anno;
+        return "19" + std::string(anno);
+    return "20" + std::string(anno);
 }
 
 // The cost total shows nothing rather than a bare 0.
@@ -124,8 +120,8 @@ std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& test
     Scritture scrivi(profilo);
     switch (indice) {
     case OtherDataTotali:
-        scrivi(chiavi::Dal,
-               Parte(testo, 3, 2) + "-" + Parte(testo, 0, 2) + "-" + AnnoDaDueCifre(Parte(testo, 6, 2)));
+        scrivi(chiavi::Dal, std::string(Pezzo(testo, 3, 2)) + "-" + std::string(Pezzo(testo, 0, 2)) + "-" +
+                                AnnoDaDueCifre(Pezzo(testo, 6, 2)));
         testi_.Label2_1 = "Totale dal " + testo;
         break;
     case OtherTempoTotale:
@@ -168,13 +164,13 @@ void Totali::CopiaNeiCampi(CampiTotali& campi) const {
 
 void Totali::CaricaTempo(const std::string& testo) {
     const bool oreDueCifre = testo.size() > 2 && (testo[2] == ':' || testo[2] == '.');
-    const std::string ore = oreDueCifre ? Parte(testo, 0, 2) : Parte(testo, 0, 3);
-    const std::string minuti = oreDueCifre ? Parte(testo, 3, 2) : Parte(testo, 4, 2);
-    const std::string secondi = oreDueCifre ? Parte(testo, 6, 2) : Parte(testo, 7, 2);
+    const std::string_view ore = oreDueCifre ? Pezzo(testo, 0, 2) : Pezzo(testo, 0, 3);
+    const std::string_view minuti = oreDueCifre ? Pezzo(testo, 3, 2) : Pezzo(testo, 4, 2);
+    const std::string_view secondi = oreDueCifre ? Pezzo(testo, 6, 2) : Pezzo(testo, 7, 2);
     tempo_.Ore = A16(ValoreNumerico(ore));
     tempo_.Minuti = A16(ValoreNumerico(minuti));
     tempo_.Secondi = A16(ValoreNumerico(secondi));
-    testi_.TempoTot = ore + "." + minuti + "." + secondi;
+    testi_.TempoTot = std::string(ore) + "." + std::string(minuti) + "." + std::string(secondi);
 }
 
 } // namespace veltricanto

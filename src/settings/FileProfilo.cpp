@@ -29,10 +29,6 @@ bool Vuoto(char c) {
     return c == ' ' || c == '\t';
 }
 
-char Minuscola(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;

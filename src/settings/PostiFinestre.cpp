@@ -2,9 +2,9 @@
 
 #include "common/FormeTesto.h"
 #include "common/Servizi.h"
+#include "common/ValoreNumerico.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
-#include "settings/ValoreNumerico.h"
 
 #include <string>
 

@@ -1,16 +1,6 @@
 #include "stats/CampiRecord.h"
 
-#include "settings/ValoreNumerico.h"
-
 namespace veltricanto {
-
-std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti) {
-    return da < testo.size() ? testo.substr(da, quanti) : std::string_view{};
-}
-
-long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti) {
-    return static_cast<long>(ValoreNumerico(Pezzo(testo, da, quanti)));
-}
 
 void AggiungiDurata(DurataSommata& somma, std::string_view durata) {
     somma.Aggiungi(NumeroIn(durata, 0, 2), NumeroIn(durata, 3, 2), NumeroIn(durata, 6, 2));

@@ -1,20 +1,12 @@
-// How the statistics read a record's texts: numbers by position, durations summed, the average duration of a
-// day.
+// How the statistics sum a record's duration, pulses and cost, and the average duration of a day.
 #pragma once
 
 #include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace veltricanto {
-
-// Characters `da` to `da + quanti - 1` counted from 0, or as many of them as the text has.
-std::string_view Pezzo(std::string_view testo, std::size_t da, std::size_t quanti);
-
-// The number held in those characters, read as every number held as text is.
-long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti);
 
 // Adds a duration text: hours in characters 1-2, minutes in 4-5, seconds in 7-8.
 void AggiungiDurata(DurataSommata& somma, std::string_view durata);

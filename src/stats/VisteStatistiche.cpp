@@ -3,7 +3,7 @@
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 #include "stats/CampiRecord.h"
 #include "stats/Ricerca.h"
 

@@ -1,5 +1,5 @@
 // Any bytes as a number held as text.
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Start-up and Quit of the meter against a temporary folder.
 #include "ContatoreTest.h"
 
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 
 namespace veltricanto::test {
 namespace {

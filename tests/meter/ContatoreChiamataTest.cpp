@@ -2,7 +2,7 @@
 #include "ContatoreTest.h"
 
 #include "common/FormeTesto.h"
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 
 namespace veltricanto::test {
 namespace {

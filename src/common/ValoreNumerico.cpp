@@ -1,4 +1,4 @@
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // How a number held as text is read back.
-#include "settings/ValoreNumerico.h"
+#include "common/ValoreNumerico.h"
 
 #include "common/FormeTesto.h"
 
