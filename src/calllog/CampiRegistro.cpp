@@ -3,19 +3,16 @@
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
-#include <array>
 #include <cstddef>
 
 namespace veltricanto {
 
 namespace {
 
-// The digits at `posizioni`, or nothing when one of them is not a digit.
-template <std::size_t N>
-std::optional<int> Cifre(std::string_view testo, const std::array<std::size_t, N>& posizioni) {
+// The `quante` digits from `da` on as a number, or nothing when one of them is not a digit.
+std::optional<int> Cifre(std::string_view testo, std::size_t da, std::size_t quante) {
     int valore = 0;
-    for (const std::size_t posizione : posizioni) {
-        const char carattere = testo[posizione];
+    for (const char carattere : testo.substr(da, quante)) {
         if (carattere < '0' || carattere > '9')
             return std::nullopt;
         valore = valore * 10 + (carattere - '0');
@@ -36,14 +33,19 @@ struct TreParti {
     int terza;
 };
 
-// "dd.dd.dd" or "dd:dd:dd".
-std::optional<TreParti> LeggiOrario(std::string_view testo) {
+// "dd.dd.dd" or "dd:dd:dd"; with `unaCifraPossibile` also "d.dd.dd", the system's time text before 10
+// o'clock.
+std::optional<TreParti> LeggiOrario(std::string_view testo, bool unaCifraPossibile) {
     testo = SenzaRiempimento(testo);
-    if (testo.size() != 8 || testo[2] != testo[5] || (testo[2] != '.' && testo[2] != ':'))
+    const std::size_t ore = unaCifraPossibile && testo.size() == 7 ? 1 : 2;
+    if (testo.size() != ore + 6)
         return std::nullopt;
-    const auto prima = Cifre<2>(testo, {0, 1});
-    const auto seconda = Cifre<2>(testo, {3, 4});
-    const auto terza = Cifre<2>(testo, {6, 7});
+    const char separatore = testo[ore];
+    if ((separatore != '.' && separatore != ':') || testo[ore + 3] != separatore)
+        return std::nullopt;
+    const auto prima = Cifre(testo, 0, ore);
+    const auto seconda = Cifre(testo, ore + 1, 2);
+    const auto terza = Cifre(testo, ore + 4, 2);
     if (!prima || !seconda || !terza || *seconda > 59 || *terza > 59)
         return std::nullopt;
     return TreParti{*prima, *seconda, *terza};
@@ -78,9 +80,9 @@ std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
     testo = SenzaRiempimento(testo);
     if (testo.size() != 10 || testo[4] != '/' || testo[7] != '/')
         return std::nullopt;
-    const auto anno = Cifre<4>(testo, {0, 1, 2, 3});
-    const auto mese = Cifre<2>(testo, {5, 6});
-    const auto giorno = Cifre<2>(testo, {8, 9});
+    const auto anno = Cifre(testo, 0, 4);
+    const auto mese = Cifre(testo, 5, 2);
+    const auto giorno = Cifre(testo, 8, 2);
     if (!anno || !mese || !giorno || *anno < 1 || *mese < 1 || *mese > 12 || *giorno < 1 ||
         *giorno > GiorniDelMese(*mese, *anno))
         return std::nullopt;
@@ -88,14 +90,14 @@ std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
 }
 
 std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo) {
-    const auto orario = LeggiOrario(testo);
+    const auto orario = LeggiOrario(testo, true);
     if (!orario || orario->prima > 23)
         return std::nullopt;
     return OrarioChiamata{orario->prima, orario->seconda, orario->terza};
 }
 
 std::optional<long> LeggiDurataRecord(std::string_view testo) {
-    const auto orario = LeggiOrario(testo);
+    const auto orario = LeggiOrario(testo, false);
     if (!orario)
         return std::nullopt;
     return orario->prima * 3600L + orario->seconda * 60L + orario->terza;

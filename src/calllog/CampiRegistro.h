@@ -28,9 +28,10 @@ struct OrarioChiamata {
 
 // "yyyy/mm/dd", a day of the calendar; blanks after it are the record's padding.
 std::optional<DataChiamata> LeggiDataRecord(std::string_view testo);
-// "hh.mm.ss" (or with ':'), a time of the day.
+// "hh.mm.ss" (or with ':'), a time of the day; "h.mm.ss" too, as the system's time text has it before 10
+// o'clock.
 std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo);
-// "hh.mm.ss" (or with ':'), 0 to 99 hours, as seconds.
+// "hh.mm.ss" (or with ':'), 0 to 99 hours, as seconds: the meter always writes two digits of hours.
 std::optional<long> LeggiDurataRecord(std::string_view testo);
 
 // A stored text as it can be shown on one line: its padding gone, anything but printable ASCII as '?'.

@@ -24,6 +24,12 @@ bool InBianco(const RecordChiamata& record) {
     return true;
 }
 
+// The end of a call in progress, as the meter writes it until the stop when the call is the first of its
+// run: blanks.
+bool FineNonAncoraScritta(const std::string& fine) {
+    return fine.find_first_not_of(' ') == std::string::npos;
+}
+
 // The call's date when it reads as one.
 std::optional<DataChiamata> ControllaChiamata(long numero, const RecordChiamata& record,
                                               std::vector<Rilievo>& rilievi) {
@@ -37,7 +43,7 @@ std::optional<DataChiamata> ControllaChiamata(long numero, const RecordChiamata&
         rileva("data non valida: " + Leggibile(record.DataRec));
     if (!LeggiOraRecord(record.OraInizioRec))
         rileva("ora di inizio non valida: " + Leggibile(record.OraInizioRec));
-    if (!LeggiOraRecord(record.OraFineRec))
+    if (!LeggiOraRecord(record.OraFineRec) && !FineNonAncoraScritta(record.OraFineRec))
         rileva("ora di fine non valida: " + Leggibile(record.OraFineRec));
     if (!LeggiDurataRecord(record.DurataRec))
         rileva("durata non valida: " + Leggibile(record.DurataRec));

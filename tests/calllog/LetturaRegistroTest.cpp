@@ -178,7 +178,14 @@ TEST(CampiRegistroTest, DateOreEDurateSiLeggonoSoloQuandoLoSono) {
         {"99.59.59", false, false, 99 * 3600 + 59 * 60 + 59},
         {"09.60.00", false, false, std::nullopt},
         {"09.05:03", false, false, std::nullopt},
-        {"9.05.03", false, false, std::nullopt},
+        // The system's time text before 10 o'clock, stored with one trailing blank: a time, not a duration,
+        // which the meter always writes with two digits of hours.
+        {"9.05.03", false, true, std::nullopt},
+        {"9.05.03 ", false, true, std::nullopt},
+        {"9:05:03", false, true, std::nullopt},
+        {" 9.05.03", false, false, std::nullopt},
+        {"9.5.03", false, false, std::nullopt},
+        {"9.05:03", false, false, std::nullopt},
         {"", false, false, std::nullopt},
     };
     for (const Caso& caso : casi) {
@@ -189,6 +196,7 @@ TEST(CampiRegistroTest, DateOreEDurateSiLeggonoSoloQuandoLoSono) {
     }
     EXPECT_EQ(LeggiDataRecord("0996/01/05")->Iso(), "0996-01-05");
     EXPECT_EQ(LeggiOraRecord("07.08.09")->Iso(), "07:08:09");
+    EXPECT_EQ(LeggiOraRecord("9.05.03 ")->Iso(), "09:05:03");
 }
 
 TEST(CampiRegistroTest, DurateIsoETestiLeggibili) {
@@ -263,6 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {3, "record vuoto: data, ore e durata in bianco"},
                        {4, "numero di scatti negativo: -3"},
                        {4, "costo non valido: -1"}}},
+        // Every form the meter writes: a start before 10 o'clock with one digit of hours, and a call in
+        // progress, written at its start with its start as its end, then with the end of the run's previous
+        // call, or blank for the run's first call.
+        CasoControllo{"ComeLiScriveIlContatore",
+                      Registro(5, {Chiamata("2026/12/12", "9.05.03 ", "9.06.08 "),
+                                   Chiamata("2026/12/12", "10.00.00", "10.00.00", "00.00.00"),
+                                   Chiamata("2026/12/13", "11.00.00", "9.06.08 ", "00.02.00"),
+                                   Chiamata("2026/12/13", "12.00.00", "", "00.02.00")}),
+                      {}},
+        CasoControllo{"FineFattaDiZeri",
+                      Registro(2, {Chiamata("2026/12/13", "12.00.00", std::string(8, '\0'))}),
+                      {{2, "ora di fine non valida: \"\""}}},
         CasoControllo{"CostoNonNumerico",
                       Registro(2, {Danneggiata(1, std::numeric_limits<double>::quiet_NaN())}),
                       {{2, "costo non valido: nan"}}}),

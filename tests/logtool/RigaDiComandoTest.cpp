@@ -266,6 +266,41 @@ TEST(RigaDiComandoVerificaTest, OgniProblemaNominatoEdEsito1) {
     }
 }
 
+// A log as the meter leaves it while a call runs, or after a kill during one: the call in progress has no end
+// yet, and the system's time text gave one digit of hours before 10 o'clock. Sound, and listed whole.
+TEST(RigaDiComandoRegistroTest, ComeLoScriveIlContatoreDuranteUnaChiamata) {
+    CartellaTemporanea cartella;
+    ScriviRegistro(cartella / "costi.rec",
+                   {NuovaChiamata("2026/12/12", "9.05.03", "9.06.08", "00.01.05", 2, 302.26),
+                    NuovaChiamata("2026/12/13", "10.00.00", "", "00.02.00", 2, 302.26)});
+    const QString file = QString::fromStdString((cartella / "costi.rec").string());
+
+    const Esito verifica = Esegui({QStringLiteral("--file"), file, QStringLiteral("verifica")});
+    EXPECT_EQ(verifica.codice, 0) << verifica.uscita;
+    EXPECT_EQ(verifica.uscita, "Il registro " + file.toStdString() + " è integro: 2 chiamate.\n");
+
+    const Esito json = Esegui({QStringLiteral("--file"), file, QStringLiteral("elenco"),
+                               QStringLiteral("--formato"), QStringLiteral("json")});
+    EXPECT_EQ(json.codice, 0) << json.errori;
+    EXPECT_EQ(json.errori, "");
+    EXPECT_EQ(json.uscita,
+              "[\n"
+              "{\"costo\":302.26,\"data\":\"2026-12-12\",\"durata\":\"PT1M5S\",\"ora_fine\":\"09:06:08\","
+              "\"ora_inizio\":\"09:05:03\",\"record\":2,\"scatti\":2,\"secondi\":65},\n"
+              "{\"costo\":302.26,\"data\":\"2026-12-13\",\"durata\":\"PT2M0S\",\"ora_fine\":null,"
+              "\"ora_inizio\":\"10:00:00\",\"record\":3,\"scatti\":2,\"secondi\":120}\n"
+              "]\n");
+
+    for (const QString& comando : {QStringLiteral("elenco"), QStringLiteral("mese")}) {
+        QStringList argomenti{QStringLiteral("--file"), file, comando};
+        if (comando == QLatin1StringView("mese"))
+            argomenti << QStringLiteral("2026/12");
+        const Esito esito = Esegui(argomenti);
+        EXPECT_EQ(esito.codice, 0) << esito.errori;
+        EXPECT_EQ(esito.errori, "");
+    }
+}
+
 TEST_F(RigaDiComandoTest, ArgomentiSbagliatiDannoEsito2EUnMessaggio) {
     struct Caso {
         QStringList argomenti;
