@@ -106,23 +106,28 @@ void CercaData(benchmark::State& stato, const char* data) {
     stato.counters["record"] = static_cast<double>(letture.size());
 }
 
+// The views as the window builds them: March 2005 (500 calls) and 15 June 2010 (60 calls).
+void Mensile(VistaRegistro& registro, Griglia& griglia) {
+    LeggiDatabase2(griglia, RiepilogaMese(registro, MeseCalendario{2005, 3}), ',');
+}
+
+void Giornaliera(VistaRegistro& registro, Griglia& griglia) {
+    LeggiDatabase1(griglia, RiepilogaGiorno(registro, DataChiamata{2010, 6, 15}), ',');
+}
+
 void VistaMensile(benchmark::State& stato) {
     Griglia griglia = NuovaGrigliaMensile();
-    const MeseScelto marzo{"Marzo", "2005"};
-    const std::vector<long> letture =
-        Letture([&](VistaRegistro& r) { LeggiDatabase2(r, griglia, marzo, ','); });
+    const std::vector<long> letture = Letture([&](VistaRegistro& r) { Mensile(r, griglia); });
     for (auto _ : stato)
-        LeggiDatabase2(Pieno().registro, griglia, marzo, ',');
+        Mensile(Pieno().registro, griglia);
     stato.counters["record"] = static_cast<double>(letture.size());
 }
 
 void VistaGiornaliera(benchmark::State& stato) {
     Griglia griglia = NuovaGrigliaGiornaliera();
-    const GiornoScelto giorno{"15", "Giugno", "2010"};
-    const std::vector<long> letture =
-        Letture([&](VistaRegistro& r) { LeggiDatabase1(r, griglia, giorno, ','); });
+    const std::vector<long> letture = Letture([&](VistaRegistro& r) { Giornaliera(r, griglia); });
     for (auto _ : stato)
-        LeggiDatabase1(Pieno().registro, griglia, giorno, ',');
+        Giornaliera(Pieno().registro, griglia);
     stato.counters["record"] = static_cast<double>(letture.size());
 }
 
@@ -175,7 +180,7 @@ void StampaSuSuperficieRegistrata(benchmark::State& stato) {
     int pagine = 0;
     for (auto _ : stato) {
         stampante.superficie.voci.clear();
-        Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {"Maggio", "1996"}, ',');
+        Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {1996, 5}, ',');
         pagine = static_cast<int>(
                      stampante.superficie.VociDi(test::SuperficieRegistrata::Tipo::NuovaPagina).size()) +
                  1;
@@ -191,8 +196,7 @@ void StampaInPdf(benchmark::State& stato) {
                           [] { return QPrinterInfo(); });
     std::uintmax_t byte = 0;
     for (auto _ : stato) {
-        const EsitoStampa esito =
-            Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {"Maggio", "1996"}, ',');
+        const EsitoStampa esito = Stampa_Statistiche(MeseDiMilleChiamate(), stampante, {1996, 5}, ',');
         stato.PauseTiming();
         byte = std::filesystem::file_size(std::filesystem::path(esito.documento.dove));
         std::filesystem::remove(std::filesystem::path(esito.documento.dove));
@@ -221,23 +225,21 @@ void Registra() {
     benchmark::RegisterBenchmark("VistaMensile/500chiamate", VistaMensile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaMensile/500chiamate/pavimento", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaMensile();
-        Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase2(r, griglia, {"Marzo", "2005"}, ','); });
+        Pavimento(s, [&](VistaRegistro& r) { Mensile(r, griglia); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaMensile/500chiamate/pavimentoInBlocco", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaMensile();
-        PavimentoInBlocco(s, [&](VistaRegistro& r) { LeggiDatabase2(r, griglia, {"Marzo", "2005"}, ','); });
+        PavimentoInBlocco(s, [&](VistaRegistro& r) { Mensile(r, griglia); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate", VistaGiornaliera)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate/pavimento", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaGiornaliera();
-        Pavimento(s, [&](VistaRegistro& r) { LeggiDatabase1(r, griglia, {"15", "Giugno", "2010"}, ','); });
+        Pavimento(s, [&](VistaRegistro& r) { Giornaliera(r, griglia); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("VistaGiornaliera/60chiamate/pavimentoInBlocco", [](benchmark::State& s) {
         Griglia griglia = NuovaGrigliaGiornaliera();
-        PavimentoInBlocco(s, [&](VistaRegistro& r) {
-            LeggiDatabase1(r, griglia, {"15", "Giugno", "2010"}, ',');
-        });
+        PavimentoInBlocco(s, [&](VistaRegistro& r) { Giornaliera(r, griglia); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("AperturaFinestra", AperturaFinestra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Stampa/1000chiamate/registrata", StampaSuSuperficieRegistrata)

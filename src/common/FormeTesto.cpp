@@ -163,33 +163,45 @@ std::string FormatoNumerico(double valore, std::string_view modello, char separa
     return valore < 0 && !tuttoZero ? "-" + testo : testo;
 }
 
-std::string FormatoOrario(std::string_view testoOrario) {
-    // The form every stored time has, "hh.mm.ss", comes out the same by the rule below; done directly, as a
-    // long log lists three times a call.
-    const auto cifra = [&](std::size_t posizione) {
-        return testoOrario[posizione] >= '0' && testoOrario[posizione] <= '9';
-    };
-    if (testoOrario.size() == 8 && cifra(0) && cifra(1) && !cifra(2) && cifra(3) && cifra(4) && !cifra(5) &&
-        cifra(6) && cifra(7)) {
-        std::string testo(testoOrario);
-        testo[2] = ':';
-        testo[5] = ':';
-        return testo;
-    }
-    std::string cifre;
-    for (const char carattere : testoOrario) {
-        if (carattere >= '0' && carattere <= '9') {
-            cifre += carattere;
+TempoLetto LeggiTempo(std::string_view testoOrario) {
+    // Digit by digit, from the right: the seconds, then the minutes, then the hours, so that no text can
+    // overflow a number.
+    constexpr long long OreMassime = 999'999'999'999'999'999;
+    TempoLetto tempo;
+    long long peso = 1;
+    int posto = 0;
+    for (auto carattere = testoOrario.rbegin(); carattere != testoOrario.rend(); ++carattere) {
+        if (*carattere < '0' || *carattere > '9')
+            continue;
+        const int cifra = *carattere - '0';
+        if (posto < 2) {
+            tempo.secondi += cifra * (posto == 0 ? 1 : 10);
+        } else if (posto < 4) {
+            tempo.minuti += cifra * (posto == 2 ? 1 : 10);
+        } else if (peso <= OreMassime / 10 + 1) {
+            tempo.ore += cifra * peso;
+            peso *= 10;
         }
+        ++posto;
     }
-    // Worked on as digits, so that no length of text can overflow a number.
-    const std::size_t primaUtile = cifre.find_first_not_of('0');
-    cifre.erase(0, primaUtile == std::string::npos ? cifre.size() : primaUtile);
-    if (cifre.size() < 6) {
-        cifre.insert(0, 6 - cifre.size(), '0');
-    }
-    const std::size_t ore = cifre.size() - 4;
-    return cifre.substr(0, ore) + ":" + cifre.substr(ore, 2) + ":" + cifre.substr(ore + 2, 2);
+    return tempo;
+}
+
+std::string FormatoOrario(const TempoLetto& tempo) {
+    std::string testo = std::to_string(tempo.ore);
+    if (testo.size() < 2)
+        testo.insert(0, 2 - testo.size(), '0');
+    testo += ':';
+    testo += static_cast<char>('0' + tempo.minuti / 10);
+    testo += static_cast<char>('0' + tempo.minuti % 10);
+    testo += ':';
+    testo += static_cast<char>('0' + tempo.secondi / 10);
+    testo += static_cast<char>('0' + tempo.secondi % 10);
+    return testo;
+}
+
+std::string FormatoOrario(std::string_view testoOrario) {
+    return FormatoOrario(LeggiTempo(testoOrario));
 }
 
 std::string TestoPercorso(const std::filesystem::path& percorso) {

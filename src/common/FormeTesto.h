@@ -54,8 +54,20 @@ std::string TestoSemplice(double valore, char separatoreDecimale);
 // is rounded to the pattern's decimals; a whole part longer than the pattern is written whole.
 std::string FormatoNumerico(double valore, std::string_view modello, char separatoreDecimale);
 
-// A stored time text read as one whole number from its digits, written as "00:00:00": "9.05.03" ->
-// "09:05:03".
+// A stored time text as the time pattern reads it: its digits in order as one whole number, the last two the
+// seconds, the two before them the minutes, the rest the hours ("9.05.03" is 9, 5 and 3; "ab" is 0, 0, 0).
+// Hours beyond 18 digits, which no field of the call log holds, are not told apart.
+struct TempoLetto {
+    long long ore = 0;
+    int minuti = 0;
+    int secondi = 0;
+    bool operator==(const TempoLetto&) const = default;
+};
+TempoLetto LeggiTempo(std::string_view testoOrario);
+
+// Written with the time pattern "00:00:00": "09:05:03", "123:05:07".
+std::string FormatoOrario(const TempoLetto& tempo);
+// A stored time text read and written so: "9.05.03" -> "09:05:03".
 std::string FormatoOrario(std::string_view testoOrario);
 
 // Hours, minutes and seconds summed apart, with one carry of 60 seconds and then of 60 minutes after each
@@ -66,6 +78,7 @@ class DurataSommata {
     long Ore() const { return ore_; }
     long Minuti() const { return minuti_; }
     long Secondi() const { return secondi_; }
+    long long InSecondi() const { return ore_ * 3600LL + minuti_ * 60LL + secondi_; }
     // Each part with at least two digits, joined by ":": "01:07:09", "123:07:09".
     std::string Testo() const;
 

@@ -4,7 +4,6 @@
 #include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
-#include "stats/CampiRecord.h"
 #include "stats/Griglia.h"
 #include "stats/Ricerca.h"
 #include "stats/VisteStatistiche.h"
@@ -13,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 
 namespace veltricanto {
@@ -79,17 +79,13 @@ long long SecondiDiTempo(std::string_view tempo) {
     return secondi + parte;
 }
 
-// The selectors' texts of a "yyyy/mm" month.
-MeseScelto SceltaDelMese(std::string_view mese) {
-    const long numero = NumeroIn(mese, 5, 2);
-    if (mese.size() != 7 || numero < 1 || numero > 12)
-        return {};
-    return {std::string(NomiMesi[static_cast<std::size_t>(numero - 1)]), std::string(mese.substr(0, 4))};
-}
-
 Griglia GrigliaDelMese(VistaRegistro& registro, std::string_view mese, char separatoreDecimale) {
     Griglia griglia = NuovaGrigliaMensile();
-    LeggiDatabase2(registro, griglia, SceltaDelMese(mese), separatoreDecimale);
+    const std::optional<DataChiamata> primo = LeggiDataRecord(std::string(mese) + "/01");
+    LeggiDatabase2(griglia,
+                   RiepilogaMese(registro, primo ? std::optional<MeseCalendario>({primo->anno, primo->mese})
+                                                 : std::nullopt),
+                   separatoreDecimale);
     return griglia;
 }
 
@@ -159,7 +155,8 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
                                chiamata.testoFine, chiamata.testoDurata, TestoIntero(chiamata.scatti),
                                TestoSemplice(chiamata.costo, separatoreDecimale)});
         // Summed from the shown text, as the daily view sums it.
-        AggiungiDurata(durata, chiamata.testoDurata);
+        const TempoLetto mostrata = LeggiTempo(record.DurataRec);
+        durata.Aggiungi(static_cast<long>(mostrata.ore), mostrata.minuti, mostrata.secondi);
         scatti += chiamata.scatti;
         costo += chiamata.costo;
     });

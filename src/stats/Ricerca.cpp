@@ -72,26 +72,28 @@ long Ricerca(VistaRegistro& registro, std::string_view dataDaCercare, bool soloM
     }
 }
 
-void PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
+long PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
                      const std::function<void(long numero, const RecordChiamata& record)>& funzione) {
     if (periodo.empty()) {
         for (long numero = 2; numero <= registro.UltimoRecord(); ++numero) {
             const std::optional<RecordChiamata> record = registro.Leggi(numero);
             if (!record)
-                return;
+                break;
             funzione(numero, *record);
         }
-        return;
+        return registro.UltimoRecord() >= 2 ? 2 : 0;
     }
-    long numero = Ricerca(registro, periodo, periodo.size() == LunghezzaMese);
-    if (numero < 2)
-        return;
+    const long primo = Ricerca(registro, periodo, periodo.size() == LunghezzaMese);
+    if (primo < 2)
+        return 0;
+    long numero = primo;
     for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;
          record = registro.Leggi(++numero)) {
         if (std::string_view(record->DataRec).substr(0, periodo.size()) > periodo)
-            return;
+            break;
         funzione(numero, *record);
     }
+    return primo;
 }
 
 } // namespace veltricanto

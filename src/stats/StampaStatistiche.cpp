@@ -1,9 +1,6 @@
 #include "stats/StampaStatistiche.h"
 
-#include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
-#include "stats/CampiRecord.h"
-#include "stats/Ricerca.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,38 +55,24 @@ class Rapporto {
         : s_(superficie), mese_(mese), separatore_(separatore),
           aColori_(superficie.ModoColore() == ColoreModo) {}
 
-    void Chiamata(const RecordChiamata& record) {
-        if (righe_ > RighePerPagina || !CiStanno(2)) // the call and, maybe, its subtotal
-            NuovaPagina();
-        giorno_ = NumeroIn(record.DataRec, 8, 2);
-        giornata_.Aggiungi(record);
-
-        Riga(" " + DueCaratteri(sequenza_) + Spazi(16) + DataStampata(record.DataRec) + Spazi(11) +
-             FormatoOrario(record.OraInizioRec) + Spazi(4) + FormatoOrario(record.OraFineRec) + Spazi(3) +
-             FormatoOrario(record.DurataRec) + Spazi(6) + ADestra(TestoIntero(record.ScattiRec), 3) +
-             Spazi(3) + ADestra(TestoSemplice(record.CostoRec, separatore_), 10) + Spazi(3));
-        ++sequenza_;
-    }
-
-    void StessoGiorno() { ++righe_; }
-
-    void ChiudiGiorno() {
+    // The day's calls, then its subtotal on the page of its last call.
+    void Giorno(const GiornoDelMese& giorno) {
+        for (std::size_t i = 0; i < giorno.chiamate.size(); ++i) {
+            Chiamata(giorno.chiamate[i]);
+            if (i + 1 < giorno.chiamate.size())
+                ++righe_;
+        }
         s_.ImpostaGrassetto(true);
         Colore(RossoScuro);
-        Riga(" Totale del " + DueCaratteri(giorno_) + Spazi(49) + giornata_.durata.Testo() + Spazi(6) +
-             ADestra(TestoIntero(giornata_.scatti), 3) + Spazi(3) +
-             ADestra(TestoSemplice(giornata_.costo, separatore_), 10) + Spazi(3));
+        Riga(" Totale del " + DueCaratteri(giorno.giorno) + Spazi(49) + giorno.somme.durata.Testo() +
+             Spazi(6) + ADestra(TestoIntero(giorno.somme.scatti), 3) + Spazi(3) +
+             ADestra(TestoSemplice(giorno.somme.costo, separatore_), 10) + Spazi(3));
         s_.ImpostaGrassetto(false);
         Colore(Nero);
-        sommeMese_.Aggiungi(giornata_);
-        giornata_ = SommeChiamate{};
         righe_ += 2;
-        ++giorni_;
     }
 
-    bool HaStampato() const { return sequenza_ > 1; }
-
-    void Totali() {
+    void Totali(const SommeChiamate& totale, const MedieMese& medie) {
         // The rule, the total and the average go together: to a page of their own when they do not fit.
         if (!CiStanno(2, 0.2 * Cm))
             NuovaPagina();
@@ -100,20 +83,28 @@ class Rapporto {
         s_.ImpostaCorsivo(true);
         s_.ImpostaGrassetto(true);
         Colore(VerdeScuro);
-        Riga(" TOTALE" + Spazi(56) + sommeMese_.durata.Testo() + Spazi(6) +
-             TogliZeri(FormatoNumerico(static_cast<double>(sommeMese_.scatti), "000", separatore_)) +
-             Spazi(3) + TogliZeri(FormatoNumerico(sommeMese_.costo, "0000000.00", separatore_)));
-
-        const float scattiMedi = static_cast<float>(sommeMese_.scatti) / static_cast<float>(giorni_);
-        Riga(" MEDIA GIORNALIERA" + Spazi(45) + DurataMedia(sommeMese_.durata, giorni_).Testo() + Spazi(3) +
-             TogliZeri(FormatoNumerico(scattiMedi, "000.00", separatore_)) + Spazi(3) +
-             TogliZeri(FormatoNumerico(sommeMese_.costo / giorni_, "0000000.00", separatore_)));
+        Riga(" TOTALE" + Spazi(56) + totale.durata.Testo() + Spazi(6) +
+             TogliZeri(FormatoNumerico(static_cast<double>(totale.scatti), "000", separatore_)) + Spazi(3) +
+             TogliZeri(FormatoNumerico(totale.costo, "0000000.00", separatore_)));
+        Riga(" MEDIA GIORNALIERA" + Spazi(45) + medie.durata.Testo() + Spazi(3) +
+             TogliZeri(FormatoNumerico(medie.scatti, "000.00", separatore_)) + Spazi(3) +
+             TogliZeri(FormatoNumerico(medie.costo, "0000000.00", separatore_)));
         s_.ImpostaGrassetto(false);
         s_.ImpostaCorsivo(false);
         Colore(Nero);
     }
 
   private:
+    void Chiamata(const ChiamataLetta& chiamata) {
+        if (righe_ > RighePerPagina || !CiStanno(2)) // the call and, maybe, its subtotal
+            NuovaPagina();
+        Riga(" " + DueCaratteri(sequenza_) + Spazi(16) + DataStampata(chiamata.data) + Spazi(11) +
+             FormatoOrario(chiamata.inizio) + Spazi(4) + FormatoOrario(chiamata.fine) + Spazi(3) +
+             FormatoOrario(chiamata.durata) + Spazi(6) + ADestra(TestoIntero(chiamata.scatti), 3) + Spazi(3) +
+             ADestra(TestoSemplice(chiamata.costo, separatore_), 10) + Spazi(3));
+        ++sequenza_;
+    }
+
     void Colore(int indice) {
         if (aColori_)
             s_.ImpostaColore(indice);
@@ -148,10 +139,6 @@ class Rapporto {
     bool paginaStampata_ = false;
     long sequenza_ = 1;
     int righe_ = RighePerPagina + 1; // so the first call opens page 1
-    long giorno_ = 0;
-    long giorni_ = 0;
-    SommeChiamate giornata_;
-    SommeChiamate sommeMese_;
 };
 
 } // namespace
@@ -215,32 +202,22 @@ void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
     s.ImpostaX(MargineSinistro);
 }
 
-EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseScelto& scelto,
+EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseCalendario& mese,
                                char separatoreDecimale) {
     EsitoStampa esito;
-    const std::optional<std::string> cercato = MeseDelRegistro(scelto);
-    if (!cercato)
-        return esito;
-    long numero = Ricerca(registro, *cercato, true);
-    if (numero < 2)
+    const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
+    // A search that lands in a later month still starts the document, which ends with nothing on it.
+    if (riepilogo.primoRecord < 2)
         return esito;
 
+    const std::string nome(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]);
     const std::unique_ptr<SuperficieStampa> superficie =
-        stampante.NuovoDocumento("Statistiche " + scelto.mese + " " + scelto.anno);
-    Rapporto rapporto(*superficie, scelto.mese, separatoreDecimale);
-    for (std::optional<RecordChiamata> record = registro.Leggi(numero); record;) {
-        if (record->DataRec.substr(0, 7) > *cercato)
-            break;
-        rapporto.Chiamata(*record);
-        const std::optional<RecordChiamata> seguente = registro.Leggi(++numero);
-        if (seguente && seguente->DataRec == record->DataRec)
-            rapporto.StessoGiorno();
-        else
-            rapporto.ChiudiGiorno();
-        record = seguente;
-    }
-    if (rapporto.HaStampato())
-        rapporto.Totali();
+        stampante.NuovoDocumento("Statistiche " + nome + " " + TestoIntero(mese.anno));
+    Rapporto rapporto(*superficie, nome, separatoreDecimale);
+    for (const GiornoDelMese& giorno : riepilogo.giorni)
+        rapporto.Giorno(giorno);
+    if (riepilogo.medie)
+        rapporto.Totali(riepilogo.totale, *riepilogo.medie);
 
     esito.documento = superficie->FineDocumento();
     if (esito.documento.consegnato)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/SuperficieStampa.h"
-#include "stats/VisteStatistiche.h"
+#include "stats/Riepiloghi.h"
 
 #include <string>
 #include <string_view>
@@ -37,7 +37,7 @@ struct EsitoStampa {
 // are kept in wide integers, so a month beyond 32767 pulses prints them whole. A line that would not fit
 // above the bottom of the page starts a new page first, and so do the totals when they do not fit under the
 // last subtotal.
-EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseScelto& scelto,
+EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseCalendario& mese,
                                char separatoreDecimale);
 
 } // namespace veltricanto

@@ -1,11 +1,8 @@
 #include "stats/VisteStatistiche.h"
 
-#include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 #include "common/ValoreNumerico.h"
-#include "stats/CampiRecord.h"
-#include "stats/Ricerca.h"
 
 #include <algorithm>
 #include <array>
@@ -61,25 +58,6 @@ std::optional<long> NumeroMese(std::string_view nome) {
     return static_cast<long>(trovato - NomiMesi.begin()) + 1;
 }
 
-// "yyyy/mm/dd" of the chosen day, or nothing when the selectors do not name a day of the calendar.
-std::optional<std::string> TestoGiorno(const GiornoScelto& scelto) {
-    const std::optional<long> mese = NumeroMese(scelto.mese);
-    const std::optional<long> anno = NumeroScelto(scelto.anno, 1, 9999);
-    if (!mese || !anno) {
-        return std::nullopt;
-    }
-    const std::optional<long> giorno =
-        NumeroScelto(scelto.giorno, 1, GiorniDelMese(static_cast<int>(*mese), static_cast<int>(*anno)));
-    if (!giorno) {
-        return std::nullopt;
-    }
-    DataOra data;
-    data.anno = static_cast<int>(*anno);
-    data.mese = static_cast<int>(*mese);
-    data.giorno = static_cast<int>(*giorno);
-    return DataRegistro(data);
-}
-
 void ScriviSomme(Griglia& griglia, int riga, const SommeChiamate& somme, char separatoreDecimale) {
     griglia.ImpostaTesto(riga, 1, somme.durata.Testo());
     griglia.ImpostaTesto(riga, 2, TestoIntero(somme.chiamate));
@@ -87,34 +65,34 @@ void ScriviSomme(Griglia& griglia, int riga, const SommeChiamate& somme, char se
     griglia.ImpostaTesto(riga, 4, TestoSemplice(somme.costo, separatoreDecimale));
 }
 
-void ScriviMedie(Griglia& griglia, const SommeChiamate& mese, long giorni, char separatoreDecimale) {
-    griglia.ImpostaTesto(RigaMedia, 1, DurataMedia(mese.durata, giorni).Testo());
-
-    // Counts and pulses are averaged in single precision and the cost in double, which decides the last
-    // decimal shown in a few cases.
-    const auto giorniFloat = static_cast<float>(giorni);
-    griglia.ImpostaTesto(
-        RigaMedia, 2,
-        FormatoNumerico(static_cast<float>(mese.chiamate) / giorniFloat, "###.##", separatoreDecimale));
-    griglia.ImpostaTesto(
-        RigaMedia, 3,
-        FormatoNumerico(static_cast<float>(mese.scatti) / giorniFloat, "###.##", separatoreDecimale));
-    griglia.ImpostaTesto(RigaMedia, 4,
-                         FormatoNumerico(mese.costo / giorni, "#######.##", separatoreDecimale));
+void ScriviMedie(Griglia& griglia, const MedieMese& medie, char separatoreDecimale) {
+    griglia.ImpostaTesto(RigaMedia, 1, medie.durata.Testo());
+    griglia.ImpostaTesto(RigaMedia, 2, FormatoNumerico(medie.chiamate, "###.##", separatoreDecimale));
+    griglia.ImpostaTesto(RigaMedia, 3, FormatoNumerico(medie.scatti, "###.##", separatoreDecimale));
+    griglia.ImpostaTesto(RigaMedia, 4, FormatoNumerico(medie.costo, "#######.##", separatoreDecimale));
 }
 
 } // namespace
 
-std::optional<std::string> MeseDelRegistro(const MeseScelto& scelto) {
+std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
+    const std::optional<MeseCalendario> mese = MeseDaiSelettori({scelto.mese, scelto.anno});
+    if (!mese) {
+        return std::nullopt;
+    }
+    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(mese->mese, mese->anno));
+    if (!giorno) {
+        return std::nullopt;
+    }
+    return DataChiamata{mese->anno, mese->mese, static_cast<int>(*giorno)};
+}
+
+std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto) {
     const std::optional<long> mese = NumeroMese(scelto.mese);
     const std::optional<long> anno = NumeroScelto(scelto.anno, 1, 9999);
     if (!mese || !anno) {
         return std::nullopt;
     }
-    DataOra data;
-    data.anno = static_cast<int>(*anno);
-    data.mese = static_cast<int>(*mese);
-    return DataRegistro(data).substr(0, 7);
+    return MeseCalendario{static_cast<int>(*anno), static_cast<int>(*mese)};
 }
 
 std::vector<std::string> ElencoGiorni() {
@@ -168,95 +146,49 @@ Griglia NuovaGrigliaMensile() {
     return griglia;
 }
 
-void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto,
-                    char separatoreDecimale) {
+void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale) {
+    // One row a call, then an empty row and the total: rows 1 to k, k + 1 and k + 2.
+    const int chiamate = static_cast<int>(giorno.chiamate.size());
     griglia.ImpostaRighe(RigheGiornaliereIniziali);
     for (int colonna = 0; colonna < ColonneGiornaliere; ++colonna) {
         griglia.ImpostaTesto(1, colonna, {});
     }
+    griglia.ImpostaRighe(chiamate + 3);
 
-    DurataSommata durata;
-    long long scatti = 0;
-    double costo = 0;
-
-    const std::optional<std::string> cercato = TestoGiorno(scelto);
     int riga = 1;
-    if (cercato) {
-        PerOgniChiamata(registro, *cercato, [&](long, const RecordChiamata& record) {
-            griglia.ImpostaTesto(riga, 0, TestoIntero(riga));
-            griglia.ImpostaTesto(riga, 1, FormatoOrario(record.OraInizioRec));
-            griglia.ImpostaTesto(riga, 2, FormatoOrario(record.OraFineRec));
-            const std::string testoDurata = FormatoOrario(record.DurataRec);
-            griglia.ImpostaTesto(riga, ColonnaOre, testoDurata);
-            // Summed from the shown text, so a time written without leading zeros ("9.05.03") adds up as
-            // shown.
-            AggiungiDurata(durata, testoDurata);
-            griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(record.ScattiRec));
-            griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(record.CostoRec, separatoreDecimale));
-            scatti += record.ScattiRec;
-            costo += record.CostoRec;
-
-            ++riga;
-            // One row ahead of the counter: the row under the last call stays empty.
-            if (riga >= griglia.Righe()) {
-                griglia.ImpostaRighe(riga + 1);
-            }
-        });
+    for (const ChiamataLetta& chiamata : giorno.chiamate) {
+        griglia.ImpostaTesto(riga, 0, TestoIntero(riga));
+        griglia.ImpostaTesto(riga, 1, FormatoOrario(chiamata.inizio));
+        griglia.ImpostaTesto(riga, 2, FormatoOrario(chiamata.fine));
+        griglia.ImpostaTesto(riga, ColonnaOre, FormatoOrario(chiamata.durata));
+        griglia.ImpostaTesto(riga, ColonnaScatti, TestoIntero(chiamata.scatti));
+        griglia.ImpostaTesto(riga, ColonnaCosto, TestoSemplice(chiamata.costo, separatoreDecimale));
+        ++riga;
     }
 
-    griglia.ImpostaRighe(griglia.Righe() + 1);
-    const int totale = griglia.Righe() - 1;
+    const int totale = chiamate + 2;
     griglia.ImpostaTesto(totale, 0, "Totale");
-    griglia.ImpostaTesto(totale, ColonnaOre, durata.Testo());
-    griglia.ImpostaTesto(totale, ColonnaScatti, TestoIntero(scatti));
-    griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(costo, separatoreDecimale));
+    griglia.ImpostaTesto(totale, ColonnaOre, giorno.totale.durata.Testo());
+    griglia.ImpostaTesto(totale, ColonnaScatti, TestoIntero(giorno.totale.scatti));
+    griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(giorno.totale.costo, separatoreDecimale));
 }
 
-void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto,
-                    char separatoreDecimale) {
+void LeggiDatabase2(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale) {
     for (int riga = 1; riga <= RigaMedia; ++riga) {
         for (int colonna = 1; colonna < ColonneMensili; ++colonna) {
             griglia.ImpostaTesto(riga, colonna, {});
         }
     }
-
-    SommeChiamate mese;
-    long giorni = 0;
-
-    const std::optional<std::string> cercato = MeseDelRegistro(scelto);
-
-    SommeChiamate giorno;
-    std::optional<std::string> dataDelGiorno;
-    auto chiudiGiorno = [&] {
-        ++giorni;
-        // A damaged date may name no day of a month: its calls still count in the month, but have no row.
-        const long numeroGiorno = NumeroIn(*dataDelGiorno, 8, 2);
-        if (numeroGiorno >= 1 && numeroGiorno <= 31) {
-            ScriviSomme(griglia, static_cast<int>(numeroGiorno), giorno, separatoreDecimale);
+    // A damaged date may name no day of a month: its calls count in the month, but have no row. A day met
+    // twice has its row written twice, the second run's sums replacing the first's.
+    for (const GiornoDelMese& giorno : mese.giorni) {
+        if (giorno.giorno >= 1 && giorno.giorno <= 31) {
+            ScriviSomme(griglia, static_cast<int>(giorno.giorno), giorno.somme, separatoreDecimale);
         }
-        mese.Aggiungi(giorno);
-        giorno = SommeChiamate{};
-        dataDelGiorno.reset();
-    };
-
-    // A day ends where the date changes, so a day met in two separate runs (a log out of order) has its row
-    // written twice, the second run's sums replacing the first's, while the month counts both.
-    if (cercato) {
-        PerOgniChiamata(registro, *cercato, [&](long, const RecordChiamata& record) {
-            if (dataDelGiorno && record.DataRec != *dataDelGiorno) {
-                chiudiGiorno();
-            }
-            dataDelGiorno = record.DataRec;
-            giorno.Aggiungi(record);
-        });
     }
-    if (dataDelGiorno) {
-        chiudiGiorno();
-    }
-
-    ScriviSomme(griglia, RigaTotale, mese, separatoreDecimale);
-    if (giorni >= 1) {
-        ScriviMedie(griglia, mese, giorni, separatoreDecimale);
+    ScriviSomme(griglia, RigaTotale, mese.totale, separatoreDecimale);
+    if (mese.medie) {
+        ScriviMedie(griglia, *mese.medie, separatoreDecimale);
     }
 }
 

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "stats/Griglia.h"
+#include "stats/Riepiloghi.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace veltricanto {
-
-class VistaRegistro;
 
 inline constexpr int PrimoAnnoStatistiche = 1995;
 
@@ -35,17 +34,17 @@ struct MeseScelto {
     std::string anno;
 };
 
-// "yyyy/mm", the chosen month as the log's dates begin, or nothing when the selectors do not name a month.
-std::optional<std::string> MeseDelRegistro(const MeseScelto& scelto);
+// The chosen day or month, or nothing when the selectors do not name a day of the calendar (31 April) or a
+// month.
+std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto);
+std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto);
 
 // The daily view: rewrites `griglia` (made by NuovaGrigliaGiornaliera) with the calls of the day, an empty
 // row and the "Totale" row. Numbers are written as plain number text with the given decimal separator.
-void LeggiDatabase1(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto,
-                    char separatoreDecimale);
+void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale);
 
 // The monthly view: rewrites columns 1 to 4 of `griglia` (made by NuovaGrigliaMensile) with the days of the
 // month, the "Totale" row and the "Media" row.
-void LeggiDatabase2(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto,
-                    char separatoreDecimale);
+void LeggiDatabase2(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale);
 
 } // namespace veltricanto

@@ -26,6 +26,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace veltricanto {
@@ -214,13 +215,15 @@ void StatColl::Attiva() {
 void StatColl::LeggiDatabase1() {
     const GiornoScelto scelto{AUtf8(giorno_->currentText()), AUtf8(mese_[0]->currentText()),
                               AUtf8(anno_[0]->currentText())};
-    veltricanto::LeggiDatabase1(servizi_.registro, giornaliera_, scelto, servizi_.separatoreDecimale);
+    veltricanto::LeggiDatabase1(giornaliera_, RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
+                                servizi_.separatoreDecimale);
     modelloGiornaliero_->Ricarica();
 }
 
 void StatColl::LeggiDatabase2() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
-    veltricanto::LeggiDatabase2(servizi_.registro, mensile_, scelto, servizi_.separatoreDecimale);
+    veltricanto::LeggiDatabase2(mensile_, RiepilogaMese(servizi_.registro, MeseDaiSelettori(scelto)),
+                                servizi_.separatoreDecimale);
     modelloMensile_->Ricarica();
 }
 
@@ -236,10 +239,12 @@ void StatColl::Stampa() {
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese)))
         return;
+    const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
     ok_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoStampa esito =
-        Stampa_Statistiche(servizi_.registro, servizi_.stampante, scelto, servizi_.separatoreDecimale);
+    const EsitoStampa esito = calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante,
+                                                              *calendario, servizi_.separatoreDecimale)
+                                         : EsitoStampa{};
     QApplication::restoreOverrideCursor();
     ok_->setEnabled(true);
 

@@ -160,6 +160,27 @@ INSTANTIATE_TEST_SUITE_P(Casi, FormatoOrarioTest,
                              return std::string(caso.param.nome);
                          });
 
+// The numbers the pattern shows, which the views sum: the digits in order, whatever separates them.
+TEST(LeggiTempoTest, OreMinutiESecondiDalleCifre) {
+    EXPECT_EQ(LeggiTempo("9.05.03 "), (TempoLetto{9, 5, 3}));
+    EXPECT_EQ(LeggiTempo("00.40.50"), (TempoLetto{0, 40, 50}));
+    EXPECT_EQ(LeggiTempo("12345678"), (TempoLetto{1234, 56, 78}));
+    EXPECT_EQ(LeggiTempo(std::string("\0\0.\0\0.\0\0", 8)), (TempoLetto{0, 0, 0}));
+    // Digits past what a number can hold drop the hours' first ones, never overflow.
+    EXPECT_EQ(LeggiTempo(std::string(40, '9')).minuti, 99);
+    EXPECT_GT(LeggiTempo(std::string(40, '9')).ore, 0);
+}
+
+TEST(PezzoTest, CaratteriPerPosizioneFinoAQuelliCheCiSono) {
+    EXPECT_EQ(Pezzo("1996/05/07", 8, 2), "07");
+    EXPECT_EQ(Pezzo("1996/05/7", 8, 2), "7");
+    EXPECT_EQ(Pezzo("1996/05", 8, 2), "");
+    EXPECT_EQ(NumeroIn("1996/05/07", 5, 2), 5);
+    EXPECT_EQ(NumeroIn("1996/05/", 8, 2), 0);
+    EXPECT_EQ(Minuscola('Q'), 'q');
+    EXPECT_EQ(Minuscola('\xC9'), '\xC9');
+}
+
 TEST(DurataSommataTest, ScriveOgniParteConAlmenoDueCifre) {
     DurataSommata durata;
     EXPECT_EQ(durata.Testo(), "00:00:00");

@@ -1,6 +1,7 @@
 // The printed report of a month drawn on a recording surface: its lines and their columns, the page header,
 // the pages, the colours, and the totals.
 #include "stats/StampaStatistiche.h"
+#include "stats/VisteStatistiche.h"
 
 #include "supporto/NomeCaso.h"
 #include "supporto/RegistroInMemoria.h"
@@ -33,7 +34,7 @@ class StampaTest : public ::testing::Test {
     }
 
     EsitoStampa Stampa(const char* mese = "Maggio", const char* anno = "1996") {
-        return Stampa_Statistiche(registro, stampante, {mese, anno}, ',');
+        return Stampa_Statistiche(registro, stampante, *MeseDaiSelettori({mese, anno}), ',');
     }
 
     // The texts printed with a line advance in Courier: the report's lines, the column header among them.

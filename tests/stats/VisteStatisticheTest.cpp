@@ -47,6 +47,16 @@ Righe Contenuto(const Griglia& griglia) {
     return righe;
 }
 
+// The views as the window builds them: the selectors turned into a day or a month once, the log read, the
+// grid written.
+void Giornaliera(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto, char separatore) {
+    LeggiDatabase1(griglia, RiepilogaGiorno(registro, GiornoDaiSelettori(scelto)), separatore);
+}
+
+void Mensile(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto, char separatore) {
+    LeggiDatabase2(griglia, RiepilogaMese(registro, MeseDaiSelettori(scelto)), separatore);
+}
+
 // A date with NUL bytes, as a damaged log may hold one.
 std::string ConNul(const char (&testo)[11]) {
     return std::string(testo, 10);
@@ -151,7 +161,7 @@ TEST_P(VistaGiornalieraTest, ElencaLeChiamateDelGiornoEIlTotale) {
     RegistroInMemoria registro = RegistroCon(caso.chiamate);
     Griglia griglia = NuovaGrigliaGiornaliera();
 
-    LeggiDatabase1(registro, griglia, caso.scelto, caso.separatore);
+    Giornaliera(registro, griglia, caso.scelto, caso.separatore);
 
     Righe attese = caso.righe;
     attese.insert(attese.begin(), IntestazioneGiornaliera);
@@ -225,7 +235,7 @@ TEST_P(DataScelta, ElencaSoloUnGiornoDelCalendario) {
         RegistroCon({{caso.dataNelRegistro, "10.00.00", "10.01.00", "00.01.00", 1, 127}});
     Griglia griglia = NuovaGrigliaGiornaliera();
 
-    LeggiDatabase1(registro, griglia, caso.scelto, ',');
+    Giornaliera(registro, griglia, caso.scelto, ',');
 
     if (caso.elencata) {
         EXPECT_EQ(Contenuto(griglia), (Righe{IntestazioneGiornaliera,
@@ -265,7 +275,7 @@ class RicostruzioneGiornalieraTest : public testing::Test {
 
     Righe Nuova(const GiornoScelto& scelto) {
         Griglia nuova = NuovaGrigliaGiornaliera();
-        LeggiDatabase1(registro, nuova, scelto, ',');
+        Giornaliera(registro, nuova, scelto, ',');
         return Contenuto(nuova);
     }
 
@@ -274,22 +284,22 @@ class RicostruzioneGiornalieraTest : public testing::Test {
 };
 
 TEST_F(RicostruzioneGiornalieraTest, UnGiornoConMenoChiamateNonLasciaRigheDelPrecedente) {
-    LeggiDatabase1(registro, griglia, CinqueMaggio1996, ',');
+    Giornaliera(registro, griglia, CinqueMaggio1996, ',');
     ASSERT_EQ(griglia.Righe(), 8);
 
-    LeggiDatabase1(registro, griglia, {"6", "Maggio", "1996"}, ',');
+    Giornaliera(registro, griglia, {"6", "Maggio", "1996"}, ',');
     EXPECT_EQ(Contenuto(griglia), (Righe{IntestazioneGiornaliera,
                                          {"1", "12:00:00", "12:02:00", "00:02:00", "2", "254"},
                                          RigaVuota,
                                          {"Totale", "", "", "00:02:00", "2", "254"}}));
 
-    LeggiDatabase1(registro, griglia, {"7", "Maggio", "1996"}, ',');
+    Giornaliera(registro, griglia, {"7", "Maggio", "1996"}, ',');
     EXPECT_EQ(Contenuto(griglia), (Righe{IntestazioneGiornaliera, RigaVuota, TotaleZero}));
 }
 
 TEST_F(RicostruzioneGiornalieraTest, LoStessoGiornoDueVolteDaLaStessaGriglia) {
-    LeggiDatabase1(registro, griglia, CinqueMaggio1996, ',');
-    LeggiDatabase1(registro, griglia, CinqueMaggio1996, ',');
+    Giornaliera(registro, griglia, CinqueMaggio1996, ',');
+    Giornaliera(registro, griglia, CinqueMaggio1996, ',');
     EXPECT_EQ(Contenuto(griglia), Nuova(CinqueMaggio1996));
     EXPECT_EQ(griglia.Testo(7, 3), "00:05:00");
 }
@@ -352,7 +362,7 @@ TEST_P(VistaMensileTest, SommaIGiorniDelMese) {
     RegistroInMemoria registro = RegistroCon(caso.chiamate);
     Griglia griglia = NuovaGrigliaMensile();
 
-    LeggiDatabase2(registro, griglia, caso.scelto, caso.separatore);
+    Mensile(registro, griglia, caso.scelto, caso.separatore);
 
     EXPECT_EQ(DatiScritti(griglia), caso.righe);
     EXPECT_EQ(griglia.Righe(), 35);
@@ -464,10 +474,10 @@ TEST(RicostruzioneMensileTest, UnMeseSenzaChiamateNonTieneNullaDelPrecedente) {
     RegistroInMemoria registro =
         RegistroCon({Di("1996/05/03", "00.10.00", 3, 100), Di("1996/05/17", "00.05.15", 2, 50.5)});
     Griglia griglia = NuovaGrigliaMensile();
-    LeggiDatabase2(registro, griglia, Maggio1996, ',');
+    Mensile(registro, griglia, Maggio1996, ',');
     ASSERT_EQ(DatiScritti(griglia).size(), 4U);
 
-    LeggiDatabase2(registro, griglia, {"Giugno", "1996"}, ',');
+    Mensile(registro, griglia, {"Giugno", "1996"}, ',');
     EXPECT_EQ(DatiScritti(griglia), (RigheMensili{{33, TotaleMeseZero}}));
     EXPECT_EQ(ColonnaEtichette(griglia), ColonnaEtichette(NuovaGrigliaMensile()));
 }

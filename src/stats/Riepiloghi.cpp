@@ -1,0 +1,93 @@
+#include "stats/Riepiloghi.h"
+
+#include "calllog/RecordChiamata.h"
+#include "common/Orologio.h"
+#include "stats/Ricerca.h"
+
+#include <utility>
+
+namespace veltricanto {
+
+std::string TestoRicerca(const DataChiamata& giorno) {
+    DataOra data;
+    data.anno = giorno.anno;
+    data.mese = giorno.mese;
+    data.giorno = giorno.giorno;
+    return DataRegistro(data);
+}
+
+std::string TestoRicerca(const MeseCalendario& mese) {
+    return TestoRicerca(DataChiamata{mese.anno, mese.mese, 1}).substr(0, 7);
+}
+
+ChiamataLetta LeggiChiamata(long numero, const RecordChiamata& record) {
+    ChiamataLetta chiamata;
+    chiamata.record = numero;
+    chiamata.data = record.DataRec;
+    chiamata.giorno = LeggiDataRecord(record.DataRec);
+    chiamata.inizio = LeggiTempo(record.OraInizioRec);
+    chiamata.fine = LeggiTempo(record.OraFineRec);
+    chiamata.durata = LeggiTempo(record.DurataRec);
+    chiamata.oraInizio = LeggiOraRecord(record.OraInizioRec);
+    chiamata.oraFine = LeggiOraRecord(record.OraFineRec);
+    chiamata.secondi = LeggiDurataRecord(record.DurataRec);
+    chiamata.scatti = record.ScattiRec;
+    chiamata.costo = record.CostoRec;
+    return chiamata;
+}
+
+void PerOgniChiamataLetta(VistaRegistro& registro, std::string_view periodo,
+                          const std::function<void(const ChiamataLetta&)>& funzione) {
+    PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
+        funzione(LeggiChiamata(numero, record));
+    });
+}
+
+RiepilogoGiorno RiepilogaGiorno(VistaRegistro& registro, const std::optional<DataChiamata>& giorno) {
+    RiepilogoGiorno riepilogo;
+    if (!giorno)
+        return riepilogo;
+    PerOgniChiamataLetta(registro, TestoRicerca(*giorno), [&](const ChiamataLetta& chiamata) {
+        // As shown, so a time written without leading zeros ("9.05.03") adds up as the list shows it.
+        riepilogo.totale.Aggiungi(chiamata.durata, chiamata.scatti, chiamata.costo);
+        riepilogo.chiamate.push_back(chiamata);
+    });
+    return riepilogo;
+}
+
+RiepilogoMese RiepilogaMese(VistaRegistro& registro, const std::optional<MeseCalendario>& mese) {
+    RiepilogoMese riepilogo;
+    if (!mese)
+        return riepilogo;
+    std::optional<GiornoDelMese> giorno;
+    const auto chiudiGiorno = [&] {
+        riepilogo.totale.Aggiungi(giorno->somme);
+        riepilogo.giorni.push_back(std::move(*giorno));
+        giorno.reset();
+    };
+    riepilogo.primoRecord =
+        PerOgniChiamata(registro, TestoRicerca(*mese), [&](long numero, const RecordChiamata& record) {
+            if (giorno && record.DataRec != giorno->chiamate.back().data)
+                chiudiGiorno();
+            if (!giorno) {
+                giorno.emplace();
+                giorno->giorno = NumeroIn(record.DataRec, 8, 2);
+            }
+            giorno->somme.Aggiungi(DurataPerPosizione(record.DurataRec), record.ScattiRec, record.CostoRec);
+            giorno->chiamate.push_back(LeggiChiamata(numero, record));
+        });
+    if (giorno)
+        chiudiGiorno();
+
+    const auto giorni = static_cast<long>(riepilogo.giorni.size());
+    if (giorni >= 1) {
+        const SommeChiamate& totale = riepilogo.totale;
+        const auto giorniFloat = static_cast<float>(giorni);
+        riepilogo.medie = MedieMese{
+            DurataMedia(totale.durata, giorni), static_cast<float>(totale.chiamate) / giorniFloat,
+            static_cast<float>(totale.scatti) / giorniFloat, totale.costo / static_cast<double>(giorni)};
+    }
+    return riepilogo;
+}
+
+} // namespace veltricanto
