@@ -41,7 +41,14 @@ bool LetturaRegistro::Apri(std::string* errore) {
         return false;
     };
     errno = 0;
-    const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileNonEreditabile(percorso_, "rb"));
+    bool regolare = true;
+    const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileRegolare(percorso_, regolare));
+    if (!regolare) {
+        if (errore != nullptr)
+            *errore = "Impossibile leggere il registro delle chiamate " + TestoPercorso(percorso_) +
+                      ": non è un file regolare, ma una pipe, un dispositivo o simili";
+        return false;
+    }
     if (!file)
         return fallito(errno);
     // A folder opens on some systems and fails only when read.

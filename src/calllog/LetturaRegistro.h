@@ -21,8 +21,9 @@ class LetturaRegistro : public VistaRegistro {
   public:
     explicit LetturaRegistro(std::filesystem::path percorso);
 
-    // Reads the whole file. Fails, saying why in Italian, when it is missing, cannot be read or is larger
-    // than DimensioneMassimaRegistro; it never creates it.
+    // Reads the whole file. Fails, saying why in Italian, when it is missing, cannot be read, is not a
+    // regular file (refused without waiting on it: a FIFO, a device) or is larger than
+    // DimensioneMassimaRegistro; it never creates it.
     bool Apri(std::string* errore = nullptr);
     const std::filesystem::path& Percorso() const { return percorso_; }
 

@@ -2,12 +2,15 @@
 
 #include "platform/SistemaWindows.h"
 
+#include <cerrno>
 #include <string>
 
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace veltricanto {
@@ -23,6 +26,45 @@ std::FILE* ApriFileNonEreditabile(const std::filesystem::path& percorso, const c
     std::FILE* file = std::fopen(percorso.c_str(), modo);
     if (file != nullptr)
         ::fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
+    return file;
+#endif
+}
+
+std::FILE* ApriFileRegolare(const std::filesystem::path& percorso, bool& regolare) {
+    regolare = true;
+#ifdef _WIN32
+    // Opening a console, a device or a pipe does not wait; reading from it would.
+    std::FILE* file = _wfopen(percorso.c_str(), L"rbN");
+    if (file != nullptr &&
+        GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        regolare = false;
+        return nullptr;
+    }
+    return file;
+#else
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it means nothing to a regular file.
+    const int descrittore = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descrittore < 0)
+        return nullptr;
+    struct stat stato {};
+    if (::fstat(descrittore, &stato) != 0) {
+        const int codice = errno;
+        ::close(descrittore);
+        errno = codice;
+        return nullptr;
+    }
+    if (!S_ISREG(stato.st_mode)) {
+        // A folder is told as the system tells it; anything else that is not a file, as such.
+        regolare = S_ISDIR(stato.st_mode);
+        ::close(descrittore);
+        errno = EISDIR;
+        return nullptr;
+    }
+    ::fcntl(descrittore, F_SETFL, ::fcntl(descrittore, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descrittore, "rb");
+    if (file == nullptr)
+        ::close(descrittore);
     return file;
 #endif
 }

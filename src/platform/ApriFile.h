@@ -10,6 +10,12 @@ namespace veltricanto {
 // The path reaches the system whole on every system (through UTF-16 on Windows, whatever the code page).
 std::FILE* ApriFileNonEreditabile(const std::filesystem::path& percorso, const char* modo);
 
+// For reading a file whole, as ApriFileNonEreditabile(percorso, "rb"), without ever waiting on what is not a
+// regular file: a FIFO would wait for a writer, a terminal for its user. Such a file is opened without
+// waiting, seen for what it is and closed: nothing comes back, with `regolare` false. For a failure to open,
+// nothing comes back with errno set and `regolare` true.
+std::FILE* ApriFileRegolare(const std::filesystem::path& percorso, bool& regolare);
+
 // Whether a program started now would inherit the open file.
 bool Ereditabile(std::FILE* file);
 

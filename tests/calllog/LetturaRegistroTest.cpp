@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -134,6 +138,23 @@ TEST(LetturaRegistroTest, UnFileMancanteOUnaCartellaNonSiApronoENullaVieneCreato
     }
     EXPECT_FALSE(std::filesystem::exists(cartella / "mancante.rec"));
 }
+
+#ifndef _WIN32
+// A FIFO would make the read wait for a writer for ever; it is refused at once, and so is a device.
+TEST(LetturaRegistroTest, CiòCheNonÈUnFileRegolareSiRifiutaSenzaAttendere) {
+    CartellaTemporanea cartella;
+    ASSERT_EQ(::mkfifo((cartella / "costi.rec").c_str(), 0600), 0);
+    for (const std::filesystem::path& percorso :
+         {cartella / "costi.rec", std::filesystem::path("/dev/zero")}) {
+        LetturaRegistro lettura(percorso);
+        std::string errore;
+        EXPECT_FALSE(lettura.Apri(&errore));
+        EXPECT_EQ(errore, "Impossibile leggere il registro delle chiamate " + percorso.string() +
+                              ": non è un file regolare, ma una pipe, un dispositivo o simili");
+        EXPECT_EQ(lettura.RecordInteri(), 0);
+    }
+}
+#endif
 
 // Another file given by mistake is refused before it fills the memory; a full log is far below the bound.
 TEST(LetturaRegistroTest, UnFileTroppoGrandePerEssereUnRegistroNonSiLegge) {
