@@ -5,6 +5,7 @@
 #include "calllog/LetturaRegistro.h"
 #include "logtool/FormatiRegistro.h"
 #include "logtool/UscitaJson.h"
+#include "stats/Riepiloghi.h"
 #include "supporto/CartellaTemporanea.h"
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,13 @@ void BM_ElencoTesto(benchmark::State& stato) {
     Elenco(stato, [](LetturaRegistro& r, std::ostream& u) { ScriviElencoTesto(r, "", ',', u); });
 }
 BENCHMARK(BM_ElencoTesto)->Unit(benchmark::kMillisecond);
+
+void BM_MeseTesto(benchmark::State& stato) {
+    Elenco(stato, [](LetturaRegistro& r, std::ostream& u) {
+        ScriviMeseTesto(RiepilogaMese(r, MeseCalendario{2005, 3}), ',', u);
+    });
+}
+BENCHMARK(BM_MeseTesto)->Unit(benchmark::kMillisecond);
 
 void BM_ElencoJson(benchmark::State& stato) {
     Elenco(stato, [](LetturaRegistro& r, std::ostream& u) { ScriviElencoJson(r, "", u); });

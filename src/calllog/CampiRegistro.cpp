@@ -111,6 +111,9 @@ std::string TestoLeggibile(std::string_view testo) {
 }
 
 std::string DurataIso(long secondi) {
+    // A sum of damaged durations may be negative: the sign goes before the whole duration.
+    if (secondi < 0)
+        return "-" + DurataIso(-secondi);
     const long ore = secondi / 3600;
     const long minuti = secondi % 3600 / 60;
     std::string testo = "PT";

@@ -37,7 +37,7 @@ std::optional<long> LeggiDurataRecord(std::string_view testo);
 // A stored text as it can be shown on one line: its padding gone, anything but printable ASCII as '?'.
 std::string TestoLeggibile(std::string_view testo);
 
-// A duration of ISO 8601: "PT0S", "PT1M5S", "PT2H0M3S".
+// A duration of ISO 8601: "PT0S", "PT1M5S", "PT2H0M3S", "-PT5S".
 std::string DurataIso(long secondi);
 
 } // namespace veltricanto

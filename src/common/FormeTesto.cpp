@@ -14,8 +14,6 @@ namespace veltricanto {
 
 namespace {
 
-constexpr int CifreSignificative = 15;
-
 // The magnitude of a finite value in positional notation, rounded to 15 significant digits, without trailing
 // zeros after the separator: "302.26", "0.3", "127". Built from the scientific digits, so that no size of
 // number ever turns into an exponent and the machine's locale plays no part.
@@ -61,11 +59,38 @@ std::string TestoNonFinito(double valore) {
     return std::string(buffer, esito.ptr);
 }
 
+// The value of the decimal digits to_chars wrote: the one rounding the text forms make, read as the number
+// it is, so a figure given as a number is the one shown.
+double ValoreDelleCifre(const char* inizio, const char* fine) {
+    double valore = 0;
+    std::from_chars(inizio, fine, valore);
+    return valore;
+}
+
 } // namespace
 
 double ArrotondaPari(double valore) {
     // Under the default rounding mode nearbyint rounds halves to the even neighbour.
     return std::nearbyint(valore);
+}
+
+double ArrotondaDecimali(double valore, int decimali) {
+    if (!std::isfinite(valore))
+        return valore;
+    // Room for the 309 whole digits of the largest double, the sign, the point and the decimals.
+    std::string cifre(320 + static_cast<std::size_t>(decimali), '\0');
+    const auto esito =
+        std::to_chars(cifre.data(), cifre.data() + cifre.size(), valore, std::chars_format::fixed, decimali);
+    return ValoreDelleCifre(cifre.data(), esito.ptr);
+}
+
+double ArrotondaCifreSignificative(double valore) {
+    if (!std::isfinite(valore))
+        return valore;
+    char cifre[64];
+    const auto esito = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::scientific,
+                                     CifreSignificative - 1);
+    return ValoreDelleCifre(cifre, esito.ptr);
 }
 
 std::string TestoContatore(double valore) {

@@ -34,6 +34,15 @@ char Minuscola(char carattere);
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);
 
+// The significant digits of a plain number text and of the meter's number text.
+inline constexpr int CifreSignificative = 15;
+
+// The value a text form shows, as a number, for outputs that give numbers: rounded to `decimali` decimals as
+// FormatoNumerico rounds it (0.755 with "###.##" shows .76, and is 0.76), or to the 15 significant digits of
+// TestoSemplice. Infinities and NaN stay as they are.
+double ArrotondaDecimali(double valore, int decimali);
+double ArrotondaCifreSignificative(double valore);
+
 // The meter's number text (Durata, CostoL, CostoTot): a blank before a value that is not negative, "-" before
 // a negative one, "." as separator, at most 15 significant digits, no trailing zeros: " 127", " 151.13",
 // "-1".

@@ -1,19 +1,14 @@
 #include "logtool/FormatiRegistro.h"
 
 #include "calllog/CampiRegistro.h"
-#include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
-#include "common/ValoreNumerico.h"
-#include "stats/Griglia.h"
-#include "stats/Ricerca.h"
-#include "stats/VisteStatistiche.h"
+#include "stats/Riepiloghi.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstddef>
-#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace veltricanto {
 
@@ -29,16 +24,13 @@ std::size_t Larghezza(std::string_view testo) {
     }));
 }
 
-std::string Riempimento(std::string_view testo, std::size_t larghezza) {
-    return std::string(Larghezza(testo) < larghezza ? larghezza - Larghezza(testo) : 0, ' ');
-}
-
-void Allinea(std::ostream& uscita, std::string_view testo, std::size_t larghezza, bool aDestra) {
-    const std::string riempimento = Riempimento(testo, larghezza);
+void Allinea(std::string& riga, std::string_view testo, std::size_t larghezza, bool aDestra) {
+    const std::size_t riempimento = Larghezza(testo) < larghezza ? larghezza - Larghezza(testo) : 0;
     if (aDestra)
-        uscita << riempimento << testo;
-    else
-        uscita << testo << riempimento;
+        riga.append(riempimento, ' ');
+    riga += testo;
+    if (!aDestra)
+        riga.append(riempimento, ' ');
 }
 
 struct Colonna {
@@ -56,37 +48,30 @@ constexpr std::array<Colonna, 7> ColonneElenco = {{{"Record", 6, true},
                                                    {"Costo", 12, true}}};
 
 void RigaAllineata(std::ostream& uscita, const std::array<std::string, ColonneElenco.size()>& celle) {
+    std::string riga;
     for (std::size_t colonna = 0; colonna < ColonneElenco.size(); ++colonna) {
         if (colonna > 0)
-            uscita << "  ";
-        Allinea(uscita, celle[colonna], ColonneElenco[colonna].larghezza, ColonneElenco[colonna].aDestra);
+            riga += "  ";
+        Allinea(riga, celle[colonna], ColonneElenco[colonna].larghezza, ColonneElenco[colonna].aDestra);
     }
-    uscita << '\n';
+    riga += '\n';
+    uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
 }
 
-// "123:07:09" in seconds.
-long long SecondiDiTempo(std::string_view tempo) {
-    long long secondi = 0;
-    long long parte = 0;
-    for (const char carattere : tempo) {
-        if (carattere == ':') {
-            secondi = (secondi + parte) * 60;
-            parte = 0;
-        } else if (carattere >= '0' && carattere <= '9') {
-            parte = parte * 10 + (carattere - '0');
-        }
-    }
-    return secondi + parte;
-}
+// The monthly view's columns: the day and the times on the left, the counts and the cost on the right.
+constexpr std::array<Colonna, 5> ColonneMese = {{{"Giorno", 0, false},
+                                                 {"Tempo Giornaliero", 0, false},
+                                                 {"N° Chiamate", 0, true},
+                                                 {"Tot. Scatti", 0, true},
+                                                 {"Costo Tot.", 0, true}}};
+constexpr std::size_t RigaTotale = 33;
+constexpr std::size_t RigaMedia = 34;
 
-Griglia GrigliaDelMese(VistaRegistro& registro, std::string_view mese, char separatoreDecimale) {
-    Griglia griglia = NuovaGrigliaMensile();
-    const std::optional<DataChiamata> primo = LeggiDataRecord(std::string(mese) + "/01");
-    LeggiDatabase2(griglia,
-                   RiepilogaMese(registro, primo ? std::optional<MeseCalendario>({primo->anno, primo->mese})
-                                                 : std::nullopt),
-                   separatoreDecimale);
-    return griglia;
+using RigaMese = std::array<std::string, ColonneMese.size()>;
+
+RigaMese Somme(std::string etichetta, const SommeChiamate& somme, char separatoreDecimale) {
+    return {std::move(etichetta), somme.durata.Testo(), TestoIntero(somme.chiamate),
+            TestoIntero(somme.scatti), TestoSemplice(somme.costo, separatoreDecimale)};
 }
 
 void AggiungiCampoCsv(std::string& riga, std::string_view testo) {
@@ -112,31 +97,26 @@ void AggiungiNumero(std::string& riga, long long numero) {
     riga.append(cifre, fine);
 }
 
+void RigaMeseCsv(std::string& riga, std::string_view etichetta, const DurataSommata& durata, double chiamate,
+                 double scatti, double costo) {
+    AggiungiCampoCsv(riga, etichetta);
+    riga += ',';
+    riga += durata.Testo();
+    riga += ',';
+    AggiungiNumero(riga, durata.InSecondi());
+    for (const double numero : {chiamate, scatti, costo}) {
+        riga += ',';
+        riga += TestoSemplice(numero, '.');
+    }
+    riga += FineRigaCsv;
+}
+
 } // namespace
 
 std::string CampoCsv(std::string_view testo) {
     std::string campo;
     AggiungiCampoCsv(campo, testo);
     return campo;
-}
-
-ChiamataElencata Elencata(long numero, const RecordChiamata& record) {
-    ChiamataElencata chiamata;
-    chiamata.record = numero;
-    if (const auto data = LeggiDataRecord(record.DataRec))
-        chiamata.data = data->Iso();
-    chiamata.testoData = TestoLeggibile(record.DataRec);
-    if (const auto inizio = LeggiOraRecord(record.OraInizioRec))
-        chiamata.inizio = inizio->Iso();
-    if (const auto fine = LeggiOraRecord(record.OraFineRec))
-        chiamata.fine = fine->Iso();
-    chiamata.testoInizio = FormatoOrario(record.OraInizioRec);
-    chiamata.testoFine = FormatoOrario(record.OraFineRec);
-    chiamata.testoDurata = FormatoOrario(record.DurataRec);
-    chiamata.secondi = LeggiDurataRecord(record.DurataRec).value_or(-1);
-    chiamata.scatti = record.ScattiRec;
-    chiamata.costo = record.CostoRec;
-    return chiamata;
 }
 
 void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char separatoreDecimale,
@@ -146,101 +126,107 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
                    [](const Colonna& colonna) { return std::string(colonna.titolo); });
     RigaAllineata(uscita, celle);
 
-    DurataSommata durata;
-    long long scatti = 0;
-    double costo = 0;
-    PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
-        const ChiamataElencata chiamata = Elencata(numero, record);
-        RigaAllineata(uscita, {TestoIntero(numero), chiamata.testoData, chiamata.testoInizio,
-                               chiamata.testoFine, chiamata.testoDurata, TestoIntero(chiamata.scatti),
+    SommeChiamate totale;
+    PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& chiamata) {
+        RigaAllineata(uscita, {TestoIntero(chiamata.record), TestoLeggibile(chiamata.data),
+                               FormatoOrario(chiamata.inizio), FormatoOrario(chiamata.fine),
+                               FormatoOrario(chiamata.durata), TestoIntero(chiamata.scatti),
                                TestoSemplice(chiamata.costo, separatoreDecimale)});
-        // Summed from the shown text, as the daily view sums it.
-        const TempoLetto mostrata = LeggiTempo(record.DurataRec);
-        durata.Aggiungi(static_cast<long>(mostrata.ore), mostrata.minuti, mostrata.secondi);
-        scatti += chiamata.scatti;
-        costo += chiamata.costo;
+        // Each duration added as shown, as the daily view adds it.
+        totale.Aggiungi(chiamata.durata, chiamata.scatti, chiamata.costo);
     });
-    RigaAllineata(uscita, {"Totale", "", "", "", durata.Testo(), TestoIntero(scatti),
-                           TestoSemplice(costo, separatoreDecimale)});
+    RigaAllineata(uscita, {"Totale", "", "", "", totale.durata.Testo(), TestoIntero(totale.scatti),
+                           TestoSemplice(totale.costo, separatoreDecimale)});
 }
 
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
     uscita << "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo" << FineRigaCsv;
-    // Each line is made in one buffer and written whole, from the record's fields rather than through
-    // Elencata (which also makes the JSON's times): a full log is 32766 lines, and this is the form a
-    // spreadsheet reads.
+    // Each line made in one buffer and written whole: a full log is 32766 lines.
     std::string riga;
-    PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
+    PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& chiamata) {
         riga.clear();
-        AggiungiNumero(riga, numero);
+        AggiungiNumero(riga, chiamata.record);
         riga += ',';
-        if (const auto data = LeggiDataRecord(record.DataRec))
-            riga += data->Iso();
+        if (chiamata.giorno)
+            riga += chiamata.giorno->Iso();
         else
-            AggiungiCampoCsv(riga, TestoLeggibile(record.DataRec));
-        for (const std::string* orario : {&record.OraInizioRec, &record.OraFineRec, &record.DurataRec}) {
+            AggiungiCampoCsv(riga, TestoLeggibile(chiamata.data));
+        // The times as the window shows them: digits and ':' alone, never quoted.
+        for (const TempoLetto* tempo : {&chiamata.inizio, &chiamata.fine, &chiamata.durata}) {
             riga += ',';
-            AggiungiCampoCsv(riga, FormatoOrario(*orario));
+            riga += FormatoOrario(*tempo);
         }
         riga += ',';
-        if (const auto secondi = LeggiDurataRecord(record.DurataRec))
-            AggiungiNumero(riga, *secondi);
+        if (chiamata.secondi)
+            AggiungiNumero(riga, *chiamata.secondi);
         riga += ',';
-        AggiungiNumero(riga, record.ScattiRec);
+        AggiungiNumero(riga, chiamata.scatti);
         riga += ',';
-        riga += TestoSemplice(record.CostoRec, '.');
+        riga += TestoSemplice(chiamata.costo, '.');
         riga += FineRigaCsv;
         uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
     });
 }
 
-std::vector<RigaMese> RigheMese(VistaRegistro& registro, std::string_view mese) {
-    // Written with '.', which ValoreNumerico reads back whatever the locale.
-    const Griglia griglia = GrigliaDelMese(registro, mese, '.');
-    std::vector<RigaMese> righe;
-    for (int riga = 1; riga < griglia.Righe(); ++riga) {
-        // Days without calls are empty in the grid, and so is "Media" in a month without them.
-        if (griglia.Testo(riga, 2).empty())
-            continue;
-        righe.push_back({griglia.Testo(riga, 0), griglia.Testo(riga, 1),
-                         SecondiDiTempo(griglia.Testo(riga, 1)), ValoreNumerico(griglia.Testo(riga, 2)),
-                         ValoreNumerico(griglia.Testo(riga, 3)), ValoreNumerico(griglia.Testo(riga, 4))});
-    }
+std::array<const GiornoDelMese*, 32> RigheDeiGiorni(const RiepilogoMese& mese) {
+    std::array<const GiornoDelMese*, 32> righe{};
+    for (const GiornoDelMese& giorno : mese.giorni)
+        if (giorno.giorno >= 1 && giorno.giorno <= 31)
+            righe[static_cast<std::size_t>(giorno.giorno)] = &giorno;
     return righe;
 }
 
-void ScriviMeseTesto(VistaRegistro& registro, std::string_view mese, char separatoreDecimale,
-                     std::ostream& uscita) {
-    const Griglia griglia = GrigliaDelMese(registro, mese, separatoreDecimale);
-    std::vector<std::size_t> larghezze(static_cast<std::size_t>(griglia.Colonne()), 0);
-    for (int riga = 0; riga < griglia.Righe(); ++riga)
-        for (int colonna = 0; colonna < griglia.Colonne(); ++colonna)
-            larghezze[static_cast<std::size_t>(colonna)] =
-                std::max(larghezze[static_cast<std::size_t>(colonna)],
-                         Larghezza(SenzaBlanchi(griglia.Testo(riga, colonna))));
-    for (int riga = 0; riga < griglia.Righe(); ++riga) {
+void ScriviMeseTesto(const RiepilogoMese& mese, char separatoreDecimale, std::ostream& uscita) {
+    // The rows of the monthly view: the titles, the 31 days, an empty row, "Totale" and "Media".
+    std::vector<RigaMese> righe(RigaMedia + 1);
+    std::transform(ColonneMese.begin(), ColonneMese.end(), righe[0].begin(),
+                   [](const Colonna& colonna) { return std::string(colonna.titolo); });
+    const std::array<const GiornoDelMese*, 32> giorni = RigheDeiGiorni(mese);
+    for (std::size_t giorno = 1; giorno <= 31; ++giorno)
+        righe[giorno] = giorni[giorno] != nullptr ? Somme(TestoIntero(static_cast<long long>(giorno)),
+                                                          giorni[giorno]->somme, separatoreDecimale)
+                                                  : RigaMese{TestoIntero(static_cast<long long>(giorno))};
+    righe[RigaTotale] = Somme("Totale", mese.totale, separatoreDecimale);
+    righe[RigaMedia][0] = "Media";
+    if (mese.medie)
+        righe[RigaMedia] = {"Media", mese.medie->durata.Testo(),
+                            FormatoNumerico(mese.medie->chiamate, "###.##", separatoreDecimale),
+                            FormatoNumerico(mese.medie->scatti, "###.##", separatoreDecimale),
+                            FormatoNumerico(mese.medie->costo, "#######.##", separatoreDecimale)};
+
+    std::array<std::size_t, ColonneMese.size()> larghezze{};
+    for (const RigaMese& riga : righe)
+        for (std::size_t colonna = 0; colonna < ColonneMese.size(); ++colonna)
+            larghezze[colonna] = std::max(larghezze[colonna], Larghezza(riga[colonna]));
+    for (const RigaMese& riga : righe) {
         std::string linea;
-        for (int colonna = 0; colonna < griglia.Colonne(); ++colonna) {
-            const std::string_view testo = SenzaBlanchi(griglia.Testo(riga, colonna));
-            const std::string riempimento = Riempimento(testo, larghezze[static_cast<std::size_t>(colonna)]);
+        for (std::size_t colonna = 0; colonna < ColonneMese.size(); ++colonna) {
             if (colonna > 0)
                 linea += "  ";
-            // As in the grid: the day column and the times on the left, the counts and the cost on the right.
-            linea += griglia.AllineamentoDati(colonna) == Allineamento::Destra
-                         ? riempimento + std::string(testo)
-                         : std::string(testo) + riempimento;
+            Allinea(linea, riga[colonna], larghezze[colonna], ColonneMese[colonna].aDestra);
         }
         linea.erase(linea.find_last_not_of(' ') + 1);
         uscita << linea << '\n';
     }
 }
 
-void ScriviMeseCsv(VistaRegistro& registro, std::string_view mese, std::ostream& uscita) {
-    uscita << "giorno,tempo,secondi,chiamate,scatti,costo" << FineRigaCsv;
-    for (const RigaMese& riga : RigheMese(registro, mese))
-        uscita << CampoCsv(riga.etichetta) << ',' << CampoCsv(riga.tempo) << ',' << riga.secondi << ','
-               << TestoSemplice(riga.chiamate, '.') << ',' << TestoSemplice(riga.scatti, '.') << ','
-               << TestoSemplice(riga.costo, '.') << FineRigaCsv;
+void ScriviMeseCsv(const RiepilogoMese& mese, std::ostream& uscita) {
+    std::string testo = "giorno,tempo,secondi,chiamate,scatti,costo";
+    testo += FineRigaCsv;
+    // Numbers as the monthly view shows them: costs to 15 significant digits, averages to two decimals.
+    const auto somme = [&](std::string_view etichetta, const SommeChiamate& s) {
+        RigaMeseCsv(testo, etichetta, s.durata, static_cast<double>(s.chiamate),
+                    static_cast<double>(s.scatti), ArrotondaCifreSignificative(s.costo));
+    };
+    const std::array<const GiornoDelMese*, 32> giorni = RigheDeiGiorni(mese);
+    for (std::size_t giorno = 1; giorno <= 31; ++giorno)
+        if (giorni[giorno] != nullptr)
+            somme(TestoIntero(static_cast<long long>(giorno)), giorni[giorno]->somme);
+    somme("Totale", mese.totale);
+    if (mese.medie)
+        RigaMeseCsv(testo, "Media", mese.medie->durata, ArrotondaDecimali(mese.medie->chiamate, 2),
+                    ArrotondaDecimali(mese.medie->scatti, 2), ArrotondaDecimali(mese.medie->costo, 2));
+    uscita << testo;
 }
 
 } // namespace veltricanto

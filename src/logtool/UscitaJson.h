@@ -1,17 +1,28 @@
-// The JSON outputs, written with Qt's JSON classes one object at a time, so a whole log never sits in memory.
+// The command-line reader's JSON: the calls of a period as an array, one object a line, and a month's days,
+// totals and averages as one indented object. Written as Qt's QJsonDocument writes the same values (keys in
+// order, integral numbers up to 2^53 as integers, the shortest digits that read back as the number,
+// non-finite numbers as null), one call at a time, so the output streams.
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace veltricanto {
 
 class VistaRegistro;
+struct MeseCalendario;
+struct RiepilogoMese;
 
-// An array of the calls of `periodo`: ISO 8601 dates, times and durations, numbers as numbers, null for
-// what a damaged record does not hold.
+// A number as JSON: "12", "302.26", "1e-07", "null".
+void AggiungiNumeroJson(std::string& json, double numero);
+// A text of UTF-8 as a JSON string, quoted, with quotes, backslashes and control characters escaped.
+void AggiungiTestoJson(std::string& json, std::string_view testo);
+
+// An array of the calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day): ISO 8601
+// dates, times and durations, numbers as numbers, null for what a record does not hold.
 void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita);
-// The days of `mese` ("yyyy/mm") that have calls, the month's totals and averages.
-void ScriviMeseJson(VistaRegistro& registro, std::string_view mese, std::ostream& uscita);
+// The days of the month that have calls, the month's totals and averages ("media" null without a day).
+void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo, std::ostream& uscita);
 
 } // namespace veltricanto

@@ -1,11 +1,11 @@
 // Texts between Qt and the cores. Settings and the call log's fields are the system's 8-bit text, as in the
-// files themselves; the program's own messages are UTF-8; paths go through UTF-16, which std::filesystem
-// reads right on every system (a UTF-8 string would be taken in the ANSI code page on Windows).
+// files themselves; the program's own messages are UTF-8; paths go through UTF-16 (PercorsoDaTesto).
 #pragma once
+
+#include "platform/PercorsoQt.h"
 
 #include <QString>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,10 +25,6 @@ inline QString DaUtf8(std::string_view testo) {
 
 inline std::string AUtf8(const QString& testo) {
     return testo.toStdString();
-}
-
-inline std::filesystem::path PercorsoDaTesto(const QString& percorso) {
-    return std::filesystem::path(percorso.toStdU16String());
 }
 
 } // namespace veltricanto

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,27 @@ INSTANTIATE_TEST_SUITE_P(Casi, FormatoOrarioTest,
                          [](const testing::TestParamInfo<CasoOrario>& caso) {
                              return std::string(caso.param.nome);
                          });
+
+// A figure given as a number is the one its text form shows, whatever the binary value beneath it.
+TEST(ArrotondaTest, IlNumeroCheIlTestoMostra) {
+    for (const double valore :
+         {0.755, 1586.865, 2.5, 0.125, 1.0 / 3.0, 2.0 / 3.0, -0.004, 1e-9, 123456.785}) {
+        SCOPED_TRACE(valore);
+        EXPECT_EQ(TestoSemplice(ArrotondaDecimali(valore, 2), '.'), [&] {
+            std::string testo = FormatoNumerico(valore, "0.##", '.');
+            if (testo.back() == '.')
+                testo.pop_back();
+            return testo == "-0" ? std::string("0") : testo;
+        }());
+    }
+    EXPECT_EQ(ArrotondaDecimali(0.96, 2), 0.96);
+    EXPECT_EQ(ArrotondaDecimali(4.0f / 3.0f, 2), 1.33);
+    EXPECT_EQ(ArrotondaCifreSignificative(302.26 + 453.39), 755.65);
+    EXPECT_EQ(ArrotondaCifreSignificative(0.1 + 0.2), 0.3);
+    EXPECT_EQ(ArrotondaCifreSignificative(1e300), 1e300);
+    EXPECT_TRUE(std::isinf(ArrotondaDecimali(HUGE_VAL, 2)));
+    EXPECT_TRUE(std::isnan(ArrotondaCifreSignificative(std::nan(""))));
+}
 
 // The numbers the pattern shows, which the views sum: the digits in order, whatever separates them.
 TEST(LeggiTempoTest, OreMinutiESecondiDalleCifre) {

@@ -1,9 +1,11 @@
-// Any bytes as costi.rec given to veltricanto-registro: read, checked, and listed in every plain form, the
-// whole log and a day and a month.
+// Any bytes as costi.rec given to veltricanto-registro: read, checked, and listed in every form, the whole
+// log and a day and a month.
 #include "FileDiProva.h"
 #include "calllog/ControlloRegistro.h"
 #include "calllog/LetturaRegistro.h"
 #include "logtool/FormatiRegistro.h"
+#include "logtool/UscitaJson.h"
+#include "stats/Riepiloghi.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -24,8 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     for (const char* periodo : {"", "1996/06", "1996/06/03"}) {
         ScriviElencoTesto(registro, periodo, ',', uscita);
         ScriviElencoCsv(registro, periodo, uscita);
+        ScriviElencoJson(registro, periodo, uscita);
     }
-    ScriviMeseTesto(registro, "1996/06", ',', uscita);
-    ScriviMeseCsv(registro, "1996/06", uscita);
+    const MeseCalendario giugno{1996, 6};
+    const RiepilogoMese mese = RiepilogaMese(registro, giugno);
+    ScriviMeseTesto(mese, ',', uscita);
+    ScriviMeseCsv(mese, uscita);
+    ScriviMeseJson(giugno, mese, uscita);
     return 0;
 }

@@ -1,5 +1,7 @@
-// The command-line reader's text and CSV forms: quoting, damaged records, the decimal separator.
+// The command-line reader's text and CSV forms: quoting, damaged records, the decimal separator, averages.
 #include "logtool/FormatiRegistro.h"
+
+#include "stats/Riepiloghi.h"
 
 #include "supporto/RegistroInMemoria.h"
 
@@ -44,10 +46,11 @@ TEST(FormatiRegistroTest, UnRecordDanneggiatoSiElencaComeLoMostraLaFinestra) {
                          "2,2026-12-12,09:05:03,09:06:08,00:01:05,65,2,302.26\r\n"
                          "3,2026-12-12,00:00:00,09:06:08,00:00:01,,1,151.13\r\n");
 
-    const ChiamataElencata danneggiata = Elencata(3, *registro.Leggi(3));
-    EXPECT_EQ(danneggiata.inizio, "");
-    EXPECT_EQ(danneggiata.fine, "09:06:08");
-    EXPECT_EQ(danneggiata.secondi, -1);
+    const ChiamataLetta danneggiata = LeggiChiamata(3, *registro.Leggi(3));
+    EXPECT_FALSE(danneggiata.oraInizio.has_value());
+    ASSERT_TRUE(danneggiata.oraFine.has_value());
+    EXPECT_EQ(danneggiata.oraFine->Iso(), "09:06:08");
+    EXPECT_FALSE(danneggiata.secondi.has_value());
 }
 
 TEST(FormatiRegistroTest, IlTestoUsaIlSeparatoreDatoIlCsvSempreIlPunto) {
@@ -62,7 +65,7 @@ TEST(FormatiRegistroTest, IlTestoUsaIlSeparatoreDatoIlCsvSempreIlPunto) {
                            "Totale                                    00:30:00      16       2418,08\n");
 
     std::ostringstream mese;
-    ScriviMeseCsv(registro, "2026/12", mese);
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), mese);
     EXPECT_EQ(mese.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
                           "12,00:01:05,65,1,2,302.26\r\n"
                           "13,00:30:00,1800,1,16,2418.08\r\n"
@@ -73,12 +76,33 @@ TEST(FormatiRegistroTest, IlTestoUsaIlSeparatoreDatoIlCsvSempreIlPunto) {
 TEST(FormatiRegistroTest, UnMeseSenzaChiamateHaSoloIlTotale) {
     RegistroInMemoria registro;
     registro.AggiungiChiamata("2026/11/30", "09.05.03", "09.06.08", "00.01.05", 2, 302.26);
-    const std::vector<RigaMese> righe = RigheMese(registro, "2026/12");
-    ASSERT_EQ(righe.size(), 1U);
-    EXPECT_EQ(righe[0].etichetta, "Totale");
-    EXPECT_EQ(righe[0].tempo, "00:00:00");
-    EXPECT_EQ(righe[0].chiamate, 0);
-    EXPECT_EQ(righe[0].costo, 0);
+    std::ostringstream mese;
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), mese);
+    EXPECT_EQ(mese.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
+                          "Totale,00:00:00,0,0,0,0\r\n");
+}
+
+// The averages are given as the monthly view shows them, to two decimals: a cost in euro averages below 1.
+TEST(FormatiRegistroTest, LeMedieSottoLUnoComeLeMostraLaVista) {
+    RegistroInMemoria registro;
+    for (const char* giorno : {"2002/01/03", "2002/01/04", "2002/01/05", "2002/01/06"})
+        registro.AggiungiChiamata(giorno, "10.00.00", "10.01.00", "00.01.00", 1, 0.96);
+    registro.AggiungiChiamata("2002/01/06", "11.00.00", "11.01.00", "00.01.00", 0, 0.12);
+    std::ostringstream csv;
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2002, 1}), csv);
+    EXPECT_EQ(csv.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
+                         "3,00:01:00,60,1,1,0.96\r\n"
+                         "4,00:01:00,60,1,1,0.96\r\n"
+                         "5,00:01:00,60,1,1,0.96\r\n"
+                         "6,00:02:00,120,2,1,1.08\r\n"
+                         "Totale,00:05:00,300,5,4,3.96\r\n"
+                         "Media,00:01:15,75,1.25,1,0.99\r\n");
+
+    std::ostringstream testo;
+    ScriviMeseTesto(RiepilogaMese(registro, MeseCalendario{2002, 1}), ',', testo);
+    EXPECT_NE(testo.str().find("Media   00:01:15                  1,25           1,         ,99\n"),
+              std::string::npos)
+        << testo.str();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace veltricanto {
@@ -309,7 +310,7 @@ TEST_F(RigaDiComandoTest, ArgomentiSbagliatiDannoEsito2EUnMessaggio) {
     const std::vector<Caso> casi = {
         {{}, "manca il comando"},
         {{QStringLiteral("stampa")}, "comando sconosciuto: 'stampa'"},
-        {{QStringLiteral("elenco"), QStringLiteral("--tutto")}, "opzione sconosciuta 'tutto'"},
+        {{QStringLiteral("elenco"), QStringLiteral("--tutto")}, "opzione sconosciuta '--tutto'"},
         {{QStringLiteral("elenco"), QStringLiteral("--giorno")}, "manca il valore dopo '--giorno'"},
         {{QStringLiteral("elenco"), QStringLiteral("--giorno"), QStringLiteral("2026/02/30")},
          "giorno non valido: '2026/02/30'"},
@@ -360,6 +361,71 @@ TEST(RigaDiComandoFileTest, UnFileMancanteDaEsito1ENonVieneCreato) {
     EXPECT_FALSE(std::filesystem::exists(mancante));
 }
 
+// A FIFO would wait for a writer for ever, a device give what it gives: refused at once, saying why.
+TEST(RigaDiComandoFileTest, CiòCheNonÈUnFileNonSiLegge) {
+    CartellaTemporanea cartella;
+    const std::string fifo = (cartella / "costi.rec").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& percorso : {fifo, std::string("/dev/zero")}) {
+        const Esito esito =
+            Esegui({QStringLiteral("--file"), QString::fromStdString(percorso), QStringLiteral("elenco")});
+        EXPECT_EQ(esito.codice, 1) << percorso;
+        EXPECT_EQ(esito.uscita, "");
+        EXPECT_EQ(esito.errori, "veltricanto-registro: Impossibile leggere il registro delle chiamate " +
+                                    percorso +
+                                    ": non è un file regolare, ma una pipe, un dispositivo o simili\n");
+    }
+}
+
+// An empty path is a mistake, not the data folder's log.
+TEST(RigaDiComandoFileTest, UnPercorsoVuotoÈUnErrore) {
+    const Esito esito = Esegui({QStringLiteral("--file"), QString(), QStringLiteral("elenco")});
+    EXPECT_EQ(esito.codice, 2);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_EQ(esito.errori.rfind("veltricanto-registro: il percorso dopo --file è vuoto.\n", 0), 0U)
+        << esito.errori;
+}
+
+// The averages as the monthly view shows them, also below 1: a pulse cost in euro.
+TEST(RigaDiComandoRegistroTest, LeMedieSottoLUnoInCsvEJson) {
+    CartellaTemporanea cartella;
+    std::vector<RecordChiamata> chiamate;
+    for (const char* giorno : {"2002/01/03", "2002/01/04", "2002/01/05", "2002/01/06"})
+        chiamate.push_back(NuovaChiamata(giorno, "10.00.00", "10.01.00", "00.01.00", 1, 0.96));
+    chiamate.push_back(NuovaChiamata("2002/01/06", "11.00.00", "11.01.00", "00.01.00", 2, 0.12));
+    ScriviRegistro(cartella / "costi.rec", chiamate);
+    const QString file = QString::fromStdString((cartella / "costi.rec").string());
+    const QStringList mese{QStringLiteral("--file"), file, QStringLiteral("mese"), QStringLiteral("2002/01"),
+                           QStringLiteral("--formato")};
+
+    const Esito testo = Esegui(mese.mid(0, 4));
+    EXPECT_NE(testo.uscita.find("Media   00:01:15                  1.25          1.5         .99\n"),
+              std::string::npos)
+        << testo.uscita;
+    const Esito csv = Esegui(mese + QStringList{QStringLiteral("csv")});
+    EXPECT_NE(csv.uscita.find("\r\nMedia,00:01:15,75,1.25,1.5,0.99\r\n"), std::string::npos) << csv.uscita;
+    const Esito json = Esegui(mese + QStringList{QStringLiteral("json")});
+    EXPECT_NE(json.uscita.find("    \"media\": {\n"
+                               "        \"chiamate\": 1.25,\n"
+                               "        \"costo\": 0.99,\n"
+                               "        \"durata\": \"PT1M15S\",\n"
+                               "        \"scatti\": 1.5,\n"),
+              std::string::npos)
+        << json.uscita;
+}
+
+// One finding is named in the singular.
+TEST(RigaDiComandoRegistroTest, UnSoloProblema) {
+    CartellaTemporanea cartella;
+    ScriviRegistro(cartella / "costi.rec", {TreChiamate[2], TreChiamate[0]});
+    const std::string file = (cartella / "costi.rec").string();
+    const Esito esito =
+        Esegui({QStringLiteral("--file"), QString::fromStdString(file), QStringLiteral("elenco")});
+    EXPECT_EQ(esito.codice, 1);
+    EXPECT_EQ(esito.errori, "veltricanto-registro: il registro " + file +
+                                " è danneggiato (1 problema): veltricanto-registro verifica lo elenca.\n");
+}
+
 TEST(RigaDiComandoFileTest, AiutoEVersione) {
     const Esito aiuto = Esegui({QStringLiteral("--help")});
     EXPECT_EQ(aiuto.codice, 0);
@@ -369,6 +435,21 @@ TEST(RigaDiComandoFileTest, AiutoEVersione) {
     const Esito versione = Esegui({QStringLiteral("--version")});
     EXPECT_EQ(versione.codice, 0);
     EXPECT_EQ(versione.uscita, "veltricanto-registro " VELTRICANTO_VERSIONE "\n");
+}
+
+// The help and the version to a device that is full: not written, so not done.
+TEST(RigaDiComandoFileTest, UnUscitaPienaDaEsito1) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    for (const QString& opzione : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QProcess processo;
+        processo.setStandardOutputFile(QStringLiteral("/dev/full"));
+        processo.start(QStringLiteral(VELTRICANTO_REGISTRO), {opzione});
+        ASSERT_TRUE(processo.waitForFinished(30000));
+        EXPECT_EQ(processo.exitCode(), 1) << opzione.toStdString();
+        EXPECT_EQ(processo.readAllStandardError().toStdString(),
+                  "veltricanto-registro: impossibile scrivere l'uscita.\n");
+    }
 }
 
 // Beside the meter: the log open for writing with a call in progress. The reader sees the calls, the file is
