@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <cstddef>
+#include <ostream>
+#include <streambuf>
 
 namespace {
 
@@ -47,12 +49,30 @@ void BM_Controllo(benchmark::State& stato) {
 }
 BENCHMARK(BM_Controllo)->Unit(benchmark::kMillisecond);
 
+// The output counted and thrown away, as the program's is when it goes to /dev/null: a growing string would
+// time its own copies.
+class Contatore : public std::streambuf {
+  public:
+    std::size_t byte = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize quanti) override {
+        byte += static_cast<std::size_t>(quanti);
+        return quanti;
+    }
+    int_type overflow(int_type carattere) override {
+        ++byte;
+        return traits_type::not_eof(carattere);
+    }
+};
+
 template <class Scrivi> void Elenco(benchmark::State& stato, Scrivi scrivi) {
     LetturaRegistro registro = Aperto();
     for (auto _ : stato) {
-        std::ostringstream uscita;
+        Contatore contatore;
+        std::ostream uscita(&contatore);
         scrivi(registro, uscita);
-        benchmark::DoNotOptimize(uscita.tellp());
+        benchmark::DoNotOptimize(contatore.byte);
     }
 }
 

@@ -3,21 +3,24 @@
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
+#include <charconv>
 #include <cstddef>
 
 namespace veltricanto {
 
 namespace {
 
-// The `quante` digits from `da` on as a number, or nothing when one of them is not a digit.
-std::optional<int> Cifre(std::string_view testo, std::size_t da, std::size_t quante) {
-    int valore = 0;
-    for (const char carattere : testo.substr(da, quante)) {
-        if (carattere < '0' || carattere > '9')
-            return std::nullopt;
-        valore = valore * 10 + (carattere - '0');
-    }
-    return valore;
+// The value of a digit, more than 9 for any other character. A long log reads a dozen of these a call,
+// twice (listed and checked).
+unsigned Cifra(char carattere) {
+    return static_cast<unsigned>(static_cast<unsigned char>(carattere)) - unsigned{'0'};
+}
+
+// The two digits from `da` on as a number, or more than 99 when one of them is not a digit.
+unsigned DueCifre(std::string_view testo, std::size_t da) {
+    const unsigned decine = Cifra(testo[da]);
+    const unsigned unita = Cifra(testo[da + 1]);
+    return decine > 9 || unita > 9 ? 100 : decine * 10 + unita;
 }
 
 // Without the blanks or zero bytes that pad it.
@@ -43,12 +46,12 @@ std::optional<TreParti> LeggiOrario(std::string_view testo, bool unaCifraPossibi
     const char separatore = testo[ore];
     if ((separatore != '.' && separatore != ':') || testo[ore + 3] != separatore)
         return std::nullopt;
-    const auto prima = Cifre(testo, 0, ore);
-    const auto seconda = Cifre(testo, ore + 1, 2);
-    const auto terza = Cifre(testo, ore + 4, 2);
-    if (!prima || !seconda || !terza || *seconda > 59 || *terza > 59)
+    const unsigned prima = ore == 2 ? DueCifre(testo, 0) : Cifra(testo[0]);
+    const unsigned seconda = DueCifre(testo, ore + 1);
+    const unsigned terza = DueCifre(testo, ore + 4);
+    if (prima > 99 || (ore == 1 && prima > 9) || seconda > 59 || terza > 59)
         return std::nullopt;
-    return TreParti{*prima, *seconda, *terza};
+    return TreParti{static_cast<int>(prima), static_cast<int>(seconda), static_cast<int>(terza)};
 }
 
 // The last `cifre` digits of `valore` from `inizio` on, zeros in front: digit by digit, as a long log lists
@@ -65,7 +68,7 @@ std::string DataChiamata::Iso() const {
     ScriviCifre(testo, anno, 4);
     ScriviCifre(testo + 5, mese, 2);
     ScriviCifre(testo + 8, giorno, 2);
-    return testo;
+    return std::string(testo, sizeof testo - 1);
 }
 
 std::string OrarioChiamata::Iso() const {
@@ -73,20 +76,23 @@ std::string OrarioChiamata::Iso() const {
     ScriviCifre(testo, ore, 2);
     ScriviCifre(testo + 3, minuti, 2);
     ScriviCifre(testo + 6, secondi, 2);
-    return testo;
+    return std::string(testo, sizeof testo - 1);
 }
 
 std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
     testo = SenzaRiempimento(testo);
     if (testo.size() != 10 || testo[4] != '/' || testo[7] != '/')
         return std::nullopt;
-    const auto anno = Cifre(testo, 0, 4);
-    const auto mese = Cifre(testo, 5, 2);
-    const auto giorno = Cifre(testo, 8, 2);
-    if (!anno || !mese || !giorno || *anno < 1 || *mese < 1 || *mese > 12 || *giorno < 1 ||
-        *giorno > GiorniDelMese(*mese, *anno))
+    const unsigned secolo = DueCifre(testo, 0);
+    const unsigned annoDelSecolo = DueCifre(testo, 2);
+    const unsigned mese = DueCifre(testo, 5);
+    const unsigned giorno = DueCifre(testo, 8);
+    if (secolo > 99 || annoDelSecolo > 99 || mese < 1 || mese > 12 || giorno < 1)
         return std::nullopt;
-    return DataChiamata{*anno, *mese, *giorno};
+    const auto anno = static_cast<int>(secolo * 100 + annoDelSecolo);
+    if (anno < 1 || static_cast<int>(giorno) > GiorniDelMese(static_cast<int>(mese), anno))
+        return std::nullopt;
+    return DataChiamata{anno, static_cast<int>(mese), static_cast<int>(giorno)};
 }
 
 std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo) {
@@ -116,12 +122,20 @@ std::string DurataIso(long secondi) {
         return "-" + DurataIso(-secondi);
     const long ore = secondi / 3600;
     const long minuti = secondi % 3600 / 60;
+    // Without a text for each part: a long log gives every call's.
     std::string testo = "PT";
+    const auto parte = [&](long valore, char unita) {
+        char cifre[24];
+        const char* fine = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr;
+        testo.append(cifre, static_cast<std::size_t>(fine - cifre));
+        testo += unita;
+    };
     if (ore > 0)
-        testo += TestoIntero(ore) + "H";
+        parte(ore, 'H');
     if (ore > 0 || minuti > 0)
-        testo += TestoIntero(minuti) + "M";
-    return testo + TestoIntero(secondi % 60) + "S";
+        parte(minuti, 'M');
+    parte(secondi % 60, 'S');
+    return testo;
 }
 
 } // namespace veltricanto

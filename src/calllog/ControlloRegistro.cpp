@@ -34,11 +34,12 @@ bool FineNonAncoraScritta(const std::string& fine) {
 std::optional<DataChiamata> ControllaChiamata(long numero, const RecordChiamata& record,
                                               std::vector<Rilievo>& rilievi) {
     const auto rileva = [&](std::string descrizione) { rilievi.push_back({numero, std::move(descrizione)}); };
-    if (InBianco(record)) {
+    // A date that reads is no blank record: the blanks are looked for only when it does not.
+    const std::optional<DataChiamata> data = LeggiDataRecord(record.DataRec);
+    if (!data && InBianco(record)) {
         rileva("record vuoto: data, ore e durata in bianco");
         return std::nullopt;
     }
-    const std::optional<DataChiamata> data = LeggiDataRecord(record.DataRec);
     if (!data)
         rileva("data non valida: " + Leggibile(record.DataRec));
     if (!LeggiOraRecord(record.OraInizioRec))

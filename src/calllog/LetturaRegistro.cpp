@@ -83,9 +83,9 @@ std::optional<RecordChiamata> LetturaRegistro::Leggi(long numero) {
 std::optional<RecordChiamata> LetturaRegistro::Record(long numero) const {
     if (numero < 1 || numero > RecordInteri())
         return std::nullopt;
-    BytesRecord record{};
-    const auto inizio = bytes_.begin() + (numero - 1) * static_cast<long>(LunghezzaRecord);
-    std::copy(inizio, inizio + static_cast<long>(LunghezzaRecord), record.begin());
+    BytesRecord record;
+    std::memcpy(record.data(), bytes_.data() + static_cast<std::size_t>(numero - 1) * LunghezzaRecord,
+                LunghezzaRecord);
     return DecodificaRecord(record);
 }
 

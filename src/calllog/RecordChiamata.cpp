@@ -23,11 +23,7 @@ void ScriviTesto(BytesRecord& bytes, std::size_t posizione, std::size_t larghezz
 }
 
 std::string LeggiTesto(const BytesRecord& bytes, std::size_t posizione, std::size_t larghezza) {
-    std::string testo(larghezza, ' ');
-    for (std::size_t i = 0; i < larghezza; ++i) {
-        testo[i] = static_cast<char>(bytes[posizione + i]);
-    }
-    return testo;
+    return std::string(reinterpret_cast<const char*>(bytes.data() + posizione), larghezza);
 }
 
 } // namespace

@@ -14,42 +14,63 @@ namespace veltricanto {
 
 namespace {
 
+// The decimal digits of a finite value's magnitude and the power of ten of the first (302.26 is "30226" and
+// 2): the fewest that read back as the value, or with `significative` the value rounded to that many digits
+// (trailing zeros kept).
+struct CifreDecimali {
+    std::string cifre;
+    int esponente = 0;
+};
+
+CifreDecimali CifreDecimaliDi(double grandezza, int significative = 0) {
+    char buffer[64];
+    const auto esito = significative > 0 ? std::to_chars(buffer, buffer + sizeof buffer, grandezza,
+                                                         std::chars_format::scientific, significative - 1)
+                                         : std::to_chars(buffer, buffer + sizeof buffer, grandezza,
+                                                         std::chars_format::scientific);
+    CifreDecimali decimali;
+    const char* carattere = buffer;
+    for (; carattere != esito.ptr && *carattere != 'e'; ++carattere)
+        if (*carattere != '.')
+            decimali.cifre += *carattere;
+    if (carattere != esito.ptr && *++carattere == '+')
+        ++carattere;
+    std::from_chars(carattere, esito.ptr, decimali.esponente);
+    return decimali;
+}
+
 // The magnitude of a finite value in positional notation, rounded to 15 significant digits, without trailing
 // zeros after the separator: "302.26", "0.3", "127". Built from the scientific digits, so that no size of
 // number ever turns into an exponent and the machine's locale plays no part.
 std::string CifrePosizionali(double grandezza, char separatore) {
-    char buffer[64];
-    const auto esito = std::to_chars(buffer, buffer + sizeof buffer, grandezza, std::chars_format::scientific,
-                                     CifreSignificative - 1);
-    const std::string scientifica(buffer, esito.ptr);
-
-    const std::size_t posizioneE = scientifica.find('e');
-    std::string cifre;
-    for (std::size_t i = 0; i < posizioneE; ++i) {
-        if (scientifica[i] != '.') {
-            cifre += scientifica[i];
-        }
-    }
-    const int esponente = std::atoi(scientifica.c_str() + posizioneE + 1);
+    // The shortest digits of a normal double, when there are no more than 15 of them, are those of the value
+    // rounded to 15 (the double's own precision is finer than 15 digits): the common case, and much quicker
+    // to find. A subnormal one has fewer bits, and is rounded.
+    CifreDecimali decimali = CifreDecimaliDi(grandezza);
+    if (decimali.cifre.size() > static_cast<std::size_t>(CifreSignificative) ||
+        !(std::isnormal(grandezza) || grandezza == 0))
+        decimali = CifreDecimaliDi(grandezza, CifreSignificative);
+    const std::string& cifre = decimali.cifre;
+    const int esponente = decimali.esponente;
 
     std::string intera;
-    std::string decimali;
+    std::string frazione;
     if (esponente >= 0) {
         const auto lunghezzaIntera = static_cast<std::size_t>(esponente) + 1;
         if (lunghezzaIntera >= cifre.size()) {
             intera = cifre + std::string(lunghezzaIntera - cifre.size(), '0');
         } else {
             intera = cifre.substr(0, lunghezzaIntera);
-            decimali = cifre.substr(lunghezzaIntera);
+            frazione = cifre.substr(lunghezzaIntera);
         }
     } else {
         intera = "0";
-        decimali = std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
+        frazione = std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
     }
 
-    const std::size_t ultimaUtile = decimali.find_last_not_of('0');
-    decimali.erase(ultimaUtile == std::string::npos ? 0 : ultimaUtile + 1);
-    return decimali.empty() ? intera : intera + separatore + decimali;
+    const std::size_t ultimaUtile = frazione.find_last_not_of('0');
+    frazione.erase(ultimaUtile == std::string::npos ? 0 : ultimaUtile + 1);
+    return frazione.empty() ? intera : intera + separatore + frazione;
 }
 
 // Infinities and NaN are outside use; they get the standard library's readable spelling.
@@ -213,16 +234,18 @@ TempoLetto LeggiTempo(std::string_view testoOrario) {
 }
 
 std::string FormatoOrario(const TempoLetto& tempo) {
-    std::string testo = std::to_string(tempo.ore);
-    if (testo.size() < 2)
-        testo.insert(0, 2 - testo.size(), '0');
-    testo += ':';
-    testo += static_cast<char>('0' + tempo.minuti / 10);
-    testo += static_cast<char>('0' + tempo.minuti % 10);
-    testo += ':';
-    testo += static_cast<char>('0' + tempo.secondi / 10);
-    testo += static_cast<char>('0' + tempo.secondi % 10);
-    return testo;
+    // In one buffer: a long log shows three a call.
+    char testo[32];
+    char* fine = testo;
+    if (tempo.ore < 10)
+        *fine++ = '0';
+    fine = std::to_chars(fine, testo + 24, tempo.ore).ptr;
+    for (const int parte : {tempo.minuti, tempo.secondi}) {
+        *fine++ = ':';
+        *fine++ = static_cast<char>('0' + parte / 10);
+        *fine++ = static_cast<char>('0' + parte % 10);
+    }
+    return std::string(testo, fine);
 }
 
 std::string FormatoOrario(std::string_view testoOrario) {

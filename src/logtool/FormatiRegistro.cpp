@@ -1,5 +1,7 @@
 #include "logtool/FormatiRegistro.h"
 
+#include "logtool/UscitaAPezzi.h"
+
 #include "calllog/CampiRegistro.h"
 #include "common/FormeTesto.h"
 #include "stats/Riepiloghi.h"
@@ -47,15 +49,15 @@ constexpr std::array<Colonna, 7> ColonneElenco = {{{"Record", 6, true},
                                                    {"Scatti", 6, true},
                                                    {"Costo", 12, true}}};
 
-void RigaAllineata(std::ostream& uscita, const std::array<std::string, ColonneElenco.size()>& celle) {
-    std::string riga;
+void RigaAllineata(UscitaAPezzi& uscita, const std::array<std::string, ColonneElenco.size()>& celle) {
+    std::string& riga = uscita.Testo();
     for (std::size_t colonna = 0; colonna < ColonneElenco.size(); ++colonna) {
         if (colonna > 0)
             riga += "  ";
         Allinea(riga, celle[colonna], ColonneElenco[colonna].larghezza, ColonneElenco[colonna].aDestra);
     }
     riga += '\n';
-    uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
+    uscita.Riga();
 }
 
 // The monthly view's columns: the day and the times on the left, the counts and the cost on the right.
@@ -94,7 +96,7 @@ void AggiungiCampoCsv(std::string& riga, std::string_view testo) {
 void AggiungiNumero(std::string& riga, long long numero) {
     char cifre[24];
     const auto fine = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
-    riga.append(cifre, fine);
+    riga.append(cifre, static_cast<std::size_t>(fine - cifre));
 }
 
 void RigaMeseCsv(std::string& riga, std::string_view etichetta, const DurataSommata& durata, double chiamate,
@@ -120,7 +122,8 @@ std::string CampoCsv(std::string_view testo) {
 }
 
 void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char separatoreDecimale,
-                       std::ostream& uscita) {
+                       std::ostream& uscitaStandard) {
+    UscitaAPezzi uscita(uscitaStandard);
     std::array<std::string, ColonneElenco.size()> celle;
     std::transform(ColonneElenco.begin(), ColonneElenco.end(), celle.begin(),
                    [](const Colonna& colonna) { return std::string(colonna.titolo); });
@@ -139,12 +142,12 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
                            TestoSemplice(totale.costo, separatoreDecimale)});
 }
 
-void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
-    uscita << "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo" << FineRigaCsv;
-    // Each line made in one buffer and written whole: a full log is 32766 lines.
-    std::string riga;
+void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard) {
+    UscitaAPezzi uscita(uscitaStandard);
+    std::string& riga = uscita.Testo();
+    riga += "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo";
+    riga += FineRigaCsv;
     PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& chiamata) {
-        riga.clear();
         AggiungiNumero(riga, chiamata.record);
         riga += ',';
         if (chiamata.giorno)
@@ -164,7 +167,7 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
         riga += ',';
         riga += TestoSemplice(chiamata.costo, '.');
         riga += FineRigaCsv;
-        uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
+        uscita.Riga();
     });
 }
 

@@ -3,12 +3,13 @@
 #include "calllog/CampiRegistro.h"
 #include "common/FormeTesto.h"
 #include "logtool/FormatiRegistro.h"
+#include "logtool/UscitaAPezzi.h"
 #include "stats/Riepiloghi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 
@@ -21,14 +22,20 @@ constexpr double InteroEsatto = 9007199254740992.0;
 
 void AggiungiIntero(std::string& json, long long numero) {
     char cifre[24];
-    json.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, numero).ptr);
+    const char* fine = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
+    json.append(cifre, static_cast<std::size_t>(fine - cifre));
 }
 
-void AggiungiTestoONull(std::string& json, const std::optional<std::string>& testo) {
-    if (testo)
-        AggiungiTestoJson(json, *testo);
-    else
+// The ISO form of what a record may not hold, or null. Digits, '-', ':' and letters: nothing to escape.
+template <class Campo, class Iso>
+void AggiungiIsoONull(std::string& json, const std::optional<Campo>& campo, Iso iso) {
+    if (campo) {
+        json += '"';
+        json += iso(*campo);
+        json += '"';
+    } else {
         json += "null";
+    }
 }
 
 // A key and its value at `rientro` spaces, in the indented form.
@@ -85,58 +92,47 @@ void AggiungiNumeroJson(std::string& json, double numero) {
         AggiungiIntero(json, static_cast<long long>(numero));
         return;
     }
-    // The shortest digits, written positionally or with an exponent, whichever is shorter (positionally
-    // when both are as long): 302.26, 1e-07, 1e+16, 123456789012345680.
-    char scientifica[32];
-    const auto esito = std::to_chars(scientifica, scientifica + sizeof scientifica, std::fabs(numero),
-                                     std::chars_format::scientific);
-    const std::string_view testo(scientifica, static_cast<std::size_t>(esito.ptr - scientifica));
-    const std::size_t posizioneE = testo.find('e');
-    std::string cifre;
-    for (std::size_t i = 0; i < posizioneE; ++i)
-        if (testo[i] != '.')
-            cifre += testo[i];
-    int esponente = 0;
-    const char* inizioEsponente = scientifica + posizioneE + 1;
-    std::from_chars(inizioEsponente + (*inizioEsponente == '+' ? 1 : 0), esito.ptr, esponente);
-    const auto numeroCifre = static_cast<int>(cifre.size());
-    const int puntoDopo = esponente + 1; // digits before the decimal point
-    const int lunghezzaPosizionale = puntoDopo <= 0 ? 2 - puntoDopo + numeroCifre
-                                                    : (puntoDopo < numeroCifre ? numeroCifre + 1 : puntoDopo);
-    const int cifreEsponente = std::abs(esponente) >= 100 ? 3 : 2;
-    const int lunghezzaEsponenziale = numeroCifre + (numeroCifre > 1 ? 1 : 0) + 2 + cifreEsponente;
-
-    if (numero < 0)
-        json += '-';
-    if (lunghezzaPosizionale <= lunghezzaEsponenziale) {
-        if (puntoDopo <= 0) {
-            json += "0.";
-            json.append(static_cast<std::size_t>(-puntoDopo), '0');
-            json += cifre;
-        } else if (puntoDopo < numeroCifre) {
-            json.append(cifre, 0, static_cast<std::size_t>(puntoDopo));
-            json += '.';
-            json.append(cifre, static_cast<std::size_t>(puntoDopo));
-        } else {
-            json += cifre;
-            json.append(static_cast<std::size_t>(puntoDopo - numeroCifre), '0');
-        }
+    // The shortest digits that read back as the number, positionally or with an exponent, whichever is
+    // shorter (positionally when both are as long): 302.26, 1e-07, 1e+16, 123456789012345680.
+    char testo[32];
+    if (std::fabs(numero) < InteroEsatto) {
+        const char* fine = std::to_chars(testo, testo + sizeof testo, numero).ptr;
+        json.append(testo, static_cast<std::size_t>(fine - testo));
         return;
     }
-    json += cifre[0];
-    if (numeroCifre > 1) {
-        json += '.';
-        json.append(cifre, 1);
+    // Beyond the exact integers the standard writes every digit of the binary value positionally; Qt writes
+    // the shortest digits and zeros after them.
+    const char* fine = std::to_chars(testo, testo + sizeof testo, numero, std::chars_format::scientific).ptr;
+    const std::string_view scientifica(testo, static_cast<std::size_t>(fine - testo));
+    const std::size_t posizioneE = scientifica.find('e');
+    int esponente = 0;
+    std::from_chars(testo + posizioneE + 2, fine, esponente); // past "e+": the exponent is positive here
+    std::string cifre;
+    for (const char carattere : scientifica.substr(0, posizioneE))
+        if (carattere != '.' && carattere != '-')
+            cifre += carattere;
+    const auto lunghezzaPosizionale = static_cast<std::size_t>(esponente) + 1;
+    if (lunghezzaPosizionale > scientifica.size() - (numero < 0 ? 1 : 0)) {
+        json += scientifica;
+        return;
     }
-    json += esponente < 0 ? "e-" : "e+";
-    if (std::abs(esponente) < 10)
-        json += '0';
-    AggiungiIntero(json, std::abs(esponente));
+    if (numero < 0)
+        json += '-';
+    json += cifre;
+    json.append(lunghezzaPosizionale - cifre.size(), '0');
 }
 
 void AggiungiTestoJson(std::string& json, std::string_view testo) {
     static constexpr char Esadecimali[] = "0123456789abcdef";
     json += '"';
+    // Dates, times and durations need nothing escaped: copied whole.
+    if (std::all_of(testo.begin(), testo.end(), [](char carattere) {
+            return static_cast<unsigned char>(carattere) >= 0x20 && carattere != '"' && carattere != '\\';
+        })) {
+        json += testo;
+        json += '"';
+        return;
+    }
     for (const char carattere : testo) {
         switch (carattere) {
         case '"':
@@ -173,23 +169,25 @@ void AggiungiTestoJson(std::string& json, std::string_view testo) {
     json += '"';
 }
 
-void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita) {
+void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard) {
+    UscitaAPezzi uscita(uscitaStandard);
+    std::string& riga = uscita.Testo();
     bool primo = true;
-    std::string riga;
-    uscita << '[';
+    riga += '[';
     PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& c) {
-        riga = primo ? "\n" : ",\n";
+        riga += primo ? "\n" : ",\n";
         primo = false;
         riga += "{\"costo\":";
         AggiungiNumeroJson(riga, c.costo);
+        const auto iso = [](const auto& campo) { return campo.Iso(); };
         riga += ",\"data\":";
-        AggiungiTestoONull(riga, c.giorno ? std::optional(c.giorno->Iso()) : std::nullopt);
+        AggiungiIsoONull(riga, c.giorno, iso);
         riga += ",\"durata\":";
-        AggiungiTestoONull(riga, c.secondi ? std::optional(DurataIso(*c.secondi)) : std::nullopt);
+        AggiungiIsoONull(riga, c.secondi, DurataIso);
         riga += ",\"ora_fine\":";
-        AggiungiTestoONull(riga, c.oraFine ? std::optional(c.oraFine->Iso()) : std::nullopt);
+        AggiungiIsoONull(riga, c.oraFine, iso);
         riga += ",\"ora_inizio\":";
-        AggiungiTestoONull(riga, c.oraInizio ? std::optional(c.oraInizio->Iso()) : std::nullopt);
+        AggiungiIsoONull(riga, c.oraInizio, iso);
         riga += ",\"record\":";
         AggiungiIntero(riga, c.record);
         riga += ",\"scatti\":";
@@ -200,9 +198,9 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
         else
             riga += "null";
         riga += '}';
-        uscita.write(riga.data(), static_cast<std::streamsize>(riga.size()));
+        uscita.Riga();
     });
-    uscita << (primo ? "]\n" : "\n]\n");
+    riga += primo ? "]\n" : "\n]\n";
 }
 
 void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo, std::ostream& uscita) {

@@ -20,17 +20,29 @@ std::string TestoRicerca(const MeseCalendario& mese) {
     return TestoRicerca(DataChiamata{mese.anno, mese.mese, 1}).substr(0, 7);
 }
 
+namespace {
+
+// A sound time shows as what it means; the pattern's own reading is needed only for a damaged one.
+TempoLetto ComeSiMostra(const std::optional<OrarioChiamata>& orario, std::string_view testo) {
+    return orario ? TempoLetto{orario->ore, orario->minuti, orario->secondi} : LeggiTempo(testo);
+}
+
+} // namespace
+
 ChiamataLetta LeggiChiamata(long numero, const RecordChiamata& record) {
     ChiamataLetta chiamata;
     chiamata.record = numero;
     chiamata.data = record.DataRec;
     chiamata.giorno = LeggiDataRecord(record.DataRec);
-    chiamata.inizio = LeggiTempo(record.OraInizioRec);
-    chiamata.fine = LeggiTempo(record.OraFineRec);
-    chiamata.durata = LeggiTempo(record.DurataRec);
     chiamata.oraInizio = LeggiOraRecord(record.OraInizioRec);
     chiamata.oraFine = LeggiOraRecord(record.OraFineRec);
     chiamata.secondi = LeggiDurataRecord(record.DurataRec);
+    chiamata.inizio = ComeSiMostra(chiamata.oraInizio, record.OraInizioRec);
+    chiamata.fine = ComeSiMostra(chiamata.oraFine, record.OraFineRec);
+    chiamata.durata =
+        chiamata.secondi ? TempoLetto{*chiamata.secondi / 3600, static_cast<int>(*chiamata.secondi / 60 % 60),
+                                      static_cast<int>(*chiamata.secondi % 60)}
+                         : LeggiTempo(record.DurataRec);
     chiamata.scatti = record.ScattiRec;
     chiamata.costo = record.CostoRec;
     return chiamata;

@@ -60,6 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Casi, TestoSempliceTest,
                                          CasoNumero{"GrandeSenzaMigliaia", 1234567.5, "1234567,5"}),
                          NomeCaso);
 
+// A subnormal double holds fewer digits than its shortest text shows: rounded to 15 like every other value.
+TEST(TestoSempliceTest, UnSubnormaleAQuindiciCifre) {
+    EXPECT_EQ(TestoSemplice(7.2065497736596871e-310, '.'), "0." + std::string(309, '0') + "720654977365969");
+}
+
 TEST(TestoSempliceTest, UsaIlSeparatoreRicevuto) {
     EXPECT_EQ(TestoSemplice(151.13, '.'), "151.13");
     EXPECT_EQ(TestoSemplice(151.13, ','), "151,13");
