@@ -266,8 +266,11 @@ void Cost::Esci() {
     if (contatore_.Terminato())
         return;
     timer1_->stop();
+    // The totals and the window's place: one replacement of Cost.ini.
+    contatore_.IniziaAzione();
     contatore_.Termina();
     SalvaPosto();
+    contatore_.FineAzione();
     // exit, not quit: quit would first close the configuration, picker and About windows, running their own
     // closing steps (and their writes) after Quit.
     QCoreApplication::exit(0);
@@ -276,8 +279,10 @@ void Cost::Esci() {
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
+    contatore_.IniziaAzione();
     contatore_.SalvaStato();
     SalvaPosto();
+    contatore_.FineAzione();
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {
