@@ -364,7 +364,9 @@ TEST_F(ContatoreGuastiTest, UnQuitColDiscoPienoDiceLaChiamataPersaETieneITotaliD
 
 struct CasoRegistroTolto {
     const char* nome;
-    std::function<void(const CartellaTemporanea&)> togli;
+    // False when the system does not let it happen (Windows keeps an open file from being deleted or
+    // replaced).
+    std::function<bool(const CartellaTemporanea&)> togli;
     const char* avviso;
     long record; // where the running call goes in the log found at its path
 };
@@ -378,7 +380,8 @@ TEST_P(RegistroToltoDuranteLaChiamata, SiRiapreESiAnnotaLaChiamataAlSuoPosto) {
     contatore->PremiStart();
     Secondi(100);
     avvisi.Prendi();
-    GetParam().togli(cartella);
+    if (!GetParam().togli(cartella))
+        GTEST_SKIP() << "the system keeps the open log where it is";
 
     Secondi(70); // the pulse end writes the call
     const auto detti = avvisi.Prendi();
@@ -402,18 +405,26 @@ TEST_P(RegistroToltoDuranteLaChiamata, SiRiapreESiAnnotaLaChiamataAlSuoPosto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, RegistroToltoDuranteLaChiamata,
-    ::testing::Values(
-        CasoRegistroTolto{"Cancellato", [](const auto& c) { std::filesystem::remove(c / "costi.rec"); },
-                          "è stato cancellato, spostato o sostituito", 2},
-        CasoRegistroTolto{"Sostituito",
-                          [](const auto& c) {
-                              c.Scrivi("altro.rec", std::string(44 * 2, ' '));
-                              std::filesystem::rename(c / "altro.rec", c / "costi.rec");
-                          },
-                          "è stato cancellato, spostato o sostituito", 3},
-        CasoRegistroTolto{"Accorciato",
-                          [](const auto& c) { std::filesystem::resize_file(c / "costi.rec", 44 * 2 + 10); },
-                          "è stato accorciato", 3}),
+    ::testing::Values(CasoRegistroTolto{"Cancellato",
+                                        [](const auto& c) {
+                                            std::error_code errore;
+                                            return std::filesystem::remove(c / "costi.rec", errore);
+                                        },
+                                        "è stato cancellato, spostato o sostituito", 2},
+                      CasoRegistroTolto{"Sostituito",
+                                        [](const auto& c) {
+                                            c.Scrivi("altro.rec", std::string(44 * 2, ' '));
+                                            std::error_code errore;
+                                            std::filesystem::rename(c / "altro.rec", c / "costi.rec", errore);
+                                            return !errore;
+                                        },
+                                        "è stato cancellato, spostato o sostituito", 3},
+                      CasoRegistroTolto{"Accorciato",
+                                        [](const auto& c) {
+                                            std::filesystem::resize_file(c / "costi.rec", 44 * 2 + 10);
+                                            return true;
+                                        },
+                                        "è stato accorciato", 3}),
     NomeDelCaso());
 
 } // namespace
