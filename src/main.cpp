@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     ConfermaQt conferma;
     AvvisiQt avvisi;
     StampanteQt stampante(cartella);
+    stampante.RimuoviTemporanei(); // of a report that a crash cut short; the lock says no copy is printing
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(
