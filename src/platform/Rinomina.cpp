@@ -20,9 +20,11 @@ bool RinominaSenzaSostituire(const std::filesystem::path& da, const std::filesys
     if (MoveFileExW(da.c_str(), a.c_str(), MOVEFILE_WRITE_THROUGH))
         return true;
     const DWORD codice = GetLastError();
-    errore = codice == ERROR_ALREADY_EXISTS || codice == ERROR_FILE_EXISTS
-                 ? std::make_error_code(std::errc::file_exists)
-                 : std::error_code(static_cast<int>(codice), std::system_category());
+    // A folder under the name may be refused as access denied: what stands there decides.
+    const bool preso = codice == ERROR_ALREADY_EXISTS || codice == ERROR_FILE_EXISTS ||
+                       GetFileAttributesW(a.c_str()) != INVALID_FILE_ATTRIBUTES;
+    errore = preso ? std::make_error_code(std::errc::file_exists)
+                   : std::error_code(static_cast<int>(codice), std::system_category());
     return false;
 #else
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
