@@ -38,8 +38,9 @@ void AvvisiQt::Mostra() {
                         righe.join(QStringLiteral("\n\n")), QMessageBox::Ok,
                         QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                           : genitore_.data());
-        aperto_ = &box;
+        aperti_.push_back(&box);
         box.exec();
+        aperti_.pop_back();
         // Answered by someone, or closed as the program ended without anyone reading it.
         if (box.clickedButton() != nullptr)
             return;
@@ -50,8 +51,8 @@ void AvvisiQt::Mostra() {
 
 void AvvisiQt::NessunoRisponde() {
     presente_ = false;
-    if (aperto_)
-        aperto_->hide();
+    for (QMessageBox* box : aperti_)
+        box->hide();
 }
 
 } // namespace veltricanto

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QMessageBox;
 
@@ -38,7 +39,7 @@ class AvvisiQt : public QObject, public Avvisi {
     bool inCoda_ = false;
     bool presente_ = true; // someone may answer a box
     QPointer<QWidget> genitore_;
-    QPointer<QMessageBox> aperto_;
+    std::vector<QMessageBox*> aperti_; // a notice may come while another one is shown
     Scrittura senzaUtente_;
 };
 

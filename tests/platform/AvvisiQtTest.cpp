@@ -40,6 +40,7 @@ class AvvisiQtTest : public ::testing::Test {
     }
 
     std::string testoAperto;
+    std::string testoSopra;
     int rimastiAperti = 0;
     QObject contesto; // the test's timers go with it, never into the next test
 };
@@ -59,6 +60,22 @@ TEST_F(AvvisiQtTest, LaFineSenzaUtenteChiudeIlMessaggioEScriveCioCheDiceva) {
     EXPECT_EQ(testoAperto, "Impossibile scrivere il file Cost.ini");
     EXPECT_EQ(rimastiAperti, 0);
     EXPECT_EQ(scritti, std::vector<std::string>{"Impossibile scrivere il file Cost.ini"});
+}
+
+// A notice that came while another was shown has its own box over the first: the end closes both.
+TEST_F(AvvisiQtTest, LaFineSenzaUtenteChiudeAncheIlMessaggioSottoUnAltro) {
+    avvisi.Avvisa("Impossibile scrivere il registro");
+    MostraE([this] {
+        avvisi.Avvisa("Impossibile scrivere il file Cost.ini");
+        QTimer::singleShot(0, &contesto, [this] {
+            testoSopra = Aperto() ? Aperto()->text().toStdString() : std::string();
+            avvisi.NessunoRisponde();
+        });
+    });
+    EXPECT_EQ(testoSopra, "Impossibile scrivere il file Cost.ini");
+    EXPECT_EQ(rimastiAperti, 0);
+    EXPECT_EQ(scritti, (std::vector<std::string>{"Impossibile scrivere il file Cost.ini",
+                                                 "Impossibile scrivere il registro"}));
 }
 
 TEST_F(AvvisiQtTest, DopoLaFineSenzaUtenteGliAvvisiSonoScrittiSenzaMessaggio) {
