@@ -127,7 +127,8 @@ void Contatore::PremiStart() {
 void Contatore::PremiReset() {
     if (terminato_)
         return;
-    if (!servizi_.conferma->Chiedi(std::string(TitoloReset), std::string(DomandaReset)))
+    // The question waits for an answer, and the program may be ended meanwhile.
+    if (!servizi_.conferma->Chiedi(std::string(TitoloReset), std::string(DomandaReset)) || terminato_)
         return;
     IniziaAzione();
 
