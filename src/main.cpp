@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     ConfermaQt conferma;
     AvvisiQt avvisi;
     StampanteQt stampante(cartella);
+    stampante.RimuoviTemporanei(); // of a report that a crash cut short; the lock says no copy is printing
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(
@@ -77,9 +78,11 @@ int main(int argc, char** argv) {
 
     // A logout, a shutdown or a kill request saves exactly what Quit saves. Caught from before the start-up's
     // writes, so a request that comes meanwhile waits for the event loop instead of cutting a write short; a
-    // session's save request is the window's own business, since it saves without quitting.
+    // session's save request is the window's own business, since it saves without quitting. No one is there
+    // to answer a message box then: what must be told goes to the error output, and the end never waits.
     QPointer<Cost> principale;
-    GestoreSegnali segnali([&principale] {
+    GestoreSegnali segnali([&principale, &avvisi] {
+        avvisi.NessunoRisponde();
         if (principale)
             principale->close();
     });
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     }
     cost.show();
     const int esito = app.exec();
-    avvisi.Mostra(); // what Quit could not save is told before the program goes
+    // What Quit could not save is told before the program goes (written out when no one is there).
+    avvisi.Mostra();
     return esito;
 }

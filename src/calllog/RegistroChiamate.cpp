@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 namespace veltricanto {
 
@@ -56,6 +57,11 @@ bool RegistroChiamate::Apri(std::string* errore) {
                             std::strerror(codice));
         return false;
     }
+    // Unbuffered: a write that fails leaves nothing in a buffer to reach the file later, behind the record
+    // cut back after it.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    daRiaprire_ = false;
+    lunghezzaScritta_ = Lunghezza();
     ultimoRecord_ = UltimoRecordInUso(RecordInteri());
     const auto intestazione = Leggi(1);
     intestazioneNelFile_ = intestazione ? intestazione->ScattiRec : -1;
@@ -76,16 +82,17 @@ bool RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record, s
         return false;
     }
     const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
+    const long lunghezza = Lunghezza();
     const auto fallito = [&] {
         const int codice = errno;
         Segnala(errore, intestazioneErrore + ": " + std::strerror(codice));
+        // Never a partial record: what a failed write left past the last whole record is cut away.
+        const long intera =
+            lunghezza / static_cast<long>(LunghezzaRecord) * static_cast<long>(LunghezzaRecord);
+        if (lunghezza >= 0 && Lunghezza() > intera && AccorciaFile(file_, intera))
+            lunghezzaScritta_ = std::min(lunghezzaScritta_, intera);
         return false;
     };
-
-    if (std::fseek(file_, 0, SEEK_END) != 0) {
-        return fallito();
-    }
-    const long lunghezza = std::ftell(file_);
     if (lunghezza < 0) {
         return fallito();
     }
@@ -108,6 +115,65 @@ bool RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record, s
         std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || !SincronizzaSuDisco(file_)) {
         return fallito();
     }
+    lunghezzaScritta_ = std::max(lunghezzaScritta_, posizione + static_cast<long>(LunghezzaRecord));
+    return true;
+}
+
+long RegistroChiamate::Lunghezza() {
+    if (file_ == nullptr || std::fseek(file_, 0, SEEK_END) != 0)
+        return -1;
+    return std::ftell(file_);
+}
+
+bool RegistroChiamate::AncoraIlRegistro(std::string* avviso) {
+    const std::string registro = "Il registro delle chiamate " + TestoPercorso(percorso_);
+    if (!StessoFile(file_, percorso_)) {
+        Segnala(avviso, registro +
+                            " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
+                            "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.");
+        return false;
+    }
+    const long lunghezza = Lunghezza();
+    if (lunghezza >= 0 && lunghezza < lunghezzaScritta_) {
+        Segnala(avviso, registro + " è stato accorciato mentre Veltricanto lo usava (" +
+                            std::to_string(lunghezza) + " byte invece di " +
+                            std::to_string(lunghezzaScritta_) +
+                            "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.");
+        return false;
+    }
+    return true;
+}
+
+bool RegistroChiamate::Riapri(std::string* errore) {
+    const auto inSospeso = std::move(inSospeso_);
+    if (!Apri(errore)) {
+        inSospeso_ = inSospeso;
+        daRiaprire_ = true;
+        return false;
+    }
+    inSospeso_.clear();
+    for (const auto& [numero, record] : inSospeso)
+        inSospeso_.emplace(NuovoRecord(), record);
+    return true;
+}
+
+bool RegistroChiamate::ScriviChiamata(long& numero, const RecordChiamata& record, std::string* errore,
+                                      std::string* avviso) {
+    inSospeso_[numero] = record;
+    DimenticaBlocco();
+    if (daRiaprire_ || (file_ != nullptr && !AncoraIlRegistro(avviso))) {
+        const long posto = static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(numero)));
+        if (!Riapri(errore))
+            return false;
+        numero = std::next(inSospeso_.begin(), posto)->first;
+    }
+    // In order, so a record is never written past one still waiting, which would be left a blank.
+    while (!inSospeso_.empty()) {
+        const auto primo = inSospeso_.begin();
+        if (!Scrivi(primo->first, primo->second, errore))
+            return false;
+        inSospeso_.erase(primo);
+    }
     return true;
 }
 
@@ -124,6 +190,8 @@ bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::st
 }
 
 std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
+    if (const auto attesa = inSospeso_.find(numero); attesa != inSospeso_.end())
+        return attesa->second;
     if (file_ == nullptr || !NumeroValido(numero)) {
         return std::nullopt;
     }
@@ -150,10 +218,7 @@ std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
 }
 
 long RegistroChiamate::RecordInteri() {
-    if (file_ == nullptr || std::fseek(file_, 0, SEEK_END) != 0) {
-        return 0;
-    }
-    const long lunghezza = std::ftell(file_);
+    const long lunghezza = Lunghezza();
     return lunghezza < 0 ? 0 : lunghezza / static_cast<long>(LunghezzaRecord);
 }
 

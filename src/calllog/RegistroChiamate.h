@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,19 @@ class RegistroChiamate : public VistaRegistro {
     // rewrites the header.
     bool Scrivi(long numero, const RecordChiamata& record, std::string* errore = nullptr);
 
+    // Writes a call's record as Scrivi does, with what a log open for a whole run needs:
+    // - a record that cannot be written (a full disk) is kept, seen by Leggi, and written before any later
+    //   record at the next write, so no call is lost and none is left behind as a blank;
+    // - when the path no longer names the open file (deleted, moved or replaced) or the file is shorter than
+    //   what was written to it, the log is opened again at its path (made when missing) and the records
+    //   waiting, this one too, take the next numbers there: `numero` tells this one's, `avviso` what
+    //   happened.
+    // True when this record is on the disk.
+    bool ScriviChiamata(long& numero, const RecordChiamata& record, std::string* errore = nullptr,
+                        std::string* avviso = nullptr);
+    // The calls' records not yet on the disk, by number.
+    const std::map<long, RecordChiamata>& InSospeso() const { return inSospeso_; }
+
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
     std::optional<RecordChiamata> Leggi(long numero) override;
 
@@ -50,6 +64,10 @@ class RegistroChiamate : public VistaRegistro {
 
   private:
     bool ScriviRecord(long numero, const RecordChiamata& record, std::string* errore);
+    long Lunghezza();
+    // Whether the open file is still the log at its path, as long as it was left; otherwise why not.
+    bool AncoraIlRegistro(std::string* avviso);
+    bool Riapri(std::string* errore);
     void DimenticaBlocco() { bloccoRecord_ = 0; }
 
     std::FILE* file_ = nullptr;
@@ -61,6 +79,9 @@ class RegistroChiamate : public VistaRegistro {
     std::filesystem::path percorso_;
     long ultimoRecord_ = 1;
     long intestazioneNelFile_ = -1; // the count the header on the disk holds; -1 when there is none
+    long lunghezzaScritta_ = 0;     // the file's length as this handle left it
+    bool daRiaprire_ = false;       // the log was lost under the program and could not be opened again yet
+    std::map<long, RecordChiamata> inSospeso_;
 };
 
 } // namespace veltricanto

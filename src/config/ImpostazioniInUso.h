@@ -25,6 +25,11 @@ class ImpostazioniInUso {
     virtual void UscitaOther(int indice) = 0; // a totals box was left: write it and show it
     virtual void ImpostaProgramma(int indice, std::string testo) = 0;
     virtual void SalvaProgrammi() = 0; // the six slots
+
+    // What one user action writes (the window's OK: a totals box, the window places, the six slots) reaches
+    // Cost.ini together when it ends, so a crash never leaves half of it. A failure is told at the end.
+    virtual void IniziaAzione() = 0;
+    virtual void FineAzione() = 0;
 };
 
 } // namespace veltricanto

@@ -22,6 +22,13 @@ std::string TestoDurata(const TempoContato& tempo) {
            AlmenoDueCifre(tempo.Secondi);
 }
 
+// A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
+std::string DataDelMessaggio(const std::string& dataRegistro) {
+    if (dataRegistro.size() < 10 || dataRegistro[4] != '/' || dataRegistro[7] != '/')
+        return dataRegistro;
+    return dataRegistro.substr(8, 2) + "/" + dataRegistro.substr(5, 2) + "/" + dataRegistro.substr(0, 4);
+}
+
 } // namespace
 
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
@@ -30,6 +37,8 @@ Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziCo
       orologio_(*servizi_.orologio) {}
 
 bool Contatore::Avvia() {
+    // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
+    profilo_.RimuoviTemporanei();
     Avvisa(totali_.Carica(profilo_, servizi_.orologio->Adesso(), separatore_, impostazioni_.Other));
 
     ScegliTipoChiamata(TipoChiamataValido(
@@ -48,6 +57,20 @@ bool Contatore::Avvia() {
     const bool aperto = registro_.Apri(&errore);
     if (!aperto)
         Avvisa(errore);
+    // A crash between a record's write and the totals' left the log ahead of them.
+    if (aperto) {
+        switch (totali_.Raggiungi(registro_)) {
+        case Totali::Raggiunto::Cambiati:
+            totali_.CopiaNeiCampi(impostazioni_.Other);
+            Avvisa(totali_.Salva(profilo_));
+            break;
+        case Totali::Raggiunto::NuovoSegno:
+            Avvisa(totali_.SalvaSegno(profilo_));
+            break;
+        case Totali::Raggiunto::Gia:
+            break;
+        }
+    }
     Notifica();
     return aperto;
 }
@@ -61,8 +84,23 @@ void Contatore::Termina() {
     timerAttivo_ = false;
     ++generazioneChiamata_;
     ScriviIntestazione();
+    const auto inSospeso = registro_.InSospeso();
     registro_.Chiudi();
-    Avvisa(totali_.Salva(profilo_));
+    if (inSospeso.empty()) {
+        Avvisa(totali_.Salva(profilo_));
+    } else {
+        // The totals stay those of the last call in the log, and what could not be written is shown whole,
+        // so the user can note it.
+        std::string testo = "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate " +
+                            TestoPercorso(registro_.Percorso()) +
+                            " queste chiamate, che i totali non contano:";
+        for (const auto& [numero, record] : inSospeso) {
+            testo += "\n" + DataDelMessaggio(record.DataRec) + " dalle " + record.OraInizioRec + " alle " +
+                     record.OraFineRec + ", durata " + record.DurataRec + ", " +
+                     TestoIntero(record.ScattiRec) + " scatti, costo" + TestoContatore(record.CostoRec) + ".";
+        }
+        Avvisa(testo);
+    }
     Notifica();
 }
 
@@ -89,8 +127,10 @@ void Contatore::PremiStart() {
 void Contatore::PremiReset() {
     if (terminato_)
         return;
-    if (!servizi_.conferma->Chiedi(std::string(TitoloReset), std::string(DomandaReset)))
+    // The question waits for an answer, and the program may be ended meanwhile.
+    if (!servizi_.conferma->Chiedi(std::string(TitoloReset), std::string(DomandaReset)) || terminato_)
         return;
+    IniziaAzione();
 
     // A call ended by Reset is recorded as ended then, so its record always exists and tells when it ended.
     if (chiamataInCorso_)
@@ -104,7 +144,8 @@ void Contatore::PremiReset() {
     testi_.Durata.clear();
     testi_.CostoL.clear();
     orologio_.Azzera();
-    Avvisa(totali_.Azzera(profilo_, servizi_.orologio->Adesso(), impostazioni_.Other));
+    Avvisa(totali_.Azzera(profilo_, servizi_.orologio->Adesso(), impostazioni_.Other, FineDelRegistro()));
+    FineAzione();
     Notifica();
 }
 
@@ -248,12 +289,32 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.CostoRec = ValoreNumerico(testi_.CostoL);
 
     std::string errore;
-    const bool scritto = registro_.Scrivi(chiamata_.NumeroRecord, record, &errore);
-    AvvisaUnaVolta(scritto ? std::vector<std::string>{} : std::vector<std::string>{errore},
-                   ultimoAvvisoRegistro_);
+    std::string avviso;
+    const bool scritto = registro_.ScriviChiamata(chiamata_.NumeroRecord, record, &errore, &avviso);
+    if (!avviso.empty())
+        Avvisa(avviso);
+    if (!scritto) {
+        // Said once: the call stays in memory and every later pulse end or Stop tries again.
+        if (nonAnnotata_ != DescriviChiamata()) {
+            nonAnnotata_ = DescriviChiamata();
+            Avvisa(
+                errore + ".\n" + nonAnnotata_ +
+                " non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota "
+                "appena il file si può scrivere.");
+        }
+        return;
+    }
+    if (!nonAnnotata_.empty())
+        Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
+    nonAnnotata_.clear();
     // The totals follow the log: a crash loses neither, and they agree up to the last record written.
-    if (scritto)
-        AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+    totali_.Segna(SegnoDi(chiamata_.NumeroRecord, record));
+    AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+}
+
+std::string Contatore::DescriviChiamata() const {
+    return "La chiamata del " + DataDelMessaggio(chiamata_.DataChiamata) + " iniziata alle " +
+           chiamata_.OraInizio;
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.
@@ -270,6 +331,13 @@ void Contatore::ScriviIntestazione() {
     std::string errore;
     if (registro_.Aperto() && !registro_.ScriviIntestazione(&errore))
         Avvisa(errore);
+}
+
+SegnoRegistro Contatore::FineDelRegistro() {
+    if (!registro_.Aperto())
+        return {};
+    const long ultimo = registro_.UltimoRecord();
+    return SegnoDi(ultimo, registro_.Leggi(ultimo));
 }
 
 Iscrizione Contatore::Osserva(std::function<void()> osservatore) {
@@ -299,9 +367,11 @@ void Contatore::ImpostaCosto(int indice, std::string testo) {
 }
 
 void Contatore::Salva() {
+    IniziaAzione();
     std::string errore;
     if (!SalvaCostiScatto(impostazioni_, profilo_, &errore))
         Avvisa(errore);
+    FineAzione();
     Notifica();
 }
 
@@ -317,7 +387,8 @@ void Contatore::UscitaOther(int indice) {
     // call.
     if (indice < 0 || indice > OtherChiamate || impostazioni_.OtherSolaLettura)
         return;
-    Avvisa(totali_.ScriviCampo(indice, impostazioni_.Other[static_cast<std::size_t>(indice)], profilo_));
+    Avvisa(totali_.ScriviCampo(indice, impostazioni_.Other[static_cast<std::size_t>(indice)], profilo_,
+                               FineDelRegistro()));
     Notifica();
 }
 
@@ -329,11 +400,23 @@ void Contatore::ImpostaProgramma(int indice, std::string testo) {
 }
 
 void Contatore::SalvaProgrammi() {
+    IniziaAzione();
     for (int i = 0; i < NumeroProgrammi; ++i) {
         const std::string chiave = std::string(chiavi::PrefissoProgramma) + std::to_string(i);
         ScriviImpostazione(chiavi::SezioneProgrammi, chiave, impostazioni_.Programs[i]);
     }
+    FineAzione();
     Notifica();
+}
+
+void Contatore::IniziaAzione() {
+    profilo_.ApriGruppo();
+}
+
+void Contatore::FineAzione() {
+    std::string errore;
+    if (!profilo_.ChiudiGruppo(&errore))
+        Avvisa(errore);
 }
 
 void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave,

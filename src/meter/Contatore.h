@@ -104,6 +104,8 @@ class Contatore : public ImpostazioniInUso {
     void UscitaOther(int indice) override;
     void ImpostaProgramma(int indice, std::string testo) override;
     void SalvaProgrammi() override;
+    void IniziaAzione() override;
+    void FineAzione() override;
 
     const TestiCost& Testi() const { return testi_; }
     const Totali& Somme() const { return totali_; }
@@ -121,6 +123,8 @@ class Contatore : public ImpostazioniInUso {
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
+    SegnoRegistro FineDelRegistro();
+    std::string DescriviChiamata() const;
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
     void Avvisa(const std::string& testo);
     void Avvisa(const std::vector<std::string>& testi);
@@ -140,8 +144,8 @@ class Contatore : public ImpostazioniInUso {
     bool timerAttivo_ = false;
     bool terminato_ = false;
     unsigned generazioneChiamata_ =
-        0; // tells a call start whether its call was stopped while programs started
-    std::string ultimoAvvisoRegistro_;
+        0;                    // tells a call start whether its call was stopped while programs started
+    std::string nonAnnotata_; // the call the user was told is not (wholly) in the log yet
     std::string ultimoAvvisoTotali_;
     Osservatori osservatori_;
 };

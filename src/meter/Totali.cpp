@@ -1,11 +1,15 @@
 #include "meter/Totali.h"
 
+#include "calllog/CampiRegistro.h"
+#include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 
 namespace veltricanto {
 
@@ -33,6 +37,25 @@ std::string CostoMostrato(const std::string& testo) {
     return testo == "0" ? std::string() : testo;
 }
 
+std::string SenzaRiempimento(const std::string& campo) {
+    const auto fine = campo.find_last_not_of(' ');
+    return fine == std::string::npos ? std::string() : campo.substr(0, fine + 1);
+}
+
+// The cost as the shortest text that reads back as the same double, so the start-up's difference with the
+// record is exactly 0 when nothing was added.
+std::string CostoEsatto(double costo) {
+    char testo[32];
+    const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, costo);
+    return errore == std::errc() ? std::string(testo, fine) : std::string("0");
+}
+
+double CostoDaTesto(const std::string& testo) {
+    double costo = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), costo);
+    return errore == std::errc() ? costo : 0;
+}
+
 // The keys of one step, written to Cost.ini together when the step ends: one replacement of the file, not one
 // a key.
 class Scritture {
@@ -56,7 +79,42 @@ class Scritture {
     std::vector<std::pair<chiavi::Chiave, std::string>> valori_;
 };
 
+void ScriviSegno(Scritture& scrivi, const SegnoRegistro& segno) {
+    if (segno.Record <= 0)
+        return;
+    scrivi(chiavi::RecordSeguito, std::to_string(segno.Record));
+    scrivi(chiavi::DataSeguita, segno.Data);
+    scrivi(chiavi::InizioSeguito, segno.Inizio);
+    scrivi(chiavi::SecondiSeguiti, std::to_string(segno.Secondi));
+    scrivi(chiavi::CostoSeguito, CostoEsatto(segno.Costo));
+}
+
+SegnoRegistro LeggiSegno(const FileProfilo& profilo) {
+    const auto leggi = [&](const chiavi::Chiave& chiave) {
+        return profilo.Leggi(chiave.sezione, chiave.nome, "", chiave.capacita);
+    };
+    SegnoRegistro segno;
+    segno.Record = static_cast<long>(ValoreNumerico(leggi(chiavi::RecordSeguito)));
+    segno.Data = leggi(chiavi::DataSeguita);
+    segno.Inizio = leggi(chiavi::InizioSeguito);
+    segno.Secondi = static_cast<long>(ValoreNumerico(leggi(chiavi::SecondiSeguiti)));
+    segno.Costo = CostoDaTesto(leggi(chiavi::CostoSeguito));
+    return segno;
+}
+
 } // namespace
+
+SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record) {
+    SegnoRegistro segno;
+    segno.Record = numero;
+    if (!record || SenzaRiempimento(record->DataRec).empty())
+        return segno;
+    segno.Data = SenzaRiempimento(record->DataRec);
+    segno.Inizio = SenzaRiempimento(record->OraInizioRec);
+    segno.Secondi = LeggiDurataRecord(record->DurataRec).value_or(0);
+    segno.Costo = record->CostoRec;
+    return segno;
+}
 
 std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
                                         CampiTotali& campi) {
@@ -86,7 +144,46 @@ std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& ade
                       separatoreDecimale);
     campi[OtherCostoTotale] = costo;
     testi_.CostoTot = CostoMostrato(costo);
+    segno_ = LeggiSegno(profilo);
     return errori;
+}
+
+Totali::Raggiunto Totali::Raggiungi(VistaRegistro& registro) {
+    const long ultimo = registro.UltimoRecord();
+    const auto fine = [&] { return SegnoDi(ultimo, registro.Leggi(ultimo)); };
+    if (segno_.Record <= 0 || segno_.Record > ultimo) {
+        // Nothing tells which calls these totals hold: they stand as they are, from here on.
+        segno_ = fine();
+        return Raggiunto::NuovoSegno;
+    }
+    const SegnoRegistro ora = SegnoDi(segno_.Record, registro.Leggi(segno_.Record));
+    if (ora.Data != segno_.Data || ora.Inizio != segno_.Inizio) {
+        segno_ = fine();
+        return Raggiunto::NuovoSegno;
+    }
+    bool cambiati = false;
+    const auto aggiungi = [&](long secondi, double costo) {
+        if (secondi > 0)
+            AggiungiSecondi(secondi);
+        if (costo > 0)
+            Addebita(costo);
+        cambiati = cambiati || secondi > 0 || costo > 0;
+    };
+    aggiungi(ora.Secondi - segno_.Secondi, ora.Costo - segno_.Costo);
+    segno_ = ora;
+    for (long numero = segno_.Record + 1; numero <= ultimo; ++numero) {
+        const SegnoRegistro chiamata = SegnoDi(numero, registro.Leggi(numero));
+        if (chiamata.Data.empty())
+            continue; // a blank record is no call
+        ContaChiamata();
+        aggiungi(chiamata.Secondi, chiamata.Costo);
+        cambiati = true;
+        segno_ = chiamata;
+    }
+    if (!cambiati)
+        return Raggiunto::Gia;
+    AggiornaTempo();
+    return Raggiunto::Cambiati;
 }
 
 std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
@@ -94,10 +191,18 @@ std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
     scrivi(chiavi::Tempo, testi_.TempoTot);
     scrivi(chiavi::Totale, testi_.CostoTot);
     scrivi(chiavi::Numero, testi_.Chiamate);
+    ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
 }
 
-std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi) {
+std::vector<std::string> Totali::SalvaSegno(FileProfilo& profilo) const {
+    Scritture scrivi(profilo);
+    ScriviSegno(scrivi, segno_);
+    return scrivi.Esegui();
+}
+
+std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
+                                        const SegnoRegistro& fine) {
     testi_.TempoTot = "00.00.00";
     testi_.CostoTot.clear();
     testi_.Chiamate.clear();
@@ -113,10 +218,13 @@ std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& ade
     scrivi(chiavi::Dal, DataSalvata(adesso));
     scrivi(chiavi::Totale, testi_.CostoTot);
     scrivi(chiavi::Numero, testi_.Chiamate);
+    segno_ = fine;
+    ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
 }
 
-std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo) {
+std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
+                                             const SegnoRegistro& fine) {
     Scritture scrivi(profilo);
     switch (indice) {
     case OtherDataTotali:
@@ -138,8 +246,10 @@ std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& test
         chiamateTotali_ = A16(ValoreNumerico(testo));
         break;
     default:
-        break;
+        return {};
     }
+    segno_ = fine;
+    ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
 }
 
@@ -160,6 +270,14 @@ void Totali::CopiaNeiCampi(CampiTotali& campi) const {
     campi[OtherTempoTotale] = testi_.TempoTot;
     campi[OtherCostoTotale] = testi_.CostoTot;
     campi[OtherChiamate] = testi_.Chiamate;
+}
+
+void Totali::AggiungiSecondi(long secondi) {
+    const long long tutti = static_cast<long long>(tempo_.Secondi) + secondi;
+    const long long minuti = static_cast<long long>(tempo_.Minuti) + tutti / 60;
+    tempo_.Secondi = static_cast<std::int16_t>(tutti % 60);
+    tempo_.Minuti = static_cast<std::int16_t>(minuti % 60);
+    tempo_.Ore = Somma16(tempo_.Ore, minuti / 60);
 }
 
 void Totali::CaricaTempo(const std::string& testo) {

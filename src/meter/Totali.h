@@ -6,12 +6,28 @@
 #include "settings/Impostazioni.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace veltricanto {
 
 class FileProfilo;
+class VistaRegistro;
+struct RecordChiamata;
+
+// The point of the call log the totals have reached: record `Record`, the call it holds, and how much of that
+// call they include. Record 0 when it is not known (a Cost.ini of an earlier version).
+struct SegnoRegistro {
+    long Record = 0;
+    std::string Data;   // the record's date and start time, without padding: the same call, not another
+    std::string Inizio; // that took its number in another log
+    long Secondi = 0;
+    double Costo = 0;
+};
+
+// What record `numero` holds, as a point the totals can reach; a missing or blank record holds nothing.
+SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record);
 
 // The cost total lives in its text, as the meter shows it, and is saved as that text; so are the time and the
 // number of calls.
@@ -31,12 +47,27 @@ class Totali {
     // text.
     std::vector<std::string> Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
                                     CampiTotali& campi);
-    // Quit: the time, cost and number of calls, as their texts.
+    // The time, cost and number of calls, as their texts, and the point of the log they have reached.
     std::vector<std::string> Salva(FileProfilo& profilo) const;
-    // Reset: everything to zero from today, shown and saved.
-    std::vector<std::string> Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi);
-    // A field of the configuration window was left: written as typed and shown.
-    std::vector<std::string> ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo);
+    // Only the point of the log they have reached.
+    std::vector<std::string> SalvaSegno(FileProfilo& profilo) const;
+    // Reset: everything to zero from today, shown and saved; the totals start after `fine`, the log's end.
+    std::vector<std::string> Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
+                                    const SegnoRegistro& fine);
+    // A field of the configuration window was left: written as typed and shown. The user's figure stands
+    // for everything up to `fine`, the log's end.
+    std::vector<std::string> ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
+                                         const SegnoRegistro& fine);
+
+    // Start-up, with the log open: adds what the log holds beyond the point the totals reached (the rest of
+    // that call, then every later call), as a crash between a record's write and the totals' leaves it. A log
+    // that does not hold that call is another log: nothing is added and the totals follow it from its end,
+    // as totals that do not say how far they reached do.
+    enum class Raggiunto { Gia, NuovoSegno, Cambiati };
+    Raggiunto Raggiungi(VistaRegistro& registro);
+    // A call's record reached the log: the totals include it as written.
+    void Segna(const SegnoRegistro& segno) { segno_ = segno; }
+    const SegnoRegistro& Segno() const { return segno_; }
 
     void ContaChiamata();
     void Addebita(double importo);
@@ -52,7 +83,9 @@ class Totali {
 
   private:
     void CaricaTempo(const std::string& testo);
+    void AggiungiSecondi(long secondi);
 
+    SegnoRegistro segno_;
     TestiTotali testi_;
     TempoContato tempo_;
     std::int16_t chiamateTotali_ = 0;

@@ -80,4 +80,49 @@ bool Ereditabile(std::FILE* file) {
 #endif
 }
 
+#ifdef _WIN32
+namespace {
+
+bool Identita(HANDLE handle, BY_HANDLE_FILE_INFORMATION& identita) {
+    return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &identita);
+}
+
+} // namespace
+#endif
+
+bool StessoFile(std::FILE* file, const std::filesystem::path& percorso) {
+    if (file == nullptr)
+        return false;
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION aperto{};
+    if (!Identita(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), aperto))
+        return false;
+    const HANDLE altro =
+        CreateFileW(percorso.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION nominato{};
+    const bool letto = Identita(altro, nominato);
+    if (altro != INVALID_HANDLE_VALUE)
+        CloseHandle(altro);
+    return letto && aperto.dwVolumeSerialNumber == nominato.dwVolumeSerialNumber &&
+           aperto.nFileIndexHigh == nominato.nFileIndexHigh && aperto.nFileIndexLow == nominato.nFileIndexLow;
+#else
+    struct stat aperto {};
+    struct stat nominato {};
+    return ::fstat(fileno(file), &aperto) == 0 && ::stat(percorso.c_str(), &nominato) == 0 &&
+           aperto.st_dev == nominato.st_dev && aperto.st_ino == nominato.st_ino;
+#endif
+}
+
+bool AccorciaFile(std::FILE* file, long lunghezza) {
+    if (file == nullptr || lunghezza < 0)
+        return false;
+    std::clearerr(file);
+#ifdef _WIN32
+    return _chsize_s(_fileno(file), lunghezza) == 0;
+#else
+    return ::ftruncate(fileno(file), lunghezza) == 0;
+#endif
+}
+
 } // namespace veltricanto

@@ -19,4 +19,11 @@ std::FILE* ApriFileRegolare(const std::filesystem::path& percorso, bool& regolar
 // Whether a program started now would inherit the open file.
 bool Ereditabile(std::FILE* file);
 
+// Whether `percorso` still names the open file: false when the file was deleted, renamed or replaced by
+// another under that name while it stayed open.
+bool StessoFile(std::FILE* file, const std::filesystem::path& percorso);
+
+// Cuts the open file to `lunghezza` bytes; false when the system refuses.
+bool AccorciaFile(std::FILE* file, long lunghezza);
+
 } // namespace veltricanto

@@ -5,7 +5,17 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <iostream>
+#include <utility>
+#include <vector>
+
 namespace veltricanto {
+
+AvvisiQt::AvvisiQt(Scrittura senzaUtente) : senzaUtente_(std::move(senzaUtente)) {
+    if (!senzaUtente_) {
+        senzaUtente_ = [](const std::string& testo) { std::cerr << "veltricanto: " << testo << std::endl; };
+    }
+}
 
 void AvvisiQt::Avvisa(const std::string& testo) {
     coda_.Avvisa(testo);
@@ -17,13 +27,32 @@ void AvvisiQt::Avvisa(const std::string& testo) {
 
 void AvvisiQt::Mostra() {
     inCoda_ = false;
-    QStringList righe;
-    for (const std::string& avviso : coda_.Prendi())
-        righe << QString::fromStdString(avviso);
-    if (!righe.isEmpty())
-        QMessageBox::warning(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                               : genitore_.data(),
-                             QStringLiteral("Veltricanto"), righe.join(QStringLiteral("\n\n")));
+    const std::vector<std::string> avvisi = coda_.Prendi();
+    if (avvisi.empty())
+        return;
+    if (presente_) {
+        QStringList righe;
+        for (const std::string& avviso : avvisi)
+            righe << QString::fromStdString(avviso);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Veltricanto"),
+                        righe.join(QStringLiteral("\n\n")), QMessageBox::Ok,
+                        QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                          : genitore_.data());
+        aperti_.push_back(&box);
+        box.exec();
+        aperti_.pop_back();
+        // Answered by someone, or closed as the program ended without anyone reading it.
+        if (box.clickedButton() != nullptr)
+            return;
+    }
+    for (const std::string& avviso : avvisi)
+        senzaUtente_(avviso);
+}
+
+void AvvisiQt::NessunoRisponde() {
+    presente_ = false;
+    for (QMessageBox* box : aperti_)
+        box->hide();
 }
 
 } // namespace veltricanto

@@ -89,8 +89,19 @@ std::function<bool(const QString&)> ScrivibileDalProgramma(const QString& delPro
 
 SceltaCartella CartellaDatiPredefinita() {
     const QString delProgramma = QCoreApplication::applicationDirPath();
-    return ScegliCartellaDati(delProgramma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                              ScrivibileDalProgramma(delProgramma));
+    return ScegliCartellaDati(delProgramma, CartellaDellUtente(), ScrivibileDalProgramma(delProgramma));
+}
+
+QString CartellaDellUtente() {
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    if (xdg.isEmpty() || QDir::isAbsolutePath(QFile::decodeName(xdg)))
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt takes the value as it is: asked without it, it gives the default. The environment is put back, so
+    // the programs started with a call get it as the user set it.
+    qunsetenv("XDG_DATA_HOME");
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qputenv("XDG_DATA_HOME", xdg);
+    return cartella;
 }
 
 QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
@@ -107,8 +118,7 @@ QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUt
 QString CartellaDatiPredefinitaDaLeggere() {
     const QString delProgramma = QCoreApplication::applicationDirPath();
     return CartellaDatiDaLeggere(
-        delProgramma, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        [&delProgramma](const QString& cartella) {
+        delProgramma, CartellaDellUtente(), [&delProgramma](const QString& cartella) {
             // Only the program's own folder is tried, and never created.
             return QFileInfo(cartella).isDir() && ScrivibileDalProgramma(delProgramma)(cartella);
         });
@@ -139,6 +149,16 @@ QString BloccoIstanza::Motivo() const {
     const QString file = QDir::toNativeSeparators(percorso_);
     if (AltraCopiaInEsecuzione())
         return QStringLiteral("il file %1 è tenuto da un'altra copia del programma in esecuzione").arg(file);
+    // Asked first, since the questions below follow a link: one that leads nowhere would look like no file.
+    const QFileInfo collegamento(percorso_);
+    if (blocco_.error() != QLockFile::NoError && collegamento.isSymbolicLink()) {
+        const QString destinazione = QDir::toNativeSeparators(collegamento.symLinkTarget());
+        return collegamento.exists()
+                   ? QStringLiteral("al posto del file %1 c'è un collegamento simbolico a %2")
+                         .arg(file, destinazione)
+                   : QStringLiteral("al posto del file %1 c'è un collegamento simbolico a %2, che non esiste")
+                         .arg(file, destinazione);
+    }
     switch (blocco_.error()) {
     case QLockFile::NoError:
         return {};

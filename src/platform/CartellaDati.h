@@ -23,6 +23,10 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
 
+// The user's data folder for the program (~/.local/share/Veltricanto on Linux). An XDG_DATA_HOME that is not
+// an absolute path is ignored, as the XDG rule says, instead of making a folder under the current one.
+QString CartellaDellUtente();
+
 // The same folder, for a program that only reads the files: nothing is copied and no folder is made (the test
 // of the program's folder is the window program's own, a file created there and removed at once). The user's
 // folder stands in for the program's when the program's cannot be written, unless the user's holds neither

@@ -1,8 +1,10 @@
 #include "platform/FileTemporaneo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #ifdef _WIN32
@@ -44,6 +46,20 @@ void Chiudi(int descrittore) {
 #endif
 }
 
+// The name CreaTemporaneoAccanto gives a temporary of `destinazione`: its name, a dot, a number, ".tmp".
+bool NomeTemporaneoDi(const std::filesystem::path& nome, const std::filesystem::path& destinazione) {
+    const std::string testo = nome.filename().string();
+    const std::string prefisso = destinazione.filename().string() + ".";
+    const std::string suffisso = ".tmp";
+    if (testo.size() <= prefisso.size() + suffisso.size() ||
+        testo.compare(0, prefisso.size(), prefisso) != 0 ||
+        testo.compare(testo.size() - suffisso.size(), suffisso.size(), suffisso) != 0)
+        return false;
+    const auto cifre =
+        std::string_view(testo).substr(prefisso.size(), testo.size() - prefisso.size() - suffisso.size());
+    return std::all_of(cifre.begin(), cifre.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
@@ -72,6 +88,21 @@ std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std:
     }
     errore = std::error_code(errno, std::generic_category());
     return nullptr;
+}
+
+void RimuoviTemporaneiAccanto(const std::filesystem::path& destinazione) {
+    std::error_code errore;
+    const std::filesystem::path cartella =
+        destinazione.has_parent_path() ? destinazione.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator voce(cartella, errore), fine; !errore && voce != fine;
+         voce.increment(errore)) {
+        // Only regular files: a link or a folder under such a name is not one of ours.
+        if (NomeTemporaneoDi(voce->path(), destinazione) && voce->is_regular_file(errore) &&
+            !voce->is_symlink(errore)) {
+            std::error_code ignorato;
+            std::filesystem::remove(voce->path(), ignorato);
+        }
+    }
 }
 
 } // namespace veltricanto

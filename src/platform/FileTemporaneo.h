@@ -13,4 +13,8 @@ namespace veltricanto {
 std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
                                  std::error_code& errore);
 
+// Removes what CreaTemporaneoAccanto made for `destinazione` and a crash left behind: the files named as it
+// names them ("<name>.<digits>.tmp") in the same folder, and nothing else.
+void RimuoviTemporaneiAccanto(const std::filesystem::path& destinazione);
+
 } // namespace veltricanto

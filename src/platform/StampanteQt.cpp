@@ -13,4 +13,8 @@ std::unique_ptr<SuperficieStampa> StampanteQt::NuovoDocumento(const std::string&
     return std::make_unique<SuperficieQt>(cercaStampante_(), cartellaDati_, QString::fromStdString(nome));
 }
 
+void StampanteQt::RimuoviTemporanei() const {
+    SuperficieQt::RimuoviTemporanei(cartellaDati_);
+}
+
 } // namespace veltricanto

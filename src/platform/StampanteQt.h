@@ -21,6 +21,10 @@ class StampanteQt : public Stampante {
     // The surface draws with QPainter, so a QGuiApplication must be alive while it is used.
     std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) override;
 
+    // Removes what documents cut short by a crash left in the data folder: only their temporaries, named as
+    // no other file is. For the one program that holds the folder, at its start.
+    void RimuoviTemporanei() const;
+
   private:
     QString cartellaDati_;
     CercaStampante cercaStampante_;

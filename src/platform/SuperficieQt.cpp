@@ -1,16 +1,24 @@
 #include "platform/SuperficieQt.h"
 
+#include "platform/FileTemporaneo.h"
+#include "platform/MotivoErrore.h"
+#include "platform/Rinomina.h"
+#include "platform/SincronizzaFile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPointF>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace veltricanto {
@@ -43,13 +51,109 @@ constexpr FontNoto FontNoti[] = {
     {"Arial", "Liberation Sans", QFont::SansSerif, false},
 };
 
+// What a document's temporary is named after, whatever the document: "<this>.<number>.tmp" beside the files.
+constexpr char BaseTemporanei[] = "Documento in stampa.pdf";
+
+std::filesystem::path Percorso(const QString& testo) {
+    return std::filesystem::path(testo.toStdU16String());
+}
+
 } // namespace
+
+// The temporary a PDF is written into, through the handle that created it: never opened again by its name, so
+// nothing put under that name meanwhile is written through. Keeps the first failure with its reason, since
+// the PDF writer does not look at what its writes return.
+class ScritturaFile : public QIODevice {
+  public:
+    ScritturaFile() = default;
+    ScritturaFile(const ScritturaFile&) = delete;
+    ScritturaFile& operator=(const ScritturaFile&) = delete;
+    ~ScritturaFile() override { Scarta(); }
+
+    // Takes the new file made for the document, open for writing.
+    void Apri(std::FILE* file, std::filesystem::path percorso) {
+        file_ = file;
+        percorso_ = std::move(percorso);
+        errore_.clear();
+        QIODevice::open(QIODevice::WriteOnly);
+    }
+
+    // Puts everything written on the disk and closes the file, then gives it the name `a` when no file has
+    // it; file_exists when one has. A failure of any write, the sync or the close comes first.
+    bool Consegna(const std::filesystem::path& a, std::error_code& errore) {
+        Chiudi();
+        errore = errore_;
+        if (errore || !RinominaSenzaSostituire(percorso_, a, errore))
+            return false;
+        percorso_.clear();
+        return true;
+    }
+
+    // The temporary, if still there, is taken away.
+    void Scarta() {
+        Chiudi();
+        if (!percorso_.empty()) {
+            std::error_code ignorato;
+            std::filesystem::remove(percorso_, ignorato);
+            percorso_.clear();
+        }
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dati, qint64 quanti) override {
+        if (file_ == nullptr || errore_)
+            return -1;
+        if (std::fwrite(dati, 1, static_cast<std::size_t>(quanti), file_) !=
+            static_cast<std::size_t>(quanti)) {
+            Ricorda();
+            return -1;
+        }
+        return quanti;
+    }
+
+  private:
+    void Chiudi() {
+        if (file_ == nullptr)
+            return;
+        if (!SincronizzaSuDisco(file_))
+            Ricorda();
+        if (std::fclose(file_) != 0)
+            Ricorda();
+        file_ = nullptr;
+        QIODevice::close();
+    }
+
+    void Ricorda() {
+        if (!errore_)
+            errore_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    }
+
+    std::FILE* file_ = nullptr;
+    std::filesystem::path percorso_;
+    std::error_code errore_;
+};
 
 SuperficieQt::SuperficieQt(const QPrinterInfo& stampante, QString cartella, QString nome)
     : stampante_(stampante), cartella_(std::move(cartella)), nome_(std::move(nome)), colore_(Palette[0]) {
     // As a printer's own font before a program sets one.
     font_.setPointSizeF(12);
     Prepara();
+}
+
+SuperficieQt::~SuperficieQt() {
+    if (iniziato_)
+        FineDocumento();
+}
+
+void SuperficieQt::RimuoviTemporanei(const QString& cartella) {
+    RimuoviTemporaneiAccanto(Percorso(cartella) / BaseTemporanei);
+}
+
+QPagedPaintDevice& SuperficieQt::Dispositivo() const {
+    if (pdf_)
+        return *pdf_;
+    return *stampanteDiSistema_;
 }
 
 void SuperficieQt::ImpostaFont(const std::string& nome) {
@@ -87,13 +191,13 @@ void SuperficieQt::ImpostaColore(int indicePalette) {
 }
 
 int SuperficieQt::ModoColore() const {
-    return dispositivo_->colorMode() == QPrinter::Color ? 2 : 1;
+    return SuFile() || stampanteDiSistema_->colorMode() == QPrinter::Color ? 2 : 1;
 }
 
 void SuperficieQt::Stampa(const std::string& testo) {
     const QString riga = QString::fromStdString(testo);
     Disegna(riga);
-    x_ += Metrica().horizontalAdvance(riga) * TwipsPerPollice / dispositivo_->logicalDpiX();
+    x_ += Metrica().horizontalAdvance(riga) * TwipsPerPollice / Dispositivo().logicalDpiX();
 }
 
 void SuperficieQt::StampaACapo(const std::string& testo) {
@@ -101,20 +205,20 @@ void SuperficieQt::StampaACapo(const std::string& testo) {
     x_ = 0;
     // The distance from one baseline to the next, leading included: Windows moves a printed line down by the
     // same, so a page holds as many lines here as there.
-    y_ += Metrica().lineSpacing() * TwipsPerPollice / dispositivo_->logicalDpiY();
+    y_ += Metrica().lineSpacing() * TwipsPerPollice / Dispositivo().logicalDpiY();
 }
 
 double SuperficieQt::LarghezzaTesto(const std::string& testo) const {
     return Metrica().horizontalAdvance(QString::fromStdString(testo)) * TwipsPerPollice /
-           dispositivo_->logicalDpiX();
+           Dispositivo().logicalDpiX();
 }
 
 double SuperficieQt::LarghezzaPagina() const {
-    return dispositivo_->pageRect(QPrinter::Inch).width() * TwipsPerPollice;
+    return Dispositivo().pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerPollice;
 }
 
 double SuperficieQt::AltezzaPagina() const {
-    return dispositivo_->pageRect(QPrinter::Inch).height() * TwipsPerPollice;
+    return Dispositivo().pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerPollice;
 }
 
 void SuperficieQt::Linea(double x1, double y1, double x2, double y2) {
@@ -130,7 +234,7 @@ void SuperficieQt::Linea(double x1, double y1, double x2, double y2) {
 
 void SuperficieQt::NuovaPagina() {
     if (Inizia())
-        dispositivo_->newPage();
+        Dispositivo().newPage();
     x_ = 0;
     y_ = 0;
     ++pagina_;
@@ -142,45 +246,50 @@ EsitoDocumento SuperficieQt::FineDocumento() {
     if (iniziato_) {
         if (motivo_.empty()) {
             const bool chiuso = pittore_.end();
-            if (chiuso && dispositivo_->printerState() != QPrinter::Error) {
+            if (SuFile()) {
+                if (chiuso)
+                    esito.consegnato = ConsegnaFile(esito.dove);
+                else
+                    motivo_ = MotivoFile(NomeFile(1), std::make_error_code(std::errc::io_error));
+            } else if (chiuso && stampanteDiSistema_->printerState() != QPrinter::Error) {
                 esito.consegnato = true;
-                esito.dove =
-                    (SuFile() ? QDir::toNativeSeparators(file_) : stampante_.printerName()).toStdString();
+                esito.dove = stampanteDiSistema_->printerName().toStdString();
             } else {
-                motivo_ = MotivoRifiuto();
+                motivo_ = MotivoStampante();
             }
         }
-        if (!esito.consegnato) {
+        if (!esito.consegnato)
             esito.motivo = motivo_;
-            // Half a file is no document: only a file this surface created is taken away.
-            if (!file_.isEmpty())
-                QFile::remove(file_);
-        }
+        // Half a file is no document.
+        if (file_)
+            file_->Scarta();
     }
     Prepara();
     return esito;
 }
 
-// A new QPrinter for each document: one that has ended a document, or failed to, carries nothing over.
+// A new device for each document: one that has ended a document, or failed to, carries nothing over.
 void SuperficieQt::Prepara() {
     if (SuFile()) {
-        dispositivo_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        dispositivo_->setOutputFormat(QPrinter::PdfFormat);
+        pdf_.reset();
+        file_ = std::make_unique<ScritturaFile>();
+        // Measures at once; writes into the temporary once the document begins.
+        pdf_ = std::make_unique<QPdfWriter>(file_.get());
+        pdf_->setResolution(1200);
         // Qt's own margins for a PDF, stated so that the settings of a printer that happens to be installed
         // never reach the file.
-        dispositivo_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                QMarginsF(10, 10, 10, 10), QPageLayout::Point));
-        dispositivo_->setColorMode(QPrinter::Color);
+        pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+        pdf_->setTitle(nome_);
     } else {
-        dispositivo_ = std::make_unique<QPrinter>(stampante_, QPrinter::HighResolution);
-        dispositivo_->setColorMode(stampante_.defaultColorMode());
+        stampanteDiSistema_ = std::make_unique<QPrinter>(stampante_, QPrinter::HighResolution);
+        stampanteDiSistema_->setColorMode(stampante_.defaultColorMode());
+        stampanteDiSistema_->setDocName(nome_);
     }
-    dispositivo_->setDocName(nome_);
     x_ = 0;
     y_ = 0;
     pagina_ = 1;
     iniziato_ = false;
-    file_.clear();
     motivo_.clear();
 }
 
@@ -190,50 +299,59 @@ bool SuperficieQt::Inizia() {
         return pittore_.isActive();
     iniziato_ = true;
     if (SuFile()) {
-        QString errore;
-        if (!RiservaFile(&errore)) {
-            motivo_ = errore.toStdString();
+        // Created exclusively: never a file that is there, never through a link planted under the name.
+        std::filesystem::path temporaneo;
+        std::error_code errore;
+        std::FILE* file = CreaTemporaneoAccanto(Percorso(cartella_) / BaseTemporanei, temporaneo, errore);
+        if (file == nullptr) {
+            motivo_ = MotivoFile(NomeFile(1), errore);
             return false;
         }
-        dispositivo_->setOutputFileName(file_);
+        file_->Apri(file, temporaneo);
     }
-    if (!pittore_.begin(dispositivo_.get())) {
-        motivo_ = MotivoRifiuto();
-        if (!file_.isEmpty())
-            QFile::remove(file_);
+    if (!pittore_.begin(&Dispositivo())) {
+        motivo_ =
+            SuFile() ? MotivoFile(NomeFile(1), std::make_error_code(std::errc::io_error)) : MotivoStampante();
+        if (file_)
+            file_->Scarta();
         return false;
     }
     return true;
 }
 
-// Each name is claimed by creating the file, so a file already there is never written over, not even one that
-// appears between the look and the write.
-bool SuperficieQt::RiservaFile(QString* errore) {
-    const QDir cartella(cartella_);
+// The first free name of "<nome>.pdf", "<nome> (2).pdf", ...: a name is taken by the rename itself, so a file
+// that appears under it at the last moment is never replaced.
+bool SuperficieQt::ConsegnaFile(std::string& dove) {
     for (int numero = 1;; ++numero) {
-        const QString nome = numero == 1 ? nome_ + QStringLiteral(".pdf")
-                                         : QStringLiteral("%1 (%2).pdf").arg(nome_).arg(numero);
-        const QString percorso = cartella.absoluteFilePath(nome);
-        QFile file(percorso);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file_ = percorso;
+        const QString nome = NomeFile(numero);
+        std::error_code errore;
+        if (file_->Consegna(Percorso(nome), errore)) {
+            dove = QDir::toNativeSeparators(nome).toStdString();
             return true;
         }
-        const QFileInfo esistente(percorso);
-        if (!esistente.exists() && !esistente.isSymLink()) {
-            *errore = QStringLiteral("impossibile scrivere il file «%1»: %2")
-                          .arg(QDir::toNativeSeparators(percorso), file.errorString());
+        if (errore != std::errc::file_exists) {
+            motivo_ = MotivoFile(nome, errore);
             return false;
         }
     }
 }
 
-std::string SuperficieQt::MotivoRifiuto() const {
-    const QString motivo =
-        SuFile()
-            ? QStringLiteral("impossibile scrivere il file «%1»").arg(QDir::toNativeSeparators(file_))
-            : QStringLiteral("la stampante «%1» ha rifiutato il documento").arg(stampante_.printerName());
-    return motivo.toStdString();
+QString SuperficieQt::NomeFile(int numero) const {
+    const QString nome =
+        numero == 1 ? nome_ + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(nome_).arg(numero);
+    return QDir(cartella_).absoluteFilePath(nome);
+}
+
+std::string SuperficieQt::MotivoFile(const QString& file, const std::error_code& errore) const {
+    return QStringLiteral("impossibile scrivere il file «%1»: %2")
+        .arg(QDir::toNativeSeparators(file), QString::fromStdString(MotivoErrore(errore)))
+        .toStdString();
+}
+
+std::string SuperficieQt::MotivoStampante() const {
+    return QStringLiteral("la stampante «%1» ha rifiutato il documento")
+        .arg(stampante_.printerName())
+        .toStdString();
 }
 
 void SuperficieQt::Disegna(const QString& testo) {
@@ -245,15 +363,15 @@ void SuperficieQt::Disegna(const QString& testo) {
 }
 
 QFontMetricsF SuperficieQt::Metrica() const {
-    return QFontMetricsF(font_, dispositivo_.get());
+    return QFontMetricsF(font_, &Dispositivo());
 }
 
 double SuperficieQt::PixelX(double twips) const {
-    return twips * dispositivo_->logicalDpiX() / TwipsPerPollice;
+    return twips * Dispositivo().logicalDpiX() / TwipsPerPollice;
 }
 
 double SuperficieQt::PixelY(double twips) const {
-    return twips * dispositivo_->logicalDpiY() / TwipsPerPollice;
+    return twips * Dispositivo().logicalDpiY() / TwipsPerPollice;
 }
 
 } // namespace veltricanto

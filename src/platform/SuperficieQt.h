@@ -1,10 +1,11 @@
-// A document drawn with QPainter on a QPrinter: a system printer, or an A4 PDF file when there is none.
+// A document drawn with QPainter on the system printer, or on an A4 PDF file when there is none.
 #pragma once
 
 #include "common/SuperficieStampa.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,19 +13,29 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 class QFontMetricsF;
+class QPdfWriter;
 
 namespace veltricanto {
+
+class ScritturaFile;
 
 class SuperficieQt : public SuperficieStampa {
   public:
     // A null `stampante` writes "<nome>.pdf" in `cartella`, or "<nome> (2).pdf", ... when that name is taken.
+    // The file is written under a temporary name of its own in the same folder and takes its name only when
+    // whole, so a name never holds half a document.
     SuperficieQt(const QPrinterInfo& stampante, QString cartella, QString nome);
     SuperficieQt(const SuperficieQt&) = delete;
     SuperficieQt& operator=(const SuperficieQt&) = delete;
     // A document left open is ended and handed over, as at the end of a program that printed.
-    ~SuperficieQt() override = default;
+    ~SuperficieQt() override;
+
+    // Removes from `cartella` the temporaries of documents that a crash cut short: only files named as this
+    // surface names them. For the one program that owns the folder, before it prints.
+    static void RimuoviTemporanei(const QString& cartella);
 
     void ImpostaFont(const std::string& nome) override;
     void ImpostaDimensioneFont(double punti) override;
@@ -51,10 +62,13 @@ class SuperficieQt : public SuperficieStampa {
 
   private:
     bool SuFile() const { return stampante_.isNull(); }
+    QPagedPaintDevice& Dispositivo() const;
     void Prepara();
     bool Inizia();
-    bool RiservaFile(QString* errore);
-    std::string MotivoRifiuto() const;
+    bool ConsegnaFile(std::string& dove);
+    QString NomeFile(int numero) const;
+    std::string MotivoFile(const QString& file, const std::error_code& errore) const;
+    std::string MotivoStampante() const;
     void Disegna(const QString& testo);
     QFontMetricsF Metrica() const;
     double PixelX(double twips) const;
@@ -63,8 +77,10 @@ class SuperficieQt : public SuperficieStampa {
     QPrinterInfo stampante_;
     QString cartella_;
     QString nome_;
-    // Declared before the painter, so a painter still active is ended while its printer is there.
-    std::unique_ptr<QPrinter> dispositivo_;
+    // Declared before the painter, so a painter still active is ended while its device and file are there.
+    std::unique_ptr<ScritturaFile> file_; // the temporary the PDF is written into
+    std::unique_ptr<QPrinter> stampanteDiSistema_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter pittore_;
 
     QFont font_;
@@ -74,7 +90,6 @@ class SuperficieQt : public SuperficieStampa {
     int pagina_ = 1;
 
     bool iniziato_ = false; // the first drawing of the document was tried
-    QString file_;          // the PDF being written
     std::string motivo_;    // why the document could not begin
 };
 

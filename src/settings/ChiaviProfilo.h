@@ -19,6 +19,16 @@ inline constexpr Chiave Dal{"Data", "Dal", 11};
 inline constexpr Chiave Totale{"Costo Totale", "Totale", 11};
 inline constexpr Chiave Scatto{"Costo Scatto", "Scatto", 5};
 
+// How far the totals have followed the call log: the last record they took in, which call it holds (its date
+// and start) and how much of it (seconds and cost), so a start-up after a crash adds what the log holds
+// beyond that.
+inline constexpr std::string_view SezioneRegistro = "Registro";
+inline constexpr Chiave RecordSeguito{SezioneRegistro, "Record", 7};
+inline constexpr Chiave DataSeguita{SezioneRegistro, "Data", 11};
+inline constexpr Chiave InizioSeguito{SezioneRegistro, "Inizio", 9};
+inline constexpr Chiave SecondiSeguiti{SezioneRegistro, "Secondi", 12};
+inline constexpr Chiave CostoSeguito{SezioneRegistro, "Costo", 32};
+
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5
 inline constexpr std::size_t CapacitaProgramma = 200;

@@ -307,6 +307,14 @@ std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave
     const std::string* testo = nullptr;
     const std::vector<std::string_view>* righe = nullptr;
     std::error_code ec;
+    // The group's latest write of the key is what the file will hold.
+    for (auto scritto = inAttesa_.rbegin(); scritto != inAttesa_.rend(); ++scritto) {
+        if (UgualiSenzaMaiuscole(scritto->sezione, sezione) &&
+            UgualiSenzaMaiuscole(scritto->chiave, chiave)) {
+            const std::string riga = scritto->chiave + "=" + scritto->valore;
+            return Tagliato(SenzaVirgolette(Interpreta(riga).valore), capacita);
+        }
+    }
     if (Testo(testo, righe, ec) == Esito::Letto) {
         const Posto posto = Cerca(*righe, sezione, chiave);
         if (posto.chiave) {
@@ -334,6 +342,11 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
         if (HaFineRiga(v.sezione) || HaFineRiga(v.chiave) || HaFineRiga(v.valore)) {
             return Fallito(errore, Scrivere, percorso_, "il testo contiene un a capo");
         }
+    }
+    if (gruppi_ > 0) {
+        for (const Valore& v : valori)
+            inAttesa_.push_back({std::string(v.sezione), std::string(v.chiave), std::string(v.valore)});
+        return true;
     }
 
     const std::string* testo = nullptr;
@@ -398,6 +411,34 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
     }
     Ricorda(StatoDelFile(), std::move(nuovo));
     return true;
+}
+
+void FileProfilo::ApriGruppo() {
+    ++gruppi_;
+}
+
+bool FileProfilo::ChiudiGruppo(std::string* errore) {
+    if (gruppi_ == 0 || --gruppi_ > 0)
+        return true;
+    std::vector<InAttesa> inAttesa;
+    inAttesa.swap(inAttesa_);
+    std::vector<Valore> valori;
+    valori.reserve(inAttesa.size());
+    for (const InAttesa& v : inAttesa)
+        valori.push_back({v.sezione, v.chiave, v.valore});
+    return Scrivi(valori, errore);
+}
+
+void FileProfilo::RimuoviTemporanei() const {
+    // A file reached through a link is replaced beside the file the link names.
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(percorso_, ec)) {
+        RimuoviTemporaneiAccanto(percorso_);
+        return;
+    }
+    const std::filesystem::path destinazione = std::filesystem::canonical(percorso_, ec);
+    if (!ec)
+        RimuoviTemporaneiAccanto(destinazione);
 }
 
 } // namespace veltricanto

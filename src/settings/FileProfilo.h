@@ -48,6 +48,19 @@ class FileProfilo {
     // or none.
     bool Scrivi(const std::vector<Valore>& valori, std::string* errore = nullptr);
 
+    // The writes of one user action, made by several hands, reach the file together: between ApriGruppo and
+    // the matching ChiudiGruppo a write is kept (and seen by Leggi) instead of made, and the group's end
+    // makes them all with one replacement of the file, so a crash never leaves half of the action. Groups
+    // nest; the outermost end writes. False, with the reason, when the writes could not be made: then none
+    // is.
+    void ApriGruppo();
+    bool ChiudiGruppo(std::string* errore = nullptr);
+    bool InGruppo() const { return gruppi_ > 0; }
+
+    // Removes the temporaries that a replacement of the file cut short by a crash left beside it. Only for
+    // the one program that owns the file.
+    void RimuoviTemporanei() const;
+
   private:
     enum class Esito { Letto, Assente, Errore };
     // The file's text and its lines, from the copy kept when the file has not changed since; valid until the
@@ -69,6 +82,14 @@ class FileProfilo {
     };
     void Ricorda(const std::optional<Stato>& stato, std::string testo) const;
     mutable Copia copia_;
+
+    struct InAttesa {
+        std::string sezione;
+        std::string chiave;
+        std::string valore;
+    };
+    int gruppi_ = 0;
+    std::vector<InAttesa> inAttesa_;
 };
 
 } // namespace veltricanto

@@ -294,6 +294,7 @@ void Config::ScegliProgramma(int indice) {
 void Config::Chiudi() {
     if (!isVisible())
         return;
+    impostazioni_.IniziaAzione();
     // The box with the focus is left by closing, even though the focus does not move.
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         if (focusWidget() == other_[i])
@@ -304,6 +305,7 @@ void Config::Chiudi() {
     const QPointF postoPicker = PosizioneInTwips(picker_);
     posti_.Scrivi(chiavi::SezioneSceltaFile, {postoPicker.x(), postoPicker.y()});
     impostazioni_.SalvaProgrammi();
+    impostazioni_.FineAzione();
     QDialog::accept();
 }
 

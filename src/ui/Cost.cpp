@@ -266,18 +266,34 @@ void Cost::Esci() {
     if (contatore_.Terminato())
         return;
     timer1_->stop();
+    // The totals and the window's place: one replacement of Cost.ini.
+    contatore_.IniziaAzione();
     contatore_.Termina();
     SalvaPosto();
+    contatore_.FineAzione();
     // exit, not quit: quit would first close the configuration, picker and About windows, running their own
     // closing steps (and their writes) after Quit.
     QCoreApplication::exit(0);
+    NascondiFinestreAperte();
+}
+
+// A request of the system may end the program while windows are open over this one (the statistics, a
+// question): they are hidden as the hidden ones are left, without their closing steps, so none waits on
+// screen and none is destroyed while shown, when its tables would still ask for what is already gone.
+void Cost::NascondiFinestreAperte() {
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra != this && finestra->isVisible())
+            finestra->hide();
+    }
 }
 
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
+    contatore_.IniziaAzione();
     contatore_.SalvaStato();
     SalvaPosto();
+    contatore_.FineAzione();
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {

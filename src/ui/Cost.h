@@ -38,7 +38,8 @@ class Cost : public QWidget {
     // The statistics window while it exists: from its first opening until its close box.
     StatColl* Statistiche() const { return statistiche_; }
 
-    // Quit: saves everything, then ends the event loop. Runs once.
+    // Quit: saves everything, then ends the event loops and hides the windows open over this one, without
+    // their closing steps. Runs once.
     void Esci();
     // Saves what Quit saves and goes on running, for a session manager that may end the program afterwards.
     void SalvaStato();
@@ -59,6 +60,7 @@ class Cost : public QWidget {
     void MostraStatistiche();
     void MostraAbout();
     void SalvaPosto();
+    void NascondiFinestreAperte();
 
     Contatore& contatore_;
     PostiFinestre& posti_;

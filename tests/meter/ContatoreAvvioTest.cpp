@@ -27,7 +27,7 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
     EXPECT_EQ(registro->UltimoRecord(), 1);
     EXPECT_FALSE(contatore->TimerAttivo());
 
-    // Only the start date and the chosen type are written at start-up.
+    // Only the start date, the chosen type and where the totals start in the log are written at start-up.
     EXPECT_EQ(Chiave("Data", "Dal"), "06-03-1996");
     EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), "0");
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "<assente>");

@@ -262,6 +262,28 @@ TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
     EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");
 }
 
+TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla) {
+    // The question is still open when a request of the system ends the program.
+    struct ConfermaDopoLaFine : Conferma {
+        Contatore* contatore = nullptr;
+        bool Chiedi(const std::string&, const std::string&) override {
+            contatore->Termina();
+            return true;
+        }
+    } conferma;
+    Crea();
+    contatore = std::make_unique<Contatore>(*profilo, *registro,
+                                            ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ',');
+    conferma.contatore = contatore.get();
+    ASSERT_TRUE(contatore->Avvia());
+    contatore->PremiStart();
+    Secondi(5);
+    contatore->PremiReset();
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
+    EXPECT_EQ(Record(2)->DurataRec, "00.00.05");
+    EXPECT_TRUE(avvisi.Prendi().empty());
+}
+
 TEST_F(ContatoreTest, ResetAnnullatoNonCambiaNulla) {
     Avvia();
     contatore->PremiStart();

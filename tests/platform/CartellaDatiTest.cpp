@@ -2,6 +2,7 @@
 #include "platform/CartellaDati.h"
 #include "platform/GestoreSegnali.h"
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/NomeCaso.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -130,6 +131,93 @@ TEST(BloccoIstanzaTest, UnBloccoImpossibileDiceIlMotivoNonCheIlProgrammaGiaGira)
         << bloccata.Motivo().toStdString();
     EXPECT_FALSE(bloccata.Motivo().contains(QStringLiteral("altra copia")));
 }
+
+// A link under the lock's name is said as such, whether it leads to a file or nowhere; what it leads to is
+// left as it is.
+struct CasoCollegamento {
+    const char* nome;
+    bool destinazioneEsiste;
+    const char* coda; // what the reason says after the link's target
+};
+
+class CollegamentoAlPostoDelBloccoTest : public ::testing::TestWithParam<CasoCollegamento> {};
+
+TEST_P(CollegamentoAlPostoDelBloccoTest, VieneDettoComeTale) {
+    CartellaTemporanea cartella;
+    if (GetParam().destinazioneEsiste)
+        cartella.Scrivi("altro", "non toccare");
+    std::error_code ec;
+    std::filesystem::create_symlink(cartella / "altro", cartella / "veltricanto.lock", ec);
+    // MinGW-w64's standard library makes no symbolic links on Windows: skipped there, and under Wine.
+    if (ec) {
+        GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
+    }
+    BloccoIstanza blocco(Cartella(cartella));
+    EXPECT_FALSE(blocco.Acquisisci());
+    EXPECT_FALSE(blocco.AltraCopiaInEsecuzione());
+    const std::string motivo = blocco.Motivo().toStdString();
+    EXPECT_EQ(motivo, "al posto del file " + (cartella / "veltricanto.lock").string() +
+                          " c'è un collegamento simbolico a " + (cartella / "altro").string() +
+                          GetParam().coda);
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella / "veltricanto.lock"));
+    EXPECT_EQ(cartella.Leggi("altro"), GetParam().destinazioneEsiste ? "non toccare" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BloccoIstanzaTest, CollegamentoAlPostoDelBloccoTest,
+                         ::testing::Values(CasoCollegamento{"SenzaDestinazione", false, ", che non esiste"},
+                                           CasoCollegamento{"AUnFile", true, ""}),
+                         NomeDelCaso{});
+
+#if !defined(_WIN32) && !defined(__APPLE__)
+// Sets a variable of the environment for one test, and puts back what was there.
+class Ambiente {
+  public:
+    Ambiente(const char* nome, const QByteArray& valore)
+        : nome_(nome), prima_(qgetenv(nome)), cera_(qEnvironmentVariableIsSet(nome)) {
+        qputenv(nome, valore);
+    }
+    ~Ambiente() {
+        if (cera_)
+            qputenv(nome_, prima_);
+        else
+            qunsetenv(nome_);
+    }
+    Ambiente(const Ambiente&) = delete;
+    Ambiente& operator=(const Ambiente&) = delete;
+
+  private:
+    const char* nome_;
+    QByteArray prima_;
+    bool cera_;
+};
+
+QByteArray Byte(const std::filesystem::path& percorso) {
+    return QByteArray::fromStdString(percorso.string());
+}
+
+TEST(CartellaDatiTest, UnaCartellaDeiDatiXdgRelativaEIgnorata) {
+    CartellaTemporanea casa;
+    CartellaTemporanea dati;
+    const Ambiente home("HOME", Byte(casa.Percorso()));
+    const QString predefinita = QString::fromStdString((casa / ".local/share").string());
+
+    {
+        const Ambiente xdg("XDG_DATA_HOME", Byte(dati.Percorso()));
+        EXPECT_TRUE(CartellaDellUtente().startsWith(Cartella(dati))) << CartellaDellUtente().toStdString();
+    }
+    {
+        const Ambiente xdg("XDG_DATA_HOME", "dati-relativi");
+        const QString cartella = CartellaDellUtente();
+        EXPECT_TRUE(cartella.startsWith(predefinita)) << cartella.toStdString();
+        // Programs started later see the environment as the user set it.
+        EXPECT_EQ(qgetenv("XDG_DATA_HOME"), QByteArray("dati-relativi"));
+    }
+    {
+        const Ambiente xdg("XDG_DATA_HOME", "");
+        EXPECT_TRUE(CartellaDellUtente().startsWith(predefinita)) << CartellaDellUtente().toStdString();
+    }
+}
+#endif
 
 #ifndef _WIN32
 TEST(GestoreSegnaliTest, UnaRichiestaDiTerminareArrivaAlCicloDegliEventi) {

@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -172,9 +177,13 @@ TEST_P(PrimoDisegnoTest, IniziaIlDocumento) {
     auto stampante = SenzaStampante(cartella.Percorso());
     auto superficie = stampante.NuovoDocumento(NomeMaggio);
     GetParam().disegna(*superficie);
-    EXPECT_TRUE(std::filesystem::exists(cartella / FileMaggio));
+    // Under a temporary name until it is whole: a crash now leaves no half report under the report's name.
+    const std::vector<std::string> durante = NomiNellaCartella(cartella.Percorso());
+    ASSERT_EQ(durante.size(), 1u);
+    EXPECT_NE(durante[0], FileMaggio);
 
     superficie.reset();
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), std::vector<std::string>{FileMaggio});
     const std::string pdf = cartella.Leggi(FileMaggio);
     EXPECT_TRUE(pdf.starts_with("%PDF-"));
     EXPECT_EQ(Pagine(pdf), GetParam().pagine);
@@ -233,10 +242,116 @@ TEST(StampanteQtTest, UnaCartellaCheNonSiPuoScrivereDaUnMotivoCheNominaIlFile) {
 
     const EsitoDocumento esito = superficie->FineDocumento();
     EXPECT_FALSE(esito.consegnato);
-    EXPECT_NE(esito.motivo.find((nonCartella / FileMaggio).string()), std::string::npos) << esito.motivo;
+    EXPECT_EQ(esito.motivo, "impossibile scrivere il file «" + (nonCartella / FileMaggio).string() +
+                                "»: un elemento del percorso non è una cartella");
     EXPECT_EQ(esito.dove, "");
     EXPECT_EQ(cartella.Leggi("Cost.ini"), "[Generale]\n");
 }
+
+// A crash while the report is drawn leaves only its temporary, named as nothing else is; the next start of
+// the program takes it away and nothing else.
+TEST(StampanteQtTest, UnaStampaInterrottaLasciaSoloUnTemporaneoCheLAvvioSeguenteToglie) {
+    CartellaTemporanea cartella;
+    const std::vector<std::string> altri = {"Cost.ini.tmp",      "Documento in stampa.pdf",
+                                            FileMaggio,          "Statistiche Maggio 1996.pdf.bak",
+                                            "altro.pdf.123.tmp", "costi.rec"};
+    for (const std::string& nome : altri)
+        cartella.Scrivi(nome, "non toccare");
+    auto stampante = SenzaStampante(cartella.Percorso());
+    auto superficie = stampante.NuovoDocumento(NomeMaggio);
+    superficie->StampaACapo("uno");
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()).size(), altri.size() + 1);
+
+    SenzaStampante(cartella.Percorso()).RimuoviTemporanei();
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), altri);
+    for (const std::string& nome : altri)
+        EXPECT_EQ(cartella.Leggi(nome), "non toccare") << nome;
+
+    // The document whose file went cannot be handed over, and says so.
+    const EsitoDocumento esito = superficie->FineDocumento();
+    EXPECT_FALSE(esito.consegnato);
+    EXPECT_NE(esito.motivo, "");
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), altri);
+}
+
+// A name claimed by someone else while the report was drawn, even by a link to another file, is left alone:
+// the report takes the next name, and nothing is written through the link.
+TEST(StampanteQtTest, UnCollegamentoMessoAlPostoDelNomeNonVieneScrittoAttraverso) {
+    CartellaTemporanea cartella;
+    cartella.Scrivi("altrui", "non toccare");
+    auto stampante = SenzaStampante(cartella.Percorso());
+    auto superficie = stampante.NuovoDocumento(NomeMaggio);
+    superficie->StampaACapo("uno");
+    // Swapped in for whatever stands under the name.
+    std::error_code ec;
+    std::filesystem::remove(cartella / FileMaggio, ec);
+    std::filesystem::create_symlink(cartella / "altrui", cartella / FileMaggio, ec);
+    // MinGW-w64's standard library makes no symbolic links on Windows: skipped there, and under Wine.
+    if (ec) {
+        GTEST_SKIP() << "symbolic links are not available here: " << ec.message();
+    }
+    superficie->NuovaPagina();
+    superficie->StampaACapo("due");
+
+    const EsitoDocumento esito = superficie->FineDocumento();
+    EXPECT_TRUE(esito.consegnato);
+    EXPECT_EQ(esito.dove, (cartella / (NomeMaggio + " (2).pdf")).string());
+    EXPECT_EQ(Pagine(cartella.Leggi(NomeMaggio + " (2).pdf")), 2);
+    EXPECT_EQ(cartella.Leggi("altrui"), "non toccare");
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella / FileMaggio));
+    EXPECT_EQ(NomiNellaCartella(cartella.Percorso()),
+              (std::vector<std::string>{NomeMaggio + " (2).pdf", FileMaggio, "altrui"}));
+}
+
+#ifndef _WIN32
+// The system refuses writes beyond a size, as a full disk refuses them; the signal that goes with it is
+// ignored, so the write fails as on a full disk.
+class LimiteDimensioneFile {
+  public:
+    explicit LimiteDimensioneFile(rlim_t byte) {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit limite = prima_;
+        limite.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~LimiteDimensioneFile() {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+    LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+    LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+  private:
+    rlimit prima_{};
+    void (*segnale_)(int) = SIG_DFL;
+};
+
+TEST(StampanteQtTest, UnFileCheNonSiPuoScrivereFinoInFondoVieneDettoENonResta) {
+    CartellaTemporanea cartella;
+    auto stampante = SenzaStampante(cartella.Percorso());
+    auto superficie = stampante.NuovoDocumento(NomeMaggio);
+    EsitoDocumento esito;
+    {
+        const LimiteDimensioneFile limite(4096);
+        superficie->ImpostaFont("Courier New");
+        for (int riga = 0; riga < 200; ++riga)
+            superficie->StampaACapo(" " + std::to_string(riga) + "                07/05/1996");
+        esito = superficie->FineDocumento();
+    }
+    EXPECT_FALSE(esito.consegnato);
+    EXPECT_EQ(esito.motivo, "impossibile scrivere il file «" + (cartella / FileMaggio).string() +
+                                "»: il file supera la dimensione consentita");
+    EXPECT_EQ(esito.dove, "");
+    EXPECT_TRUE(std::filesystem::is_empty(cartella.Percorso()));
+
+    // Once the disk takes it, the same surface writes the next document whole.
+    superficie->StampaACapo("uno");
+    esito = superficie->FineDocumento();
+    EXPECT_TRUE(esito.consegnato);
+    EXPECT_EQ(Pagine(cartella.Leggi(FileMaggio)), 1);
+}
+#endif
 
 class SuperficieQtTest : public ::testing::Test {
   protected:

@@ -2,6 +2,7 @@
 #include "ui/Cost.h"
 
 #include "supporto/ContatoreDiProva.h"
+#include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Config.h"
@@ -12,16 +13,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace veltricanto::test {
 namespace {
@@ -264,6 +272,102 @@ TEST_F(FinestraCostTest, QuitConLaConfigurazioneApertaNonNeEsegueLaChiusura) {
     EXPECT_EQ(Chiave("Programs", "Text0"), "<assente>");
     EXPECT_EQ(Chiave("Config", "Left"), "<assente>");
 }
+
+// Quit as a request of the system makes it, from every window the menu opens: what Quit saves is saved, the
+// windows go without their own closing steps, none stays on screen, and the program's end destroys them
+// cleanly.
+struct CasoFinestreAperte {
+    const char* nome;
+    // Each step runs while the window that the step before it opened is shown modally.
+    std::vector<std::function<void(Cost&)>> passi;
+    const char* inPrimoPiano; // the class of the modal window shown when Quit comes; empty for none
+    friend void PrintTo(const CasoFinestreAperte& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+void Voce(Cost& cost, const char* nome) {
+    QAction* voce = cost.Menu().findChild<QAction*>(QLatin1String(nome));
+    ASSERT_NE(voce, nullptr) << nome;
+    voce->trigger();
+}
+
+void SchedaStatistiche(Cost& cost, int indice) {
+    QTabBar* schede = cost.Statistiche()->Schede();
+    QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+    ASSERT_EQ(cost.Statistiche()->Pannelli()->currentIndex(), indice);
+}
+
+class QuitConFinestreAperteTest : public FinestraCostTest,
+                                  public ::testing::WithParamInterface<CasoFinestreAperte> {
+  protected:
+    void Esegui() {
+        const std::vector<std::function<void(Cost&)>>& passi = GetParam().passi;
+        std::size_t prossimo = 0;
+        std::function<void()> avanti = [&] {
+            if (prossimo == passi.size()) {
+                const QWidget* modale = QApplication::activeModalWidget();
+                inPrimoPiano = modale ? QString::fromLatin1(modale->metaObject()->className()) : QString();
+                finestra->Esci();
+                return;
+            }
+            const std::function<void(Cost&)>& passo = passi[prossimo++];
+            QTimer::singleShot(0, finestra.get(), avanti);
+            passo(*finestra);
+        };
+        QTimer::singleShot(0, finestra.get(), avanti);
+        QApplication::exec();
+        EXPECT_EQ(prossimo, passi.size());
+        EXPECT_EQ(inPrimoPiano, QString::fromLatin1(GetParam().inPrimoPiano));
+    }
+
+    QString inPrimoPiano;
+};
+
+TEST_P(QuitConFinestreAperteTest, SalvaENonLasciaFinestreInAttesa) {
+    // The picker opens on the slot's folder, this test's own.
+    cartella.Scrivi("Cost.ini", "[Programs]\r\nText0=" + (cartella / "programma").string() + "\r\n");
+    Apri();
+    finestra->show();
+    Esegui();
+
+    EXPECT_TRUE(contatore->Terminato());
+    QStringList aperte;
+    for (const QWidget* altra : QApplication::topLevelWidgets()) {
+        if (altra != finestra.get() && altra->isVisible())
+            aperte << QString::fromLatin1(altra->metaObject()->className());
+    }
+    EXPECT_TRUE(aperte.isEmpty()) << aperte.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
+    EXPECT_NE(Chiave("Cost", "Left"), "<assente>");
+    for (const char* sezione : {"Config", "SceltaFile", "About", "StatColl"})
+        EXPECT_EQ(Chiave(sezione, "Left"), "<assente>") << sezione;
+    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 44u);
+
+    finestra.reset(); // as main's end destroys the window and everything it made
+    EXPECT_TRUE(avvisi.Prendi().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinestraCostTest, QuitConFinestreAperteTest,
+    ::testing::Values(
+        CasoFinestreAperte{"SoloLaPrincipale", {}, ""},
+        CasoFinestreAperte{"Configurazione", {[](Cost& c) { Voce(c, "Conf"); }}, "veltricanto::Config"},
+        CasoFinestreAperte{
+            "SceltaDelProgramma",
+            {[](Cost& c) { Voce(c, "Conf"); }, [](Cost& c) { c.Configurazione().StartPrograms(0)->click(); }},
+            "veltricanto::SceltaFile"},
+        CasoFinestreAperte{"SpeseGiornaliere", {[](Cost& c) { Voce(c, "Statis"); }}, "veltricanto::StatColl"},
+        CasoFinestreAperte{"SpeseMensili",
+                           {[](Cost& c) { Voce(c, "Statis"); }, [](Cost& c) { SchedaStatistiche(c, 1); }},
+                           "veltricanto::StatColl"},
+        CasoFinestreAperte{"About", {[](Cost& c) { Voce(c, "About"); }}, "veltricanto::AboutForm"},
+        CasoFinestreAperte{"UnMessaggioSulleStatistiche",
+                           {[](Cost& c) { Voce(c, "Statis"); },
+                            [](Cost& c) {
+                                QMessageBox::warning(c.Statistiche(), QStringLiteral("Veltricanto"),
+                                                     QStringLiteral("Avviso"));
+                            }},
+                           "QMessageBox"}),
+    NomeDelCaso{});
 
 TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {
     orologio.Imposta(1996, 6, 3, 19, 0, 0);
