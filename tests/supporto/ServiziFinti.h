@@ -26,9 +26,12 @@ class ConfermaFinta : public Conferma {
   public:
     bool Chiedi(const std::string& titolo, const std::string& testo) override {
         domande.emplace_back(titolo, testo);
+        if (allaDomanda)
+            allaDomanda();
         return risposta;
     }
     bool risposta = true;
+    std::function<void()> allaDomanda; // what happens while the question waits for its answer
     std::vector<std::pair<std::string, std::string>> domande;
 };
 

@@ -284,6 +284,16 @@ TEST_F(StatCollTest, AnnullandoNonSiStampaNulla) {
     });
 }
 
+TEST_F(StatCollTest, UnaStampaConfermataQuandoIlProgrammaEGiaFinitoNonParte) {
+    // A request of the system ends the program while the question waits.
+    conferma.allaDomanda = [this] { finestra->close(); };
+    ApriDalMenu([this](StatColl& s) {
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_TRUE(stampante.documenti.empty());
+        EXPECT_TRUE(avvisi.Prendi().empty());
+    });
+}
+
 TEST_F(StatCollTest, DuranteLaStampaOkEDisabilitatoEIlContatoreNonPerdeSecondi) {
     contatore->PremiStart(); // a call runs while the report is drawn
     bool controllato = false;
