@@ -287,11 +287,13 @@ TEST_F(StatCollTest, AnnullandoNonSiStampaNulla) {
 TEST_F(StatCollTest, UnaStampaConfermataQuandoIlProgrammaEGiaFinitoNonParte) {
     // A request of the system ends the program while the question waits.
     conferma.allaDomanda = [this] { finestra->close(); };
-    ApriDalMenu([this](StatColl& s) {
-        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
-        EXPECT_TRUE(stampante.documenti.empty());
-        EXPECT_TRUE(avvisi.Prendi().empty());
+    QTimer::singleShot(0, finestra.get(), [this] {
+        ApriDalMenu([](StatColl& s) { QTest::mouseClick(s.BStampa(), Qt::LeftButton); });
     });
+    QApplication::exec();
+    EXPECT_TRUE(contatore->Terminato());
+    EXPECT_TRUE(stampante.documenti.empty());
+    EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
 TEST_F(StatCollTest, DuranteLaStampaOkEDisabilitatoEIlContatoreNonPerdeSecondi) {
