@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
 namespace veltricanto {
 
@@ -133,7 +134,27 @@ BloccoIstanza::BloccoIstanza(const QString& cartella)
 }
 
 bool BloccoIstanza::Acquisisci() {
+    if (blocco_.tryLock(0))
+        return true;
+    // A copy killed between making the lock and writing its process into it left a lock that names no one,
+    // which would keep every later start out. Looked at twice, a moment apart, so a copy making its lock just
+    // now has the time to write it.
+    if (!SenzaNome())
+        return false;
+    QThread::msleep(100);
+    if (!SenzaNome())
+        return false;
+    blocco_.removeStaleLockFile();
     return blocco_.tryLock(0);
+}
+
+bool BloccoIstanza::SenzaNome() const {
+    const QFileInfo file(percorso_);
+    qint64 processo = 0;
+    QString macchina;
+    QString programma;
+    return blocco_.error() == QLockFile::LockFailedError && file.isFile() && !file.isSymLink() &&
+           !blocco_.getLockInfo(&processo, &macchina, &programma);
 }
 
 bool BloccoIstanza::AltraCopiaInEsecuzione() const {

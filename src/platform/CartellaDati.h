@@ -47,6 +47,8 @@ class BloccoIstanza {
     QString Motivo() const;
 
   private:
+    bool SenzaNome() const;
+
     QLockFile blocco_;
     QString percorso_;
 };

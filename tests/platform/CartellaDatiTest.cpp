@@ -38,6 +38,17 @@ TEST(BloccoIstanzaTest, UnaSecondaCopiaSullaStessaCartellaVieneFermata) {
     EXPECT_TRUE(terza.Acquisisci());
 }
 
+// A copy killed as it made its lock leaves it empty: that names no copy, and the next start takes it.
+TEST(BloccoIstanzaTest, UnBloccoVuotoLasciatoDaUnaCopiaUccisaNonFermaLAvvio) {
+    CartellaTemporanea cartella;
+    cartella.Scrivi("veltricanto.lock", "");
+    BloccoIstanza blocco(Cartella(cartella));
+    EXPECT_TRUE(blocco.Acquisisci()) << blocco.Motivo().toStdString();
+    BloccoIstanza seconda(Cartella(cartella));
+    EXPECT_FALSE(seconda.Acquisisci());
+    EXPECT_TRUE(seconda.AltraCopiaInEsecuzione());
+}
+
 // The program's folder holds the user's files but cannot be written: they move with the user, never left
 // behind.
 TEST(CartellaDatiTest, IFileDiUnaCartellaDelProgrammaNonScrivibileVengonoCopiati) {
