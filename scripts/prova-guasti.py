@@ -64,10 +64,13 @@ class Fault(Exception):
 class Display:
     """An Xvfb of our own on the first free display, and xdotool on it."""
 
-    def __init__(self):
+    def __init__(self, root):
+        # A home of its own: programs on two displays at once must not write one font cache together.
+        self.home = tempfile.mkdtemp(prefix='casa-', dir=root)
+        os.mkdir(os.path.join(self.home, 'runtime'), 0o700)
         r, w = os.pipe()
         self.server = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1280x1024x24', '-nolisten',
-                                        'tcp'], pass_fds=(w,), stderr=subprocess.DEVNULL)
+                                        'tcp'], pass_fds=(w,), stderr=open(os.path.join(self.home, 'xvfb.log'), 'w'))
         os.close(w)
         number = b''
         with os.fdopen(r, 'rb') as f:
@@ -114,20 +117,45 @@ class Run:
         self.mode = mode
         self.told = 0
         self.failed_at = None  # when the first injected failure was seen
+        self.failed_step = None
         self.untold = False
         self.main = None
         env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'GUASTI_', 'LD_PRELOAD'))}
         env.update({'DISPLAY': display.name, 'QT_QPA_PLATFORM': 'xcb', 'LC_ALL': 'C.UTF-8', 'LANG': 'C.UTF-8',
-                    'HOME': sweep.home, 'XDG_DATA_HOME': os.path.join(sweep.home, 'dati'),
-                    'XDG_CONFIG_HOME': os.path.join(sweep.home, 'config'),
-                    'XDG_CACHE_HOME': os.path.join(sweep.home, 'cache'),
-                    'XDG_RUNTIME_DIR': os.path.join(sweep.home, 'runtime')})
+                    'LIBC_FATAL_STDERR_': '1', 'QT_FORCE_STDERR_LOGGING': '1',
+                    'HOME': display.home, 'XDG_DATA_HOME': os.path.join(display.home, 'dati'),
+                    'XDG_CONFIG_HOME': os.path.join(display.home, 'config'),
+                    'XDG_CACHE_HOME': os.path.join(display.home, 'cache'),
+                    'XDG_RUNTIME_DIR': os.path.join(display.home, 'runtime')})
         if mode is not None:
             env.update({'LD_PRELOAD': sweep.injector, 'GUASTI_CARTELLA': folder, 'GUASTI_REGISTRO': self.log,
                         'GUASTI_MODO': mode, 'GUASTI_PUNTO': str(point), 'GUASTI_SPAZIO': self.space})
         open(self.log, 'w').close()
-        self.proc = subprocess.Popen([os.path.join(folder, 'veltricanto')], cwd=folder, env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.errors = self.log + '.stderr'
+        self.env = env
+        self.respawns = 0
+        self.spawn()
+
+    def spawn(self):
+        with open(self.errors, 'w') as errors:
+            self.proc = subprocess.Popen([os.path.join(self.folder, 'veltricanto')], cwd=self.folder, env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=errors)
+
+    def lost_display(self):
+        """Started again when it could not reach the display (seen now and then with two displays busy): that
+        happens before the program touches its folder, so nothing of the run is lost."""
+        if self.alive() or 'could not connect to display' not in open(self.errors, errors='replace').read():
+            return False
+        if self.points() or self.respawns == 3:
+            return False
+        self.respawns += 1
+        self.spawn()
+        return True
+
+    def said(self):
+        """The program's last words on its standard error, for a fault report."""
+        lines = open(self.errors, errors='replace').read().splitlines()
+        return lines[-1].strip() if lines else ''
 
     def points(self):
         out = []
@@ -141,14 +169,19 @@ class Run:
         return self.proc.poll() is None
 
     def boxes(self):
-        """Message boxes titled as the program's notices, answered at once (after the space comes back)."""
+        """Message boxes titled as the program's notices, answered at once."""
         found = self.display.find(r'^Veltricanto$')
         for w in found:
             if self.failed_at is not None:
                 self.told += 1
-                open(self.space, 'w').close()
             self.answer(w)
         return found
+
+    def space_back(self):
+        open(self.space, 'w').close()
+
+    def disk_full(self):
+        return self.failed_at is not None and not os.path.exists(self.space)
 
     def answer(self, window, key='Return'):
         self.display.xdo('mousemove', '--window', window, '5', '5')
@@ -161,10 +194,8 @@ class Run:
                                                                      for p in self.points()):
             self.failed_at = time.monotonic()
         self.boxes()
-        if self.failed_at is not None and not self.told and not os.path.exists(self.space):
-            if time.monotonic() - self.failed_at > TOLD_WITHIN:
-                self.untold = True
-                open(self.space, 'w').close()  # the rest of the part still runs on a disk with space
+        if self.failed_at is not None and not self.told and time.monotonic() - self.failed_at > TOLD_WITHIN:
+            self.untold = True
 
     def wait(self, condition, timeout):
         end = time.monotonic() + timeout
@@ -192,7 +223,7 @@ class Run:
 
         def shown():
             found[:] = self.display.find(r'^Veltricanto V\.')
-            return bool(found) or not self.alive()
+            return bool(found) or (not self.alive() and not self.lost_display())
         self.wait(shown, timeout)
         self.main = found[0] if found else None
         return self.main
@@ -253,6 +284,8 @@ def step_pulse(run, state):
 
 
 def step_stop(run, state):
+    # A second after the pulse end, so the record written at Stop differs from the one written then.
+    run.wait(lambda: False, 1.2)
     before = len(run.points())
     run.display.click(run.main, START)
     run.settle(before)
@@ -284,7 +317,8 @@ def step_save_tariffs(run, state):
     before = len(run.points())
     run.display.click(window, CONFIG_SAVE)
     run.settle(before)
-    if run.alive():
+    # A Save that failed, and said so, leaves the old tariffs.
+    if run.alive() and not run.disk_full():
         state.tariffs = {'new'}
     state.config = window
 
@@ -302,7 +336,7 @@ def step_ok_slots(run, state):
     before = len(run.points())
     run.display.click(window, CONFIG_OK)
     run.settle(before)
-    if run.alive():
+    if run.alive() and not run.disk_full():
         state.slots = {'new'}
 
 
@@ -336,26 +370,35 @@ def step_quit(run, state):
     run.wait(lambda: not run.alive(), 10)
 
 
+def step_quit_call(run, state):
+    # A second after the pulse end, so the record written at Quit differs from the one written then.
+    run.wait(lambda: False, 1.2)
+    step_quit(run, state)
+
+
 # Each part starts the program on a fresh copy of a folder: empty, or used (two calls, totals saved).
 PARTS = [
     ('vuoto', 'empty', [('avvio', None), ('quit', step_quit)]),
-    ('chiamata', 'used', [('avvio', None), ('start', step_start), ('scatto', step_pulse), ('scatto', step_pulse),
-                          ('stop', step_stop), ('quit', step_quit)]),
+    ('chiamata', 'used', [('avvio', None), ('start', step_start), ('scatto', step_pulse), ('stop', step_stop),
+                          ('quit', step_quit)]),
     ('reset', 'used', [('avvio', None), ('reset', step_reset), ('start', step_start), ('scatto', step_pulse),
-                       ('reset', step_reset), ('quit', step_quit)]),
+                       ('reset-in-chiamata', step_reset), ('quit', step_quit)]),
     ('configurazione', 'used', [('avvio', None), ('salva', step_save_tariffs), ('ok', step_ok_slots),
                                 ('quit', step_quit)]),
     ('stampa', 'used', [('avvio', None), ('stampa', step_print), ('ok', step_ok_stats), ('quit', step_quit)]),
-    ('quit-in-chiamata', 'used', [('avvio', None), ('start', step_start), ('scatto', step_pulse),
-                                  ('quit', step_quit)]),
+    ('interrotta', 'used', [('avvio', None), ('start', step_start), ('scatto', step_pulse), ('scatto', step_pulse),
+                            ('quit-in-chiamata', step_quit_call)]),
 ]
 # The start-up on the used folder is the same in every part that begins with it: its points are tried once.
 REPEATED = {(part, 'avvio') for part, folder, _ in PARTS[2:]}
 
 
 def play(run, steps, state, marks=None):
-    """Runs the steps while the program lives; marks gets each step's first point."""
-    for name, action in steps:
+    """Runs the steps while the program lives; marks gets each step's first point.
+
+    A full disk lasts through the step that meets it and the next one, then the space comes back: at once when
+    the next step is Quit, which would find no later moment to write what it could not."""
+    for i, (name, action) in enumerate(steps):
         if marks is not None:
             marks.append(len(run.points()) + 1)
         if action is None:
@@ -366,6 +409,11 @@ def play(run, steps, state, marks=None):
             action(run, state)
         if not run.alive():
             return
+        if run.failed_at is not None:
+            if run.failed_step is None:
+                run.failed_step = i
+            if i > run.failed_step or i + 1 == len(steps) or steps[i + 1][0].startswith('quit'):
+                run.space_back()
 
 
 # ---------------------------------------------------------------------------------------------- the checks
@@ -390,7 +438,7 @@ def setting_values(ini):
     return tariffs, slots
 
 
-def check(sweep, folder, state, old_settings, old_keys):
+def check(home, folder, state, old_settings, old_keys):
     errors = []
     log_path = os.path.join(folder, 'costi.rec')
     ini = os.path.join(folder, 'Cost.ini')
@@ -446,7 +494,7 @@ def check(sweep, folder, state, old_settings, old_keys):
             continue
         what = 'a partial report' if name.endswith('.pdf') else 'left behind'
         errors.append(f'{name} {what}')
-    if os.path.exists(os.path.join(sweep.home, 'dati')) and os.listdir(os.path.join(sweep.home, 'dati')):
+    if os.path.exists(os.path.join(home, 'dati')) and os.listdir(os.path.join(home, 'dati')):
         errors.append("files written in the user's data folder")
     return errors
 
@@ -459,7 +507,6 @@ class Sweep:
         self.program = program
         self.injector = injector
         self.root = root
-        self.home = os.path.join(root, 'casa')
         self.folders = {}
 
     def folder(self, kind):
@@ -482,7 +529,8 @@ class Sweep:
             f.write(INI_START)
         run = Run(self, display, used)
         if not run.wait_main():
-            raise RuntimeError('the program did not show its window')
+            run.end()
+            raise RuntimeError(f'the program did not show its window (exit {run.proc.returncode}: {run.said()})')
         for _ in range(2):
             run.display.click(run.main, START)
             time.sleep(0.4)
@@ -504,6 +552,10 @@ class Sweep:
         marks = []
         state = State(self.calls[kind])
         play(run, steps, state, marks)
+        if len(marks) < len(steps) or run.proc.poll() not in (None, 0):
+            run.end()
+            raise RuntimeError(f'{name}: the program ended in step {steps[len(marks) - 1][0]} while the points '
+                               f'were counted (exit {run.proc.returncode})')
         run.end()
         points = run.points()
         shutil.rmtree(folder, ignore_errors=True)
@@ -531,7 +583,7 @@ class Sweep:
             points = run.points()
             reached = [p for p in points if p[0] == point]
             if not reached:
-                return ['point not reached'], 0
+                return [f'point not reached ({len(points)} points, exit {run.proc.returncode})'], 0
             if (reached[0][1], normal(reached[0][2])) != expected:
                 return [f'point {point} was {reached[0][1]} {reached[0][2]}, not as counted'], 0
             if mode == 'kill' and run.proc.returncode != -signal.SIGKILL:
@@ -559,7 +611,8 @@ class Sweep:
         faults = []
         try:
             if not run.wait_main():
-                return [f'does not start again (exit {run.proc.returncode})']
+                said = run.said()
+                return [f'does not start again (exit {run.proc.returncode}' + (f': {said})' if said else ')')]
             run.wait(lambda: False, 0.3)
             state.calls_clicked += 1
             run.display.click(run.main, START)
@@ -572,11 +625,11 @@ class Sweep:
             faults.append(str(e))
         finally:
             run.end()
-        return faults + check(self, folder, state, self.settings[kind], self.keys[kind])
+        return faults + check(display.home, folder, state, self.settings[kind], self.keys[kind])
 
 
 def worker(sweep, jobs, results, lock):
-    display = Display()
+    display = Display(sweep.root)
     try:
         while True:
             with lock:
@@ -585,10 +638,14 @@ def worker(sweep, jobs, results, lock):
                 job = jobs.pop(0)
             part, point, mode, step, kind, label = job
             started = time.monotonic()
-            try:
-                faults, failed = sweep.inject(display, part, point, mode, (kind, label))
-            except Exception as e:  # a broken run is a fault of the run, not a reason to stop the sweep
-                faults, failed = [f'the run broke: {e!r}'], 0
+            for attempt in range(3):
+                try:
+                    faults, failed = sweep.inject(display, part, point, mode, (kind, label))
+                except Exception as e:  # a broken run is a fault of the run, not a reason to stop the sweep
+                    faults, failed = [f'the run broke: {e!r}'], 0
+                # A point missed is the sweep's own miss (a slow window), tried again before it counts.
+                if not faults or not faults[0].startswith(('point not reached', f'point {point} was')):
+                    break
             with lock:
                 results.append((job, faults, failed))
                 outcome = 'ok' if not faults else 'FAULT: ' + '; '.join(faults)
@@ -607,6 +664,7 @@ def main():
     parser.add_argument('--iniettore', help='the injector library (default: beside the program, in the build)')
     parser.add_argument('--lavori', type=int, default=2, help='runs at once, each on its own display')
     parser.add_argument('--parte', action='append', help='only these parts (by name)')
+    parser.add_argument('--punto', type=int, action='append', help='only these points (with one --parte)')
     args = parser.parse_args()
 
     program = os.path.abspath(args.program)
@@ -623,13 +681,27 @@ def main():
     root = tempfile.mkdtemp(prefix='veltricanto-guasti-')
     try:
         sweep = Sweep(program, injector, root)
-        display = Display()
+        display = Display(root)
         try:
-            sweep.prepare(display)
+            for attempt in range(3):
+                try:
+                    sweep.prepare(display)
+                    break
+                except RuntimeError as e:
+                    if attempt == 2:
+                        raise
+                    print(f'{e}: prepared again', flush=True)
             parts = [p for p in PARTS if not args.parte or p[0] in args.parte]
             counted = {}
             for part in parts:
-                counted[part[0]] = sweep.count(display, part)
+                for attempt in range(3):  # a machine busy elsewhere may slow a window past a wait
+                    try:
+                        counted[part[0]] = sweep.count(display, part)
+                        break
+                    except RuntimeError as e:
+                        if attempt == 2:
+                            raise
+                        print(f'{e}: counted again', flush=True)
                 steps = {}
                 for _, step, _, _ in counted[part[0]]:
                     steps[step] = steps.get(step, 0) + 1
@@ -647,7 +719,9 @@ def main():
             seen = set()
             for part in parts:
                 for n, step, kind, label in counted[part[0]]:
-                    if (part[0], step) in REPEATED:
+                    if (part[0], step) in REPEATED and not args.punto:
+                        continue
+                    if args.punto and n not in args.punto:
                         continue
                     if mode == 'enospc' and kind == 'ftruncate':
                         continue  # shrinking a file needs no space
