@@ -284,8 +284,9 @@ def step_pulse(run, state):
 
 
 def step_stop(run, state):
-    # A second after the pulse end, so the record written at Stop differs from the one written then.
-    run.wait(lambda: False, 1.2)
+    # Past the next whole second of the call, so the record written at Stop differs from the one written at the
+    # pulse end, and well before the next pulse end.
+    run.wait(lambda: False, 0.6)
     before = len(run.points())
     run.display.click(run.main, START)
     run.settle(before)
@@ -366,13 +367,16 @@ def step_ok_stats(run, state):
 
 
 def step_quit(run, state):
-    run.menu('q')
-    run.wait(lambda: not run.alive(), 10)
+    # A notice that comes up as the menu opens closes the menu: Quit is chosen again.
+    for _ in range(3):
+        run.menu('q')
+        if run.wait(lambda: not run.alive(), 4):
+            return
 
 
 def step_quit_call(run, state):
-    # A second after the pulse end, so the record written at Quit differs from the one written then.
-    run.wait(lambda: False, 1.2)
+    # As at Stop: the record written at Quit differs from the one written at the pulse end.
+    run.wait(lambda: False, 0.6)
     step_quit(run, state)
 
 
