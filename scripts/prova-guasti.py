@@ -1,25 +1,29 @@
 #!/usr/bin/env python3
 """A crash and a full disk at every file operation of the real program, one at a time.
 
-Usage: scripts/prova-guasti.py PROGRAM [--breve] [--solo kill|enospc] [--iniettore LIBRARY] [--lavori N]
+Usage: scripts/prova-guasti.py PROGRAM [--breve] [--solo kill|enospc|conta] [--iniettore LIBRARY] [--lavori N]
+                               [--parte PART [--punto N ...]]
 
-Runs PROGRAM under its own Xvfb through a call's life, driven with xdotool as a user drives it: start-up on an
-empty and on a used folder, Start, pulse ends, Stop, Reset idle and during a call, the configuration window's Save
-and OK with changed tariffs and program slots, a month printed, Quit idle and during a call. The injector built
-with the tests (tests/guasti, LD_PRELOAD) numbers every write, fsync, rename, ftruncate and file creation the
-program makes in its folder. A first run of each part counts them; then, at each one in turn:
+Runs PROGRAM under an Xvfb of its own through a call's life, driven with xdotool as a user drives it: start-up on
+an empty and on a used folder, Start, pulse ends, Stop, Reset idle and during a call, the configuration window's
+Save and OK with changed tariffs and program slots, a month printed, Quit idle and during a call. The injector
+built with the tests (tests/guasti, LD_PRELOAD) numbers every write, fsync, rename, ftruncate and file creation the
+program makes in its folder. A first run of each part counts them (--solo conta lists them); then, at each one in
+turn:
 
 - kill: SIGKILL just before that call. The program is started again, makes one short call and quits; then every
   call started has a whole record, the log holds no blank or partial record, the totals in Cost.ini are the sums
   of the records since the totals began (before or after a Reset cut short), no file is left beside the program's
   own, and the tariffs and the program slots are all old or all new.
 - enospc: from that call on every write, fsync, rename and creation there fails with ENOSPC (the first write is
-  cut short) until the program has told the user, in a box, within a few seconds; then the space comes back, the
-  part goes on to its end and the same checks are made, with nothing lost.
+  cut short) through that step and the next one, not through Quit; the user must be told in a box within a few
+  seconds. Then the space comes back, the part goes on to its end and the same checks are made, with nothing lost:
+  every call started is recorded whole and in the totals (a Save or OK that failed, and said so, may leave the
+  old values).
 
---breve tries one point of each kind (part, step, call, file) instead of all: the form CI runs. Prints a line per
-point and a summary; exits 1 when any point shows a fault (or could not be reached as counted). Pulses last 2 s;
-everything happens in a temporary folder that is removed at the end.
+--breve tries one point of each kind (step, call, file) instead of all: the form CI runs. --lavori runs so many at
+once, each on its own display. Prints a line per point and a summary; exits 1 when any point shows a fault (or
+could not be reached as counted). Pulses last 2 s; everything happens in a temporary folder removed at the end.
 """
 import argparse
 import os
@@ -304,24 +308,26 @@ def step_reset(run, state):
         state.bases = state.bases[1:]
 
 
-def step_save_tariffs(run, state):
-    state.tariffs = {'old', 'new'}
-    run.menu('Down', 'Return')
-    window = run.dialog(r'^Configurazione tipo Chiamata')
-    if window is None:
-        return
-    run.display.click(window, CONFIG_TABS['Costo Scatto'])
-    for xy, value in zip(CONFIG_COSTS, NEW_TARIFFS):
+def type_and_press(run, window, tab, boxes, values, button):
+    """Types the values into the boxes of one tab of the configuration window, then presses a button."""
+    run.display.click(window, CONFIG_TABS[tab])
+    for xy, value in zip(boxes, values):
         run.display.click(window, xy)
         run.display.keys('ctrl+a')
         run.display.type(value)
     before = len(run.points())
-    run.display.click(window, CONFIG_SAVE)
+    run.display.click(window, button)
     run.settle(before)
-    # A Save that failed, and said so, leaves the old tariffs.
-    if run.alive() and not run.disk_full():
+    # A write that failed, and said so, leaves the old values.
+    return run.alive() and not run.disk_full()
+
+
+def step_save_tariffs(run, state):
+    state.tariffs = {'old', 'new'}
+    run.menu('Down', 'Return')
+    state.config = run.dialog(r'^Configurazione tipo Chiamata')
+    if state.config and type_and_press(run, state.config, 'Costo Scatto', CONFIG_COSTS, NEW_TARIFFS, CONFIG_SAVE):
         state.tariffs = {'new'}
-    state.config = window
 
 
 def step_ok_slots(run, state):
@@ -329,15 +335,7 @@ def step_ok_slots(run, state):
     if window is None:
         return
     state.slots = {'old', 'new'}
-    run.display.click(window, CONFIG_TABS['Programmi'])
-    for xy, value in zip(CONFIG_SLOTS, NEW_SLOTS):
-        run.display.click(window, xy)
-        run.display.keys('ctrl+a')
-        run.display.type(value)
-    before = len(run.points())
-    run.display.click(window, CONFIG_OK)
-    run.settle(before)
-    if run.alive() and not run.disk_full():
+    if type_and_press(run, window, 'Programmi', CONFIG_SLOTS, NEW_SLOTS, CONFIG_OK):
         state.slots = {'new'}
 
 
@@ -517,15 +515,18 @@ class Sweep:
         """A fresh copy of a starting folder."""
         target = tempfile.mkdtemp(prefix=f'{kind}-', dir=self.root)
         src = self.folders.get(kind)
-        if src:
-            for name in os.listdir(src):
+        for name in os.listdir(src) if src else []:
+            if name != 'veltricanto':
                 shutil.copy2(os.path.join(src, name), target)
-        else:
-            shutil.copy2(self.program, os.path.join(target, 'veltricanto'))
+        # A link to one copy made before the runs: a copy written while another run forks would be busy to run.
+        os.link(self.binary, os.path.join(target, 'veltricanto'))
         return target
 
     def prepare(self, display):
         """The used folder: two calls made by the program itself, and quit."""
+        self.binary = os.path.join(self.root, 'veltricanto')
+        if not os.path.exists(self.binary):
+            shutil.copy2(self.program, self.binary)
         empty = self.folder('empty')
         self.folders['empty'] = empty
         used = self.folder('used')
@@ -648,7 +649,8 @@ def worker(sweep, jobs, results, lock):
                 except Exception as e:  # a broken run is a fault of the run, not a reason to stop the sweep
                     faults, failed = [f'the run broke: {e!r}'], 0
                 # A point missed is the sweep's own miss (a slow window), tried again before it counts.
-                if not faults or not faults[0].startswith(('point not reached', f'point {point} was')):
+                missed = ('point not reached', f'point {point} was', 'the run broke')
+                if not faults or not faults[0].startswith(missed):
                     break
             with lock:
                 results.append((job, faults, failed))
