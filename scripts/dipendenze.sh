@@ -2,8 +2,9 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
+# xvfb and xdotool: the crash and full-disk sweeps run the real window under a display of their own.
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-           libbenchmark-dev fonts-liberation desktop-file-utils appstream python3)
+           libbenchmark-dev fonts-liberation desktop-file-utils appstream python3 xvfb xdotool)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

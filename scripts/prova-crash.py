@@ -7,34 +7,9 @@ The program is driven as a user drives it: Start and Stop pressed with the mouse
 pulse ends happen often. After each kill the files must say that every call started has its record, that the totals
 in Cost.ini are the sums of the log's records, and that the log has no hole and its dates never go backwards.
 """
-import os, random, shutil, signal, struct, subprocess, sys, tempfile, time
+import os, random, shutil, signal, subprocess, sys, tempfile, time
 
-RECORD = 44
-
-def records(path):
-    data = open(path, 'rb').read()
-    out = []
-    for i in range(1, len(data) // RECORD):
-        r = data[i * RECORD:(i + 1) * RECORD]
-        scatti, costo = struct.unpack('<hd', r[34:44])
-        out.append((r[0:10].decode('latin-1'), r[26:34].decode('latin-1'), scatti, costo))
-    return out
-
-def ini_value(path, section, key):
-    current = None
-    for line in open(path, encoding='latin-1').read().splitlines():
-        line = line.strip()
-        if line.startswith('['):
-            current = line[1:-1].strip().lower()
-        elif '=' in line and current == section.lower():
-            k, v = line.split('=', 1)
-            if k.strip().lower() == key.lower():
-                return v.strip()
-    return ''
-
-def seconds(text):
-    digits = ''.join(c for c in text if c.isdigit()).rjust(6, '0')
-    return int(digits[:-4]) * 3600 + int(digits[-4:-2]) * 60 + int(digits[-2:])
+from filedati import ini_value, records, seconds
 
 def check(folder, started):
     log = records(os.path.join(folder, 'costi.rec'))
