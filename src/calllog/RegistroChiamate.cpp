@@ -160,12 +160,20 @@ bool RegistroChiamate::Riapri(std::string* errore) {
 bool RegistroChiamate::ScriviChiamata(long& numero, const RecordChiamata& record, std::string* errore,
                                       std::string* avviso) {
     inSospeso_[numero] = record;
+    return ScriviInSospeso(errore, avviso, &numero);
+}
+
+bool RegistroChiamate::ScriviInSospeso(std::string* errore, std::string* avviso, long* numero) {
+    if (inSospeso_.empty())
+        return true;
     DimenticaBlocco();
     if (daRiaprire_ || (file_ != nullptr && !AncoraIlRegistro(avviso))) {
-        const long posto = static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(numero)));
+        const long posto =
+            numero ? static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(*numero))) : 0;
         if (!Riapri(errore))
             return false;
-        numero = std::next(inSospeso_.begin(), posto)->first;
+        if (numero)
+            *numero = std::next(inSospeso_.begin(), posto)->first;
     }
     // In order, so a record is never written past one still waiting, which would be left a blank.
     while (!inSospeso_.empty()) {

@@ -45,6 +45,9 @@ class RegistroChiamate : public VistaRegistro {
                         std::string* avviso = nullptr);
     // The calls' records not yet on the disk, by number.
     const std::map<long, RecordChiamata>& InSospeso() const { return inSospeso_; }
+    // Tries again to write them, as ScriviChiamata does; `numero`, when given, follows one of them.
+    bool ScriviInSospeso(std::string* errore = nullptr, std::string* avviso = nullptr,
+                         long* numero = nullptr);
 
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
     std::optional<RecordChiamata> Leggi(long numero) override;

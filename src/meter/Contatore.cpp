@@ -83,6 +83,7 @@ void Contatore::Termina() {
         ScriviChiamataInterrotta();
     timerAttivo_ = false;
     ++generazioneChiamata_;
+    ScriviRecordInSospeso();
     ScriviIntestazione();
     const auto inSospeso = registro_.InSospeso();
     registro_.Chiudi();
@@ -109,8 +110,10 @@ void Contatore::SalvaStato() {
         return;
     if (chiamataInCorso_)
         ScriviRecordChiamata();
+    ScriviRecordInSospeso();
     ScriviIntestazione();
-    Avvisa(totali_.Salva(profilo_));
+    if (registro_.InSospeso().empty())
+        Avvisa(totali_.Salva(profilo_));
     Notifica();
 }
 
@@ -309,6 +312,25 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     nonAnnotata_.clear();
     // The totals follow the log: a crash loses neither, and they agree up to the last record written.
     totali_.Segna(SegnoDi(chiamata_.NumeroRecord, record));
+    AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+}
+
+// A call stopped or ended while its record could not be written is written once the log can take it: the
+// totals, which include it, then reach the log's end.
+void Contatore::ScriviRecordInSospeso() {
+    if (registro_.InSospeso().empty())
+        return;
+    std::string errore;
+    std::string avviso;
+    const bool scritti = registro_.ScriviInSospeso(&errore, &avviso);
+    if (!avviso.empty())
+        Avvisa(avviso);
+    if (!scritti)
+        return;
+    if (!nonAnnotata_.empty())
+        Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
+    nonAnnotata_.clear();
+    totali_.Segna(FineDelRegistro());
     AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
 }
 

@@ -123,6 +123,7 @@ class Contatore : public ImpostazioniInUso {
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
+    void ScriviRecordInSospeso();
     SegnoRegistro FineDelRegistro();
     std::string DescriviChiamata() const;
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);

@@ -360,6 +360,44 @@ TEST_F(ContatoreGuastiTest, UnQuitColDiscoPienoDiceLaChiamataPersaETieneITotaliD
     TotaliUgualiAlRegistro();
     EXPECT_FALSE(Record(12).has_value());
 }
+
+struct CasoAttesaAlQuit {
+    const char* nome;
+    bool reset; // the call is ended by Reset rather than by Stop
+};
+
+class RecordInAttesaAlQuit : public ContatoreGuastiTest,
+                             public ::testing::WithParamInterface<CasoAttesaAlQuit> {};
+
+// The record of a call ended on a full disk waits in memory; space comes back before Quit, which writes it,
+// and the totals then agree with the log without a later start counting it again.
+TEST_P(RecordInAttesaAlQuit, IlQuitLoScriveEITotaliLoContanoUnaVolta) {
+    Avvia();
+    Chiamate(10);
+    contatore->PremiStart();
+    Secondi(100);
+    {
+        DiscoPieno pieno(std::filesystem::file_size(cartella / "costi.rec") - 1);
+        Secondi(70); // the pulse end cannot rewrite the record
+        if (GetParam().reset)
+            contatore->PremiReset();
+        else
+            contatore->PremiStart();
+    }
+    avvisi.Prendi();
+    contatore->Termina();
+    EXPECT_TRUE(Avvisato(avvisi.Prendi(), "è ora annotata"));
+    EXPECT_EQ(Record(12)->ScattiRec, 2);
+    const long dal = GetParam().reset ? 13 : 2;
+    CostIniUgualeAlRegistro(dal);
+    Avvia();
+    TotaliUgualiAlRegistro(dal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, RecordInAttesaAlQuit,
+                         ::testing::Values(CasoAttesaAlQuit{"DopoLoStop", false},
+                                           CasoAttesaAlQuit{"DopoIlReset", true}),
+                         NomeDelCaso());
 #endif
 
 struct CasoRegistroTolto {
