@@ -307,16 +307,21 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
         }
         return;
     }
+    RegistroAlPasso(SegnoDi(chiamata_.NumeroRecord, record));
+}
+
+// Every call is in the log up to `ultimo`, its last record: a call that waited for space is said to be there,
+// and the totals, which include every call, are saved as reaching it. The totals follow the log this way, so
+// a crash loses neither and they agree up to the last record written.
+void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
     if (!nonAnnotata_.empty())
         Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
     nonAnnotata_.clear();
-    // The totals follow the log: a crash loses neither, and they agree up to the last record written.
-    totali_.Segna(SegnoDi(chiamata_.NumeroRecord, record));
+    totali_.Segna(ultimo);
     AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
 }
 
-// A call stopped or ended while its record could not be written is written once the log can take it: the
-// totals, which include it, then reach the log's end.
+// A call stopped or ended while its record could not be written is written once the log can take it.
 void Contatore::ScriviRecordInSospeso() {
     if (registro_.InSospeso().empty())
         return;
@@ -325,13 +330,8 @@ void Contatore::ScriviRecordInSospeso() {
     const bool scritti = registro_.ScriviInSospeso(&errore, &avviso);
     if (!avviso.empty())
         Avvisa(avviso);
-    if (!scritti)
-        return;
-    if (!nonAnnotata_.empty())
-        Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
-    nonAnnotata_.clear();
-    totali_.Segna(FineDelRegistro());
-    AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+    if (scritti)
+        RegistroAlPasso(FineDelRegistro());
 }
 
 std::string Contatore::DescriviChiamata() const {

@@ -124,6 +124,7 @@ class Contatore : public ImpostazioniInUso {
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
     void ScriviRecordInSospeso();
+    void RegistroAlPasso(const SegnoRegistro& ultimo);
     SegnoRegistro FineDelRegistro();
     std::string DescriviChiamata() const;
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);

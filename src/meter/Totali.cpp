@@ -37,11 +37,6 @@ std::string CostoMostrato(const std::string& testo) {
     return testo == "0" ? std::string() : testo;
 }
 
-std::string SenzaRiempimento(const std::string& campo) {
-    const auto fine = campo.find_last_not_of(' ');
-    return fine == std::string::npos ? std::string() : campo.substr(0, fine + 1);
-}
-
 // The cost as the shortest text that reads back as the same double, so the start-up's difference with the
 // record is exactly 0 when nothing was added.
 std::string CostoEsatto(double costo) {
@@ -107,10 +102,10 @@ SegnoRegistro LeggiSegno(const FileProfilo& profilo) {
 SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record) {
     SegnoRegistro segno;
     segno.Record = numero;
-    if (!record || SenzaRiempimento(record->DataRec).empty())
+    if (!record || SenzaBlanchi(record->DataRec).empty())
         return segno;
-    segno.Data = SenzaRiempimento(record->DataRec);
-    segno.Inizio = SenzaRiempimento(record->OraInizioRec);
+    segno.Data = std::string(SenzaBlanchi(record->DataRec));
+    segno.Inizio = std::string(SenzaBlanchi(record->OraInizioRec));
     segno.Secondi = LeggiDurataRecord(record->DurataRec).value_or(0);
     segno.Costo = record->CostoRec;
     return segno;
