@@ -38,8 +38,7 @@ void Avvio(benchmark::State& stato, std::string ini) {
         for (auto sezione :
              {chiavi::SezioneConfig, chiavi::SezioneSceltaFile, chiavi::SezioneAbout, chiavi::SezioneCost})
             benchmark::DoNotOptimize(posti.Leggi(sezione, {0, 0}));
-        Contatore contatore(profilo, registro, ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}},
-                            ',');
+        Contatore contatore(profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
         benchmark::DoNotOptimize(contatore.Avvia());
     }
     stato.counters["byte"] = static_cast<double>(ini.size());

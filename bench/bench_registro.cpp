@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <stdexcept>
 #include <streambuf>
 
 namespace {
@@ -30,7 +31,8 @@ const Pieno& File() {
 
 LetturaRegistro Aperto() {
     LetturaRegistro registro(File().cartella / "costi.rec");
-    registro.Apri();
+    if (const Risultato aperto = registro.Apri(); !aperto)
+        throw std::runtime_error(aperto.Motivo());
     return registro;
 }
 

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ class RegistroPieno {
   public:
     RegistroPieno() {
         ScriviRegistroPieno(cartella / "costi.rec");
-        registro.Apri();
+        if (const Risultato aperto = registro.Apri(); !aperto)
+            throw std::runtime_error(aperto.Motivo());
     }
 
     test::CartellaTemporanea cartella;

@@ -18,7 +18,7 @@ struct Banco {
     CodaAvvisi avvisi;
     FileProfilo profilo{cartella / "Cost.ini"};
     RegistroChiamate registro{cartella / "costi.rec"};
-    Contatore contatore{profilo, registro, ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ','};
+    Contatore contatore{profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ','};
 
     explicit Banco(const char* durataFascia) {
         cartella.Scrivi("Cost.ini", std::string("[TUT]\r\n8:30-13:00=") + durataFascia + "\r\n");

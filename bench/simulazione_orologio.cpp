@@ -87,7 +87,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     CodaAvvisi avvisi;
     FileProfilo profilo(cartella / "Cost.ini");
     RegistroChiamate registro(cartella / "costi.rec");
-    Contatore contatore(profilo, registro, ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ',');
+    Contatore contatore(profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
     contatore.Avvia();
 
     const test::OrologioFinto inizio = orologio;

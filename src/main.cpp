@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(
         profilo, registro,
-        ServiziContatore{&orologio, &avvio, &conferma, &avvisi, [] { QCoreApplication::processEvents(); }},
+        ServiziContatore{orologio, avvio, conferma, avvisi, [] { QCoreApplication::processEvents(); }},
         separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 

@@ -22,32 +22,27 @@ struct ChiudiFile {
 
 LetturaRegistro::LetturaRegistro(std::filesystem::path percorso) : percorso_(std::move(percorso)) {}
 
-bool LetturaRegistro::Apri(std::string* errore) {
+Risultato LetturaRegistro::Apri() {
     bytes_.clear();
     const auto fallito = [&](int codice) {
-        if (errore != nullptr)
-            *errore = "Impossibile leggere il registro delle chiamate " + TestoPercorso(percorso_) + ": " +
-                      std::strerror(codice);
         bytes_.clear();
-        return false;
+        return Risultato::Fallito("Impossibile leggere il registro delle chiamate " +
+                                  TestoPercorso(percorso_) + ": " + std::strerror(codice));
     };
     const auto troppoGrande = [&] {
-        if (errore != nullptr)
-            *errore = "Il file " + TestoPercorso(percorso_) +
-                      " non è un registro delle chiamate: è più grande di " +
-                      TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
-                      " MiB, e un registro pieno ne occupa meno di 1,5";
         bytes_.clear();
-        return false;
+        return Risultato::Fallito(
+            "Il file " + TestoPercorso(percorso_) + " non è un registro delle chiamate: è più grande di " +
+            TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
+            " MiB, e un registro pieno ne occupa meno di 1,5");
     };
     errno = 0;
     bool regolare = true;
     const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileRegolare(percorso_, regolare));
     if (!regolare) {
-        if (errore != nullptr)
-            *errore = "Impossibile leggere il registro delle chiamate " + TestoPercorso(percorso_) +
-                      ": non è un file regolare, ma una pipe, un dispositivo o simili";
-        return false;
+        return Risultato::Fallito("Impossibile leggere il registro delle chiamate " +
+                                  TestoPercorso(percorso_) +
+                                  ": non è un file regolare, ma una pipe, un dispositivo o simili");
     }
     if (!file)
         return fallito(errno);
@@ -73,7 +68,7 @@ bool LetturaRegistro::Apri(std::string* errore) {
     }
     if (std::ferror(file.get()))
         return fallito(errno != 0 ? errno : EIO);
-    return true;
+    return {};
 }
 
 std::optional<RecordChiamata> LetturaRegistro::Leggi(long numero) {
@@ -83,10 +78,7 @@ std::optional<RecordChiamata> LetturaRegistro::Leggi(long numero) {
 std::optional<RecordChiamata> LetturaRegistro::Record(long numero) const {
     if (numero < 1 || numero > RecordInteri())
         return std::nullopt;
-    BytesRecord record;
-    std::memcpy(record.data(), bytes_.data() + static_cast<std::size_t>(numero - 1) * LunghezzaRecord,
-                LunghezzaRecord);
-    return DecodificaRecord(record);
+    return DecodificaRecordDa(bytes_, static_cast<std::size_t>(numero - 1));
 }
 
 std::optional<long> LetturaRegistro::Intestazione() const {

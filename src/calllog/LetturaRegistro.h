@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calllog/VistaRegistro.h"
+#include "common/Risultato.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ class LetturaRegistro : public VistaRegistro {
     // Reads the whole file. Fails, saying why in Italian, when it is missing, cannot be read, is not a
     // regular file (refused without waiting on it: a FIFO, a device) or is larger than
     // DimensioneMassimaRegistro; it never creates it.
-    bool Apri(std::string* errore = nullptr);
+    Risultato Apri();
     const std::filesystem::path& Percorso() const { return percorso_; }
 
     std::optional<RecordChiamata> Leggi(long numero) override;

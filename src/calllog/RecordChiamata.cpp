@@ -22,7 +22,8 @@ void ScriviTesto(BytesRecord& bytes, std::size_t posizione, std::size_t larghezz
     }
 }
 
-std::string LeggiTesto(const BytesRecord& bytes, std::size_t posizione, std::size_t larghezza) {
+std::string LeggiTesto(std::span<const unsigned char, LunghezzaRecord> bytes, std::size_t posizione,
+                       std::size_t larghezza) {
     return std::string(reinterpret_cast<const char*>(bytes.data() + posizione), larghezza);
 }
 
@@ -46,7 +47,7 @@ BytesRecord CodificaRecord(const RecordChiamata& record) {
     return bytes;
 }
 
-RecordChiamata DecodificaRecord(const BytesRecord& bytes) {
+RecordChiamata DecodificaRecord(std::span<const unsigned char, LunghezzaRecord> bytes) {
     RecordChiamata record;
     record.DataRec = LeggiTesto(bytes, PosizioneData, LunghezzaData);
     record.OraInizioRec = LeggiTesto(bytes, PosizioneOraInizio, LunghezzaOra);
@@ -63,6 +64,10 @@ RecordChiamata DecodificaRecord(const BytesRecord& bytes) {
     }
     record.CostoRec = std::bit_cast<double>(costo);
     return record;
+}
+
+RecordChiamata DecodificaRecordDa(std::span<const unsigned char> bytes, std::size_t indice) {
+    return DecodificaRecord(bytes.subspan(indice * LunghezzaRecord).first<LunghezzaRecord>());
 }
 
 RecordChiamata RecordIntestazione(std::int16_t numeroRecord) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace veltricanto {
@@ -33,7 +34,9 @@ using BytesRecord = std::array<unsigned char, LunghezzaRecord>;
 // Field by field, texts left-aligned, padded with blanks and cut to their width; numbers little-endian.
 BytesRecord CodificaRecord(const RecordChiamata& record);
 // The texts come back with their padding.
-RecordChiamata DecodificaRecord(const BytesRecord& bytes);
+RecordChiamata DecodificaRecord(std::span<const unsigned char, LunghezzaRecord> bytes);
+// Record `indice` (from 0) of whole records laid one after another, as a file of them holds them.
+RecordChiamata DecodificaRecordDa(std::span<const unsigned char> bytes, std::size_t indice);
 // The header: blank texts, ScattiRec = numeroRecord, CostoRec = 0.
 RecordChiamata RecordIntestazione(std::int16_t numeroRecord);
 

@@ -29,12 +29,6 @@ bool NumeroValido(long numero) {
 
 constexpr long RecordPerBlocco = 128;
 
-void Segnala(std::string* errore, const std::string& testo) {
-    if (errore != nullptr) {
-        *errore = testo;
-    }
-}
-
 } // namespace
 
 RegistroChiamate::RegistroChiamate(std::filesystem::path percorso) : percorso_(std::move(percorso)) {}
@@ -43,7 +37,7 @@ RegistroChiamate::~RegistroChiamate() {
     Chiudi();
 }
 
-bool RegistroChiamate::Apri(std::string* errore) {
+Risultato RegistroChiamate::Apri() {
     Chiudi();
     // Never "w+b" on a file that is there: it would wipe the log.
     file_ = ApriFile(percorso_, false);
@@ -53,9 +47,8 @@ bool RegistroChiamate::Apri(std::string* errore) {
         codice = errno;
     }
     if (file_ == nullptr) {
-        Segnala(errore, "Impossibile aprire il registro delle chiamate " + TestoPercorso(percorso_) + ": " +
-                            std::strerror(codice));
-        return false;
+        return Risultato::Fallito("Impossibile aprire il registro delle chiamate " +
+                                  TestoPercorso(percorso_) + ": " + std::strerror(codice));
     }
     // Unbuffered: a write that fails leaves nothing in a buffer to reach the file later, behind the record
     // cut back after it.
@@ -65,33 +58,28 @@ bool RegistroChiamate::Apri(std::string* errore) {
     ultimoRecord_ = UltimoRecordInUso(RecordInteri());
     const auto intestazione = Leggi(1);
     intestazioneNelFile_ = intestazione ? intestazione->ScattiRec : -1;
-    return true;
+    return {};
 }
 
-bool RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record, std::string* errore) {
+Risultato RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record) {
     DimenticaBlocco();
     const std::string intestazioneErrore =
         "Impossibile scrivere il registro delle chiamate " + TestoPercorso(percorso_);
-    if (file_ == nullptr) {
-        Segnala(errore, intestazioneErrore + ": il file non è aperto");
-        return false;
-    }
-    if (!NumeroValido(numero)) {
-        Segnala(errore,
-                intestazioneErrore + ": numero di record non valido (" + std::to_string(numero) + ")");
-        return false;
-    }
+    if (file_ == nullptr)
+        return Risultato::Fallito(intestazioneErrore + ": il file non è aperto");
+    if (!NumeroValido(numero))
+        return Risultato::Fallito(intestazioneErrore + ": numero di record non valido (" +
+                                  std::to_string(numero) + ")");
     const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
     const long lunghezza = Lunghezza();
     const auto fallito = [&] {
         const int codice = errno;
-        Segnala(errore, intestazioneErrore + ": " + std::strerror(codice));
         // Never a partial record: what a failed write left past the last whole record is cut away.
         const long intera =
             lunghezza / static_cast<long>(LunghezzaRecord) * static_cast<long>(LunghezzaRecord);
         if (lunghezza >= 0 && Lunghezza() > intera && AccorciaFile(file_, intera))
             lunghezzaScritta_ = std::min(lunghezzaScritta_, intera);
-        return false;
+        return Risultato::Fallito(intestazioneErrore + ": " + std::strerror(codice));
     };
     if (lunghezza < 0) {
         return fallito();
@@ -116,7 +104,7 @@ bool RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record, s
         return fallito();
     }
     lunghezzaScritta_ = std::max(lunghezzaScritta_, posizione + static_cast<long>(LunghezzaRecord));
-    return true;
+    return {};
 }
 
 long RegistroChiamate::Lunghezza() {
@@ -125,76 +113,79 @@ long RegistroChiamate::Lunghezza() {
     return std::ftell(file_);
 }
 
-bool RegistroChiamate::AncoraIlRegistro(std::string* avviso) {
+std::optional<std::string> RegistroChiamate::NonPiuIlRegistro() {
     const std::string registro = "Il registro delle chiamate " + TestoPercorso(percorso_);
     if (!StessoFile(file_, percorso_)) {
-        Segnala(avviso, registro +
-                            " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
-                            "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.");
-        return false;
+        return registro + " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
+                          "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.";
     }
     const long lunghezza = Lunghezza();
     if (lunghezza >= 0 && lunghezza < lunghezzaScritta_) {
-        Segnala(avviso, registro + " è stato accorciato mentre Veltricanto lo usava (" +
-                            std::to_string(lunghezza) + " byte invece di " +
-                            std::to_string(lunghezzaScritta_) +
-                            "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.");
-        return false;
+        return registro + " è stato accorciato mentre Veltricanto lo usava (" + std::to_string(lunghezza) +
+               " byte invece di " + std::to_string(lunghezzaScritta_) +
+               "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.";
     }
-    return true;
+    return std::nullopt;
 }
 
-bool RegistroChiamate::Riapri(std::string* errore) {
+Risultato RegistroChiamate::Riapri() {
     const auto inSospeso = std::move(inSospeso_);
-    if (!Apri(errore)) {
+    if (Risultato aperto = Apri(); !aperto) {
         inSospeso_ = inSospeso;
         daRiaprire_ = true;
-        return false;
+        return aperto;
     }
     inSospeso_.clear();
     for (const auto& [numero, record] : inSospeso)
         inSospeso_.emplace(NuovoRecord(), record);
-    return true;
+    return {};
 }
 
-bool RegistroChiamate::ScriviChiamata(long& numero, const RecordChiamata& record, std::string* errore,
-                                      std::string* avviso) {
+RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviChiamata(long& numero,
+                                                                  const RecordChiamata& record) {
     inSospeso_[numero] = record;
-    return ScriviInSospeso(errore, avviso, &numero);
+    return ScriviInSospeso(&numero);
 }
 
-bool RegistroChiamate::ScriviInSospeso(std::string* errore, std::string* avviso, long* numero) {
+RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviInSospeso(long* numero) {
+    EsitoScrittura esito;
     if (inSospeso_.empty())
-        return true;
+        return esito;
     DimenticaBlocco();
-    if (daRiaprire_ || (file_ != nullptr && !AncoraIlRegistro(avviso))) {
+    std::optional<std::string> cambiato;
+    if (!daRiaprire_ && file_ != nullptr)
+        cambiato = NonPiuIlRegistro();
+    if (daRiaprire_ || cambiato) {
+        esito.avviso = cambiato.value_or("");
         const long posto =
             numero ? static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(*numero))) : 0;
-        if (!Riapri(errore))
-            return false;
+        esito.scritto = Riapri();
+        if (!esito.scritto)
+            return esito;
         if (numero)
             *numero = std::next(inSospeso_.begin(), posto)->first;
     }
     // In order, so a record is never written past one still waiting, which would be left a blank.
     while (!inSospeso_.empty()) {
         const auto primo = inSospeso_.begin();
-        if (!Scrivi(primo->first, primo->second, errore))
-            return false;
+        esito.scritto = Scrivi(primo->first, primo->second);
+        if (!esito.scritto)
+            return esito;
         inSospeso_.erase(primo);
     }
-    return true;
+    return esito;
 }
 
-bool RegistroChiamate::Scrivi(long numero, const RecordChiamata& record, std::string* errore) {
-    if (!ScriviRecord(numero, record, errore))
-        return false;
+Risultato RegistroChiamate::Scrivi(long numero, const RecordChiamata& record) {
+    if (Risultato scritto = ScriviRecord(numero, record); !scritto)
+        return scritto;
     if (numero == 1)
         intestazioneNelFile_ = record.ScattiRec;
     // A call written past what the header says brings the header up to date, so a crash never leaves a header
     // that forgets the calls before it.
     if (numero >= 2 && numero <= ultimoRecord_ && intestazioneNelFile_ != ultimoRecord_)
-        return ScriviIntestazione(errore);
-    return true;
+        return ScriviIntestazione();
+    return {};
 }
 
 std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
@@ -219,10 +210,7 @@ std::optional<RecordChiamata> RegistroChiamate::Leggi(long numero) {
             return std::nullopt; // past the last whole record
         }
     }
-    BytesRecord bytes{};
-    const auto inizio = blocco_.begin() + (numero - primoDelBlocco_) * static_cast<long>(LunghezzaRecord);
-    std::copy(inizio, inizio + static_cast<long>(LunghezzaRecord), bytes.begin());
-    return DecodificaRecord(bytes);
+    return DecodificaRecordDa(blocco_, static_cast<std::size_t>(numero - primoDelBlocco_));
 }
 
 long RegistroChiamate::RecordInteri() {
@@ -230,8 +218,8 @@ long RegistroChiamate::RecordInteri() {
     return lunghezza < 0 ? 0 : lunghezza / static_cast<long>(LunghezzaRecord);
 }
 
-bool RegistroChiamate::ScriviIntestazione(std::string* errore) {
-    return Scrivi(1, RecordIntestazione(static_cast<std::int16_t>(ultimoRecord_)), errore);
+Risultato RegistroChiamate::ScriviIntestazione() {
+    return Scrivi(1, RecordIntestazione(static_cast<std::int16_t>(ultimoRecord_)));
 }
 
 void RegistroChiamate::Chiudi() {

@@ -3,6 +3,7 @@
 
 #include "calllog/RecordChiamata.h"
 #include "calllog/VistaRegistro.h"
+#include "common/Risultato.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,30 +25,33 @@ class RegistroChiamate : public VistaRegistro {
     // Opens the log for reading and writing, creating it empty if missing, and reads the last record in use
     // from the header: 1 for a new or empty log, and never fewer than the whole records in the file, so calls
     // written by a run that ended without Quit are never numbered over.
-    bool Apri(std::string* errore = nullptr);
+    Risultato Apri();
     bool Aperto() const { return file_ != nullptr; }
     const std::filesystem::path& Percorso() const { return percorso_; }
 
     // Writes record `numero` (1 for the header) and puts it on the disk before returning; a record past the
     // end lengthens the file. A call's record written when the header is behind the last record in use also
     // rewrites the header.
-    bool Scrivi(long numero, const RecordChiamata& record, std::string* errore = nullptr);
+    Risultato Scrivi(long numero, const RecordChiamata& record);
+
+    // A call's write: this record on the disk or why not, and what happened to the log on the way.
+    struct EsitoScrittura {
+        Risultato scritto;
+        std::string avviso; // the log was opened again, and why; empty otherwise
+    };
 
     // Writes a call's record as Scrivi does, with what a log open for a whole run needs:
     // - a record that cannot be written (a full disk) is kept, seen by Leggi, and written before any later
     //   record at the next write, so no call is lost and none is left behind as a blank;
     // - when the path no longer names the open file (deleted, moved or replaced) or the file is shorter than
     //   what was written to it, the log is opened again at its path (made when missing) and the records
-    //   waiting, this one too, take the next numbers there: `numero` tells this one's, `avviso` what
+    //   waiting, this one too, take the next numbers there: `numero` tells this one's, the notice what
     //   happened.
-    // True when this record is on the disk.
-    bool ScriviChiamata(long& numero, const RecordChiamata& record, std::string* errore = nullptr,
-                        std::string* avviso = nullptr);
+    EsitoScrittura ScriviChiamata(long& numero, const RecordChiamata& record);
     // The calls' records not yet on the disk, by number.
     const std::map<long, RecordChiamata>& InSospeso() const { return inSospeso_; }
-    // Tries again to write them, as ScriviChiamata does; `numero`, when given, follows one of them.
-    bool ScriviInSospeso(std::string* errore = nullptr, std::string* avviso = nullptr,
-                         long* numero = nullptr);
+    // Tries again to write them all, as ScriviChiamata does; `numero`, when given, follows one of them.
+    EsitoScrittura ScriviInSospeso(long* numero = nullptr);
 
     // Record `numero`, or nothing past the last whole record (a partial record at the end is not a record).
     std::optional<RecordChiamata> Leggi(long numero) override;
@@ -58,7 +62,7 @@ class RegistroChiamate : public VistaRegistro {
     // Takes the next record for a new call and gives its number.
     long NuovoRecord() { return ++ultimoRecord_; }
     // Writes the header with the last record in use.
-    bool ScriviIntestazione(std::string* errore = nullptr);
+    Risultato ScriviIntestazione();
 
     // How many whole records the file holds.
     long RecordInteri();
@@ -66,11 +70,11 @@ class RegistroChiamate : public VistaRegistro {
     void Chiudi();
 
   private:
-    bool ScriviRecord(long numero, const RecordChiamata& record, std::string* errore);
+    Risultato ScriviRecord(long numero, const RecordChiamata& record);
     long Lunghezza();
-    // Whether the open file is still the log at its path, as long as it was left; otherwise why not.
-    bool AncoraIlRegistro(std::string* avviso);
-    bool Riapri(std::string* errore);
+    // Why the open file is no longer the log at its path, as long as it was left; nothing while it is.
+    std::optional<std::string> NonPiuIlRegistro();
+    Risultato Riapri();
     void DimenticaBlocco() { bloccoRecord_ = 0; }
 
     std::FILE* file_ = nullptr;

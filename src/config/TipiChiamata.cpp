@@ -63,12 +63,12 @@ int TipoChiamataValido(std::string_view testo) {
     return static_cast<int>(tipo);
 }
 
-bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni, std::string* errore) {
+Risultato CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni) {
     if (!TipoNellIntervallo(tipo)) {
         tipo = 0;
     }
     impostazioni.TipoChiamata = tipo;
-    const bool scritto = profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo), errore);
+    Risultato scritto = profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo));
 
     // A key present but empty reads as "" and leaves the field as it was.
     std::string costo = profilo.Leggi(chiavi::Scatto.sezione, chiavi::Scatto.nome, CostoScattoPredefinito,
@@ -88,20 +88,20 @@ bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazio
     return scritto;
 }
 
-bool SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo, std::string* errore) {
+Risultato SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo) {
     const int tipo = TipoNellIntervallo(impostazioni.TipoChiamata) ? impostazioni.TipoChiamata : 0;
-    if (!profilo.Scrivi(chiavi::Scatto.sezione, chiavi::Scatto.nome, impostazioni.Costo[IndiceCostoScatto],
-                        errore) ||
-        !profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo), errore)) {
-        return false;
-    }
+    if (Risultato r = profilo.Scrivi(chiavi::Scatto.sezione, chiavi::Scatto.nome,
+                                     impostazioni.Costo[IndiceCostoScatto]);
+        !r)
+        return r;
+    if (Risultato r = profilo.Scrivi(chiavi::Tipo.sezione, chiavi::Tipo.nome, TestoTipo(tipo)); !r)
+        return r;
     const std::string_view sezione = TipiChiamata[static_cast<std::size_t>(tipo)].sezione;
     for (std::size_t fascia = 0; fascia < NumeroFasce; ++fascia) {
-        if (!profilo.Scrivi(sezione, ChiaviFasce[fascia], impostazioni.Costo[fascia], errore)) {
-            return false;
-        }
+        if (Risultato r = profilo.Scrivi(sezione, ChiaviFasce[fascia], impostazioni.Costo[fascia]); !r)
+            return r;
     }
-    return true;
+    return {};
 }
 
 } // namespace veltricanto

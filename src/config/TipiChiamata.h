@@ -1,6 +1,7 @@
 // The six call types, the five time bands and the built-in table of pulse lengths.
 #pragma once
 
+#include "common/Risultato.h"
 #include "settings/Impostazioni.h"
 
 #include <array>
@@ -33,13 +34,12 @@ double DurataScatto(const Impostazioni& impostazioni, int fascia);
 int TipoChiamataValido(std::string_view testo);
 
 // The settings side of choosing call type `tipo`: writes "Tipo", then loads the pulse cost and the type's
-// five band lengths into `impostazioni` (a key present but empty leaves the field as it was). False, with the
-// reason, when the write fails; the fields are loaded all the same.
-bool CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni,
-                        std::string* errore = nullptr);
+// five band lengths into `impostazioni` (a key present but empty leaves the field as it was). The fields are
+// loaded even when the write fails.
+Risultato CaricaTipoChiamata(int tipo, FileProfilo& profilo, Impostazioni& impostazioni);
 
 // Save of the second tab: the pulse cost, the type, then the five band lengths of the selected type's
-// section. Stops at the first failed write and gives its reason.
-bool SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo, std::string* errore = nullptr);
+// section. Stops at the first failed write.
+Risultato SalvaCostiScatto(const Impostazioni& impostazioni, FileProfilo& profilo);
 
 } // namespace veltricanto

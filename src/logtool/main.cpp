@@ -84,9 +84,8 @@ int Esegui(const Richiesta& richiesta) {
             ? richiesta.file
             : QDir(CartellaDatiPredefinitaDaLeggere()).filePath(QStringLiteral("costi.rec"));
     LetturaRegistro registro{PercorsoDaTesto(percorso)};
-    std::string errore;
-    if (!registro.Apri(&errore))
-        return Problema(errore);
+    if (const Risultato aperto = registro.Apri(); !aperto)
+        return Problema(aperto.Motivo());
 
     UscitaStandardBinaria();
     bool rilievi = false;

@@ -34,12 +34,12 @@ std::string DataDelMessaggio(const std::string& dataRegistro) {
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
                      char separatoreDecimale)
     : profilo_(profilo), registro_(registro), servizi_(std::move(servizi)), separatore_(separatoreDecimale),
-      orologio_(*servizi_.orologio) {}
+      orologio_(servizi_.orologio) {}
 
 bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
     profilo_.RimuoviTemporanei();
-    Avvisa(totali_.Carica(profilo_, servizi_.orologio->Adesso(), separatore_, impostazioni_.Other));
+    Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, impostazioni_.Other));
 
     ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
@@ -53,10 +53,8 @@ bool Contatore::Avvia() {
     Verifica(false);
     testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
 
-    std::string errore;
-    const bool aperto = registro_.Apri(&errore);
-    if (!aperto)
-        Avvisa(errore);
+    const Risultato aperto = registro_.Apri();
+    Avvisa(aperto);
     // A crash between a record's write and the totals' left the log ahead of them.
     if (aperto) {
         switch (totali_.Raggiungi(registro_)) {
@@ -72,7 +70,7 @@ bool Contatore::Avvia() {
         }
     }
     Notifica();
-    return aperto;
+    return aperto.Riuscito();
 }
 
 void Contatore::Termina() {
@@ -83,13 +81,8 @@ void Contatore::Termina() {
         ScriviChiamataInterrotta();
     timerAttivo_ = false;
     ++generazioneChiamata_;
-    ScriviRecordInSospeso();
-    ScriviIntestazione();
-    const auto inSospeso = registro_.InSospeso();
-    registro_.Chiudi();
-    if (inSospeso.empty()) {
-        Avvisa(totali_.Salva(profilo_));
-    } else {
+    const auto inSospeso = SalvaRegistroETotali(true);
+    if (!inSospeso.empty()) {
         // The totals stay those of the last call in the log, and what could not be written is shown whole,
         // so the user can note it.
         std::string testo = "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate " +
@@ -110,11 +103,21 @@ void Contatore::SalvaStato() {
         return;
     if (chiamataInCorso_)
         ScriviRecordChiamata();
+    SalvaRegistroETotali(false);
+    Notifica();
+}
+
+// What Quit and a session's save both keep: the records still waiting, the header, and the totals when the
+// log holds every call they count. Gives the records that are still waiting.
+std::map<long, RecordChiamata> Contatore::SalvaRegistroETotali(bool chiudiRegistro) {
     ScriviRecordInSospeso();
     ScriviIntestazione();
-    if (registro_.InSospeso().empty())
+    auto inSospeso = registro_.InSospeso();
+    if (chiudiRegistro)
+        registro_.Chiudi();
+    if (inSospeso.empty())
         Avvisa(totali_.Salva(profilo_));
-    Notifica();
+    return inSospeso;
 }
 
 void Contatore::PremiStart() {
@@ -131,7 +134,7 @@ void Contatore::PremiReset() {
     if (terminato_)
         return;
     // The question waits for an answer, and the program may be ended meanwhile.
-    if (!servizi_.conferma->Chiedi(std::string(TitoloReset), std::string(DomandaReset)) || terminato_)
+    if (!servizi_.conferma.Chiedi(std::string(TitoloReset), std::string(DomandaReset)) || terminato_)
         return;
     IniziaAzione();
 
@@ -147,7 +150,7 @@ void Contatore::PremiReset() {
     testi_.Durata.clear();
     testi_.CostoL.clear();
     orologio_.Azzera();
-    Avvisa(totali_.Azzera(profilo_, servizi_.orologio->Adesso(), impostazioni_.Other, FineDelRegistro()));
+    Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), impostazioni_.Other, FineDelRegistro()));
     FineAzione();
     Notifica();
 }
@@ -176,7 +179,7 @@ void Contatore::AvviaChiamata() {
     totali_.Addebita(addebito);
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
 
-    const DataOra adesso = servizi_.orologio->Adesso();
+    const DataOra adesso = servizi_.orologio.Adesso();
     orologio_.Inizia();
     chiamata_.DataChiamata = DataRegistro(adesso);
     chiamata_.OraInizio = TestoOra(adesso);
@@ -201,7 +204,7 @@ void Contatore::AvviaChiamata() {
         gestisciEventi();
         if (interrotta())
             return;
-        servizi_.avvio->Avvia(riga);
+        servizi_.avvio.Avvia(riga);
         gestisciEventi();
         if (interrotta())
             return;
@@ -212,7 +215,7 @@ void Contatore::AvviaChiamata() {
 }
 
 void Contatore::FermaChiamata() {
-    chiamata_.OraFine = TestoOra(servizi_.orologio->Adesso());
+    chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
     timerAttivo_ = false;
     ++generazioneChiamata_;
     testi_.Titolo = StringaVersione;
@@ -230,7 +233,7 @@ void Contatore::ImpostaChiamataInCorso(bool inCorso) {
 }
 
 void Contatore::ScriviChiamataInterrotta() {
-    chiamata_.OraFine = TestoOra(servizi_.orologio->Adesso());
+    chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
     ScriviRecordChiamata();
 }
 
@@ -276,7 +279,7 @@ void Contatore::Verifica(bool scrivere) {
 }
 
 std::optional<double> Contatore::DurataDellaFascia() const {
-    const int fascia = FasciaOraria(servizi_.orologio->Adesso());
+    const int fascia = FasciaOraria(servizi_.orologio.Adesso());
     if (fascia < 0)
         return std::nullopt;
     return DurataScatto(impostazioni_, fascia);
@@ -291,17 +294,15 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.ScattiRec = A16(chiamata_.NumeroScatti);
     record.CostoRec = ValoreNumerico(testi_.CostoL);
 
-    std::string errore;
-    std::string avviso;
-    const bool scritto = registro_.ScriviChiamata(chiamata_.NumeroRecord, record, &errore, &avviso);
-    if (!avviso.empty())
-        Avvisa(avviso);
-    if (!scritto) {
+    const auto esito = registro_.ScriviChiamata(chiamata_.NumeroRecord, record);
+    if (!esito.avviso.empty())
+        Avvisa(esito.avviso);
+    if (!esito.scritto) {
         // Said once: the call stays in memory and every later pulse end or Stop tries again.
         if (nonAnnotata_ != DescriviChiamata()) {
             nonAnnotata_ = DescriviChiamata();
             Avvisa(
-                errore + ".\n" + nonAnnotata_ +
+                esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
                 " non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota "
                 "appena il file si può scrivere.");
         }
@@ -325,12 +326,10 @@ void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
 void Contatore::ScriviRecordInSospeso() {
     if (registro_.InSospeso().empty())
         return;
-    std::string errore;
-    std::string avviso;
-    const bool scritti = registro_.ScriviInSospeso(&errore, &avviso);
-    if (!avviso.empty())
-        Avvisa(avviso);
-    if (scritti)
+    const auto esito = registro_.ScriviInSospeso();
+    if (!esito.avviso.empty())
+        Avvisa(esito.avviso);
+    if (esito.scritto)
         RegistroAlPasso(FineDelRegistro());
 }
 
@@ -340,19 +339,18 @@ std::string Contatore::DescriviChiamata() const {
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.
-void Contatore::AvvisaUnaVolta(const std::vector<std::string>& errori, std::string& ultimo) {
-    if (errori.empty()) {
+void Contatore::AvvisaUnaVolta(const Risultato& risultato, std::string& ultimo) {
+    if (risultato) {
         ultimo.clear();
-    } else if (errori.front() != ultimo) {
-        ultimo = errori.front();
-        Avvisa(errori);
+    } else if (risultato.Motivo() != ultimo) {
+        ultimo = risultato.Motivo();
+        Avvisa(risultato);
     }
 }
 
 void Contatore::ScriviIntestazione() {
-    std::string errore;
-    if (registro_.Aperto() && !registro_.ScriviIntestazione(&errore))
-        Avvisa(errore);
+    if (registro_.Aperto())
+        Avvisa(registro_.ScriviIntestazione());
 }
 
 SegnoRegistro Contatore::FineDelRegistro() {
@@ -369,9 +367,7 @@ Iscrizione Contatore::Osserva(std::function<void()> osservatore) {
 void Contatore::ScegliTipoChiamata(int tipo) {
     if (tipo < 0 || tipo >= NumeroTipiChiamata)
         tipo = 0;
-    std::string errore;
-    if (!CaricaTipoChiamata(tipo, profilo_, impostazioni_, &errore))
-        Avvisa(errore);
+    Avvisa(CaricaTipoChiamata(tipo, profilo_, impostazioni_));
     // The new type's length, counted from an empty countdown.
     orologio_.IniziaScatto(0.0);
     Verifica(false);
@@ -390,9 +386,7 @@ void Contatore::ImpostaCosto(int indice, std::string testo) {
 
 void Contatore::Salva() {
     IniziaAzione();
-    std::string errore;
-    if (!SalvaCostiScatto(impostazioni_, profilo_, &errore))
-        Avvisa(errore);
+    Avvisa(SalvaCostiScatto(impostazioni_, profilo_));
     FineAzione();
     Notifica();
 }
@@ -436,26 +430,21 @@ void Contatore::IniziaAzione() {
 }
 
 void Contatore::FineAzione() {
-    std::string errore;
-    if (!profilo_.ChiudiGruppo(&errore))
-        Avvisa(errore);
+    Avvisa(profilo_.ChiudiGruppo());
 }
 
 void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave,
                                    std::string_view valore) {
-    std::string errore;
-    if (!profilo_.Scrivi(sezione, chiave, valore, &errore))
-        Avvisa(errore);
+    Avvisa(profilo_.Scrivi(sezione, chiave, valore));
 }
 
 void Contatore::Avvisa(const std::string& testo) {
-    if (servizi_.avvisi)
-        servizi_.avvisi->Avvisa(testo);
+    servizi_.avvisi.Avvisa(testo);
 }
 
-void Contatore::Avvisa(const std::vector<std::string>& testi) {
-    for (const std::string& testo : testi)
-        Avvisa(testo);
+void Contatore::Avvisa(const Risultato& risultato) {
+    if (!risultato)
+        Avvisa(risultato.Motivo());
 }
 
 void Contatore::Notifica() {

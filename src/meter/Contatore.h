@@ -14,6 +14,7 @@
 #include "settings/Impostazioni.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,10 @@ struct ValoriChiamata {
 };
 
 struct ServiziContatore {
-    const Orologio* orologio = nullptr;
-    AvvioProgrammi* avvio = nullptr;
-    Conferma* conferma = nullptr;
-    Avvisi* avvisi = nullptr;
+    const Orologio& orologio;
+    AvvioProgrammi& avvio;
+    Conferma& conferma;
+    Avvisi& avvisi;
     // Lets the window system handle the events that are waiting, between program launches. May be empty.
     std::function<void()> gestisciEventi;
 };
@@ -124,13 +125,15 @@ class Contatore : public ImpostazioniInUso {
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
     void ScriviRecordInSospeso();
+    std::map<long, RecordChiamata> SalvaRegistroETotali(bool chiudiRegistro);
     void RegistroAlPasso(const SegnoRegistro& ultimo);
     SegnoRegistro FineDelRegistro();
     std::string DescriviChiamata() const;
     void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
     void Avvisa(const std::string& testo);
-    void Avvisa(const std::vector<std::string>& testi);
-    void AvvisaUnaVolta(const std::vector<std::string>& errori, std::string& ultimo);
+    // Tells why the step failed; nothing when it was done.
+    void Avvisa(const Risultato& risultato);
+    void AvvisaUnaVolta(const Risultato& risultato, std::string& ultimo);
     void Notifica();
 
     FileProfilo& profilo_;

@@ -13,11 +13,7 @@ void OrologioChiamata::Inizia() {
 }
 
 bool OrologioChiamata::Tick(TempoContato& totale) {
-    conn_.AggiungiSecondi(1);
-    totale.AggiungiSecondi(1);
-    rimanenzaScatto_ -= 1;
-    if (progressValore_ + 1 <= progressMassimo_)
-        progressValore_ += 1;
+    Avanza(totale, 1);
     return ControllaTimer(totale);
 }
 
@@ -49,15 +45,19 @@ void OrologioChiamata::ScattoSuccessivo(std::optional<double> durata) {
     rimanenzaScatto_ -= std::fabs(oltre);
 }
 
-void OrologioChiamata::AggiungiSecondi(TempoContato& totale, int secondi) {
-    if (secondi <= 0)
-        return;
+void OrologioChiamata::Avanza(TempoContato& totale, int secondi) {
     conn_.AggiungiSecondi(secondi);
     totale.AggiungiSecondi(secondi);
     rimanenzaScatto_ -= secondi;
-    const double valore = progressValore_ + secondi;
-    if (valore >= 0 && valore <= progressMassimo_)
-        progressValore_ = valore;
+    // A pulse that overruns its length leaves the bar where it was, full or nearly.
+    if (progressValore_ + secondi <= progressMassimo_)
+        progressValore_ += secondi;
+}
+
+void OrologioChiamata::AggiungiSecondi(TempoContato& totale, int secondi) {
+    if (secondi <= 0)
+        return;
+    Avanza(totale, secondi);
     // Launches of a minute or more: whole minutes are carried now, since the tick's carry takes one at most.
     conn_.RiportaMinutiInteri();
     totale.RiportaMinutiInteri();
@@ -70,11 +70,7 @@ bool OrologioChiamata::ControllaTimer(TempoContato& totale) {
         int d = 0;
         if (attuale > secondoRiferimento_) {
             d = attuale - secondoRiferimento_;
-            conn_.AggiungiSecondi(d);
-            totale.AggiungiSecondi(d);
-            rimanenzaScatto_ -= d;
-            if (progressValore_ + d <= progressMassimo_)
-                progressValore_ += d;
+            Avanza(totale, d);
         }
         int riferimento = SecondoDelMinuto() - d;
         if (riferimento < 0)

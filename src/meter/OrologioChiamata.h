@@ -48,6 +48,8 @@ class OrologioChiamata {
     std::int16_t SecondoRiferimento() const { return secondoRiferimento_; }
 
   private:
+    // The call, the total, the countdown and the progress `secondi` on: every way of counting seconds.
+    void Avanza(TempoContato& totale, int secondi);
     void AggiungiSecondi(TempoContato& totale, int secondi);
     bool ControllaTimer(TempoContato& totale);
     int SecondoDelMinuto() const;

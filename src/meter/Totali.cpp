@@ -59,14 +59,11 @@ class Scritture {
     void operator()(const chiavi::Chiave& chiave, std::string valore) {
         valori_.push_back({chiave, std::move(valore)});
     }
-    std::vector<std::string> Esegui() {
+    Risultato Esegui() {
         std::vector<FileProfilo::Valore> valori;
         for (const auto& [chiave, valore] : valori_)
             valori.push_back({chiave.sezione, chiave.nome, valore});
-        std::string errore;
-        if (profilo_.Scrivi(valori, &errore))
-            return {};
-        return {std::move(errore)};
+        return profilo_.Scrivi(valori);
     }
 
   private:
@@ -111,12 +108,12 @@ SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record) 
     return segno;
 }
 
-std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
-                                        CampiTotali& campi) {
+Risultato Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
+                         CampiTotali& campi) {
     Scritture scrivi(profilo);
     if (!profilo.Esiste())
         scrivi(chiavi::Dal, DataSalvata(adesso));
-    std::vector<std::string> errori = scrivi.Esegui();
+    Risultato scritto = scrivi.Esegui();
 
     const std::string numero =
         profilo.Leggi(chiavi::Numero.sezione, chiavi::Numero.nome, "", chiavi::Numero.capacita);
@@ -140,7 +137,7 @@ std::vector<std::string> Totali::Carica(FileProfilo& profilo, const DataOra& ade
     campi[OtherCostoTotale] = costo;
     testi_.CostoTot = CostoMostrato(costo);
     segno_ = LeggiSegno(profilo);
-    return errori;
+    return scritto;
 }
 
 Totali::Raggiunto Totali::Raggiungi(VistaRegistro& registro) {
@@ -181,7 +178,7 @@ Totali::Raggiunto Totali::Raggiungi(VistaRegistro& registro) {
     return Raggiunto::Cambiati;
 }
 
-std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
+Risultato Totali::Salva(FileProfilo& profilo) const {
     Scritture scrivi(profilo);
     scrivi(chiavi::Tempo, testi_.TempoTot);
     scrivi(chiavi::Totale, testi_.CostoTot);
@@ -190,14 +187,14 @@ std::vector<std::string> Totali::Salva(FileProfilo& profilo) const {
     return scrivi.Esegui();
 }
 
-std::vector<std::string> Totali::SalvaSegno(FileProfilo& profilo) const {
+Risultato Totali::SalvaSegno(FileProfilo& profilo) const {
     Scritture scrivi(profilo);
     ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
 }
 
-std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
-                                        const SegnoRegistro& fine) {
+Risultato Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
+                         const SegnoRegistro& fine) {
     testi_.TempoTot = "00.00.00";
     testi_.CostoTot.clear();
     testi_.Chiamate.clear();
@@ -218,8 +215,8 @@ std::vector<std::string> Totali::Azzera(FileProfilo& profilo, const DataOra& ade
     return scrivi.Esegui();
 }
 
-std::vector<std::string> Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
-                                             const SegnoRegistro& fine) {
+Risultato Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
+                              const SegnoRegistro& fine) {
     Scritture scrivi(profilo);
     switch (indice) {
     case OtherDataTotali:

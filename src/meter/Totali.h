@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Orologio.h"
+#include "common/Risultato.h"
 #include "meter/TempoContato.h"
 #include "settings/Impostazioni.h"
 
@@ -38,26 +39,26 @@ struct TestiTotali {
     std::string Chiamate;
 };
 
-// Each operation that writes Cost.ini returns the reasons of the writes that failed; the others are made all
-// the same.
+// Each operation that writes Cost.ini writes its keys with one replacement of the file, and says whether it
+// could.
 class Totali {
   public:
     // Start-up: creates Cost.ini with today as the start date when it is missing, then loads the totals and
     // fills the configuration window's fields. `separatoreDecimale` is the system's, for the cost's plain
     // text.
-    std::vector<std::string> Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
-                                    CampiTotali& campi);
+    Risultato Carica(FileProfilo& profilo, const DataOra& adesso, char separatoreDecimale,
+                     CampiTotali& campi);
     // The time, cost and number of calls, as their texts, and the point of the log they have reached.
-    std::vector<std::string> Salva(FileProfilo& profilo) const;
+    Risultato Salva(FileProfilo& profilo) const;
     // Only the point of the log they have reached.
-    std::vector<std::string> SalvaSegno(FileProfilo& profilo) const;
+    Risultato SalvaSegno(FileProfilo& profilo) const;
     // Reset: everything to zero from today, shown and saved; the totals start after `fine`, the log's end.
-    std::vector<std::string> Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
-                                    const SegnoRegistro& fine);
+    Risultato Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
+                     const SegnoRegistro& fine);
     // A field of the configuration window was left: written as typed and shown. The user's figure stands
     // for everything up to `fine`, the log's end.
-    std::vector<std::string> ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
-                                         const SegnoRegistro& fine);
+    Risultato ScriviCampo(int indice, const std::string& testo, FileProfilo& profilo,
+                          const SegnoRegistro& fine);
 
     // Start-up, with the log open: adds what the log holds beyond the point the totals reached (the rest of
     // that call, then every later call), as a crash between a record's write and the totals' leaves it. A log

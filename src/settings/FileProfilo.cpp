@@ -156,7 +156,7 @@ std::string Tagliato(std::string_view testo, std::size_t capacita) {
     return std::string(testo.substr(0, lunghezza));
 }
 
-enum class EsitoLettura { Letto, Assente, Errore };
+using EsitoLettura = FileProfilo::EsitoLettura;
 
 EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& testo, std::error_code& errore) {
     std::error_code ec;
@@ -240,13 +240,10 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
     return riuscito;
 }
 
-bool Fallito(std::string* errore, std::string_view comeFallito, const std::filesystem::path& percorso,
-             std::string_view motivo) {
-    if (errore != nullptr) {
-        *errore = std::string(comeFallito) + " il file delle impostazioni " + TestoPercorso(percorso) + ": " +
-                  std::string(motivo);
-    }
-    return false;
+Risultato Fallito(std::string_view comeFallito, const std::filesystem::path& percorso,
+                  std::string_view motivo) {
+    return Risultato::Fallito(std::string(comeFallito) + " il file delle impostazioni " +
+                              TestoPercorso(percorso) + ": " + std::string(motivo));
 }
 
 bool HaFineRiga(std::string_view testo) {
@@ -280,33 +277,26 @@ void FileProfilo::Ricorda(const std::optional<Stato>& stato, std::string testo) 
     copia_.righe = Righe(copia_.testo);
 }
 
-FileProfilo::Esito FileProfilo::Testo(const std::string*& testo, const std::vector<std::string_view>*& righe,
-                                      std::error_code& errore) const {
+FileProfilo::Lettura FileProfilo::Testo() const {
+    Lettura lettura;
     const std::optional<Stato> stato = StatoDelFile();
     if (!stato || !copia_.valida || copia_.stato.dimensione != stato->dimensione ||
         copia_.stato.ora != stato->ora) {
         copia_.valida = false;
         std::string letto;
-        switch (LeggiTutto(percorso_, letto, errore)) {
-        case EsitoLettura::Letto:
-            break;
-        case EsitoLettura::Assente:
-            return Esito::Assente;
-        case EsitoLettura::Errore:
-            return Esito::Errore;
-        }
+        lettura.esito = LeggiTutto(percorso_, letto, lettura.errore);
+        if (lettura.esito != EsitoLettura::Letto)
+            return lettura;
         Ricorda(stato, std::move(letto));
     }
-    testo = &copia_.testo;
-    righe = &copia_.righe;
-    return Esito::Letto;
+    lettura.esito = EsitoLettura::Letto;
+    lettura.testo = &copia_.testo;
+    lettura.righe = &copia_.righe;
+    return lettura;
 }
 
 std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave,
                                std::string_view predefinito, std::size_t capacita) const {
-    const std::string* testo = nullptr;
-    const std::vector<std::string_view>* righe = nullptr;
-    std::error_code ec;
     // The group's latest write of the key is what the file will hold.
     for (auto scritto = inAttesa_.rbegin(); scritto != inAttesa_.rend(); ++scritto) {
         if (UgualiSenzaMaiuscole(scritto->sezione, sezione) &&
@@ -315,10 +305,11 @@ std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave
             return Tagliato(SenzaVirgolette(Interpreta(riga).valore), capacita);
         }
     }
-    if (Testo(testo, righe, ec) == Esito::Letto) {
-        const Posto posto = Cerca(*righe, sezione, chiave);
+    if (const Lettura lettura = Testo(); lettura.esito == EsitoLettura::Letto) {
+        const std::vector<std::string_view>& righe = *lettura.righe;
+        const Posto posto = Cerca(righe, sezione, chiave);
         if (posto.chiave) {
-            return Tagliato(SenzaVirgolette(Interpreta((*righe)[*posto.chiave]).valore), capacita);
+            return Tagliato(SenzaVirgolette(Interpreta(righe[*posto.chiave]).valore), capacita);
         }
     }
     while (!predefinito.empty() && Vuoto(predefinito.back())) {
@@ -327,41 +318,37 @@ std::string FileProfilo::Leggi(std::string_view sezione, std::string_view chiave
     return Tagliato(predefinito, capacita);
 }
 
-bool FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
-                         std::string* errore) {
-    return Scrivi(std::vector<Valore>{{sezione, chiave, valore}}, errore);
+Risultato FileProfilo::Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore) {
+    return Scrivi(std::vector<Valore>{{sezione, chiave, valore}});
 }
 
-bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore) {
+Risultato FileProfilo::Scrivi(const std::vector<Valore>& valori) {
     // Nothing to write changes nothing, and makes no file where there is none.
     if (valori.empty())
-        return true;
+        return {};
     constexpr std::string_view Scrivere = "Impossibile scrivere";
     for (const Valore& v : valori) {
         // A line break in a name or a value would split it into lines of another meaning.
         if (HaFineRiga(v.sezione) || HaFineRiga(v.chiave) || HaFineRiga(v.valore)) {
-            return Fallito(errore, Scrivere, percorso_, "il testo contiene un a capo");
+            return Fallito(Scrivere, percorso_, "il testo contiene un a capo");
         }
     }
     if (gruppi_ > 0) {
         for (const Valore& v : valori)
             inAttesa_.push_back({std::string(v.sezione), std::string(v.chiave), std::string(v.valore)});
-        return true;
+        return {};
     }
 
-    const std::string* testo = nullptr;
-    const std::vector<std::string_view>* righeLette = nullptr;
-    std::error_code ec;
-    const Esito letto = Testo(testo, righeLette, ec);
-    if (letto == Esito::Errore) {
+    const Lettura lettura = Testo();
+    if (lettura.esito == EsitoLettura::Errore) {
         // Never replace a file that could not be read: its other settings would be lost.
-        return Fallito(errore, "Impossibile leggere", percorso_, ec.message());
+        return Fallito("Impossibile leggere", percorso_, lettura.errore.message());
     }
+    const bool letto = lettura.esito == EsitoLettura::Letto;
     // Views into the kept copy, which stays as it is until the file has been written.
-    const std::string_view vecchio = letto == Esito::Letto ? std::string_view(*testo) : std::string_view();
+    const std::string_view vecchio = letto ? std::string_view(*lettura.testo) : std::string_view();
     const bool conBom = vecchio.substr(0, Bom.size()) == Bom;
-    std::vector<std::string_view> righe =
-        letto == Esito::Letto ? *righeLette : std::vector<std::string_view>();
+    std::vector<std::string_view> righe = letto ? *lettura.righe : std::vector<std::string_view>();
     // The lines made here live in this list, which never moves them once made.
     std::vector<std::unique_ptr<std::string>> nuoveRighe;
     const auto nuova = [&](std::string riga) {
@@ -393,40 +380,41 @@ bool FileProfilo::Scrivi(const std::vector<Valore>& valori, std::string* errore)
     }
 
     // A write that changes nothing (choosing the type already chosen) leaves the file alone.
-    if (letto == Esito::Letto && nuovo == vecchio) {
-        return true;
+    if (letto && nuovo == vecchio) {
+        return {};
     }
 
     // Write through a symbolic link to the file it names, rather than replacing the link.
+    std::error_code ec;
     std::filesystem::path destinazione = percorso_;
     if (std::filesystem::is_symlink(percorso_, ec)) {
         destinazione = std::filesystem::canonical(percorso_, ec);
         if (ec) {
-            return Fallito(errore, Scrivere, percorso_, ec.message());
+            return Fallito(Scrivere, percorso_, ec.message());
         }
     }
     copia_.valida = false;
     if (!SostituisciFile(destinazione, nuovo, ec)) {
-        return Fallito(errore, Scrivere, percorso_, ec.message());
+        return Fallito(Scrivere, percorso_, ec.message());
     }
     Ricorda(StatoDelFile(), std::move(nuovo));
-    return true;
+    return {};
 }
 
 void FileProfilo::ApriGruppo() {
     ++gruppi_;
 }
 
-bool FileProfilo::ChiudiGruppo(std::string* errore) {
+Risultato FileProfilo::ChiudiGruppo() {
     if (gruppi_ == 0 || --gruppi_ > 0)
-        return true;
+        return {};
     std::vector<InAttesa> inAttesa;
     inAttesa.swap(inAttesa_);
     std::vector<Valore> valori;
     valori.reserve(inAttesa.size());
     for (const InAttesa& v : inAttesa)
         valori.push_back({v.sezione, v.chiave, v.valore});
-    return Scrivi(valori, errore);
+    return Scrivi(valori);
 }
 
 void FileProfilo::RimuoviTemporanei() const {

@@ -2,6 +2,8 @@
 // time.
 #pragma once
 
+#include "common/Risultato.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,33 +42,38 @@ class FileProfilo {
     std::string Leggi(std::string_view sezione, std::string_view chiave, std::string_view predefinito,
                       std::size_t capacita) const;
 
-    // Sets the key, creating the file, the section and the key as needed. On failure returns false and, when
-    // errore is given, puts the reason there; the file is then left as it was.
-    bool Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore,
-                std::string* errore = nullptr);
+    // Sets the key, creating the file, the section and the key as needed. On failure the file is left as it
+    // was.
+    Risultato Scrivi(std::string_view sezione, std::string_view chiave, std::string_view valore);
     // Several keys at once, in order, as so many Scrivi would set them, with one replacement of the file: all
     // or none.
-    bool Scrivi(const std::vector<Valore>& valori, std::string* errore = nullptr);
+    Risultato Scrivi(const std::vector<Valore>& valori);
 
     // The writes of one user action, made by several hands, reach the file together: between ApriGruppo and
     // the matching ChiudiGruppo a write is kept (and seen by Leggi) instead of made, and the group's end
     // makes them all with one replacement of the file, so a crash never leaves half of the action. Groups
-    // nest; the outermost end writes. False, with the reason, when the writes could not be made: then none
-    // is.
+    // nest; the outermost end writes. When the writes could not be made, none is.
     void ApriGruppo();
-    bool ChiudiGruppo(std::string* errore = nullptr);
+    Risultato ChiudiGruppo();
     bool InGruppo() const { return gruppi_ > 0; }
 
     // Removes the temporaries that a replacement of the file cut short by a crash left beside it. Only for
     // the one program that owns the file.
     void RimuoviTemporanei() const;
 
+    // How a read of the whole file went.
+    enum class EsitoLettura { Letto, Assente, Errore };
+
   private:
-    enum class Esito { Letto, Assente, Errore };
+    struct Lettura {
+        EsitoLettura esito = EsitoLettura::Assente;
+        const std::string* testo = nullptr;                   // when Letto
+        const std::vector<std::string_view>* righe = nullptr; // when Letto
+        std::error_code errore;                               // when Errore
+    };
     // The file's text and its lines, from the copy kept when the file has not changed since; valid until the
     // next call.
-    Esito Testo(const std::string*& testo, const std::vector<std::string_view>*& righe,
-                std::error_code& errore) const;
+    Lettura Testo() const;
 
     std::filesystem::path percorso_;
     struct Stato {

@@ -31,13 +31,13 @@ bool PostiFinestre::Scrivi(std::string_view sezione, Posizione posizione) {
     if (TestoTwips(posizione.sinistra).size() >= chiavi::CapacitaPosizione ||
         TestoTwips(posizione.alto).size() >= chiavi::CapacitaPosizione)
         return true;
-    std::string errore;
     const std::string sinistra = TestoTwips(posizione.sinistra);
     const std::string alto = TestoTwips(posizione.alto);
-    if (profilo_.Scrivi({{sezione, chiavi::Sinistra, sinistra}, {sezione, chiavi::Alto, alto}}, &errore))
-        return true;
-    avvisi_.Avvisa(errore);
-    return false;
+    const Risultato scritto =
+        profilo_.Scrivi({{sezione, chiavi::Sinistra, sinistra}, {sezione, chiavi::Alto, alto}});
+    if (!scritto)
+        avvisi_.Avvisa(scritto.Motivo());
+    return scritto.Riuscito();
 }
 
 } // namespace veltricanto

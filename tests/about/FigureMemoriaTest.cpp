@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 struct CasoFigure {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoFigure>& caso) { return std::string(caso.param.nome); });
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -5,6 +5,7 @@
 #include "calllog/RegistroChiamate.h"
 
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/Esiti.h"
 #include "supporto/NomeCaso.h"
 #include "supporto/RegistroInMemoria.h"
 
@@ -24,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 
 // A failure shows the finding as the program prints it.
 void PrintTo(const Rilievo& rilievo, std::ostream* uscita) {
@@ -130,7 +131,7 @@ TEST(LetturaRegistroTest, UnFileMancanteOUnaCartellaNonSiApronoENullaVieneCreato
         SCOPED_TRACE(nome);
         LetturaRegistro lettura(cartella / nome);
         std::string errore;
-        EXPECT_FALSE(lettura.Apri(&errore));
+        EXPECT_TRUE(Fallisce(lettura.Apri(), errore));
         EXPECT_NE(errore.find("Impossibile leggere il registro delle chiamate"), std::string::npos) << errore;
         EXPECT_NE(errore.find(nome), std::string::npos) << errore;
         EXPECT_EQ(lettura.UltimoRecord(), 1);
@@ -148,7 +149,7 @@ TEST(LetturaRegistroTest, CiòCheNonÈUnFileRegolareSiRifiutaSenzaAttendere) {
          {cartella / "costi.rec", std::filesystem::path("/dev/zero")}) {
         LetturaRegistro lettura(percorso);
         std::string errore;
-        EXPECT_FALSE(lettura.Apri(&errore));
+        EXPECT_TRUE(Fallisce(lettura.Apri(), errore));
         EXPECT_EQ(errore, "Impossibile leggere il registro delle chiamate " + percorso.string() +
                               ": non è un file regolare, ma una pipe, un dispositivo o simili");
         EXPECT_EQ(lettura.RecordInteri(), 0);
@@ -166,8 +167,9 @@ TEST(LetturaRegistroTest, UnFileTroppoGrandePerEssereUnRegistroNonSiLegge) {
         cartella.Scrivi("grande.rec", "");
         std::filesystem::resize_file(cartella / "grande.rec", dimensione);
         LetturaRegistro lettura(cartella / "grande.rec");
-        std::string errore;
-        EXPECT_EQ(lettura.Apri(&errore), apribile) << errore;
+        const Risultato aperto = lettura.Apri();
+        const std::string errore = aperto.Motivo();
+        EXPECT_EQ(aperto.Riuscito(), apribile) << errore;
         EXPECT_EQ(errore.find("non è un registro delle chiamate") != std::string::npos, !apribile) << errore;
         EXPECT_EQ(lettura.RecordInteri(), apribile ? static_cast<long>(dimensione / LunghezzaRecord) : 0);
     }
@@ -310,4 +312,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::NomeDelCaso{});
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -2,6 +2,7 @@
 #include "calllog/RegistroChiamate.h"
 
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/Esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 using test::CartellaTemporanea;
@@ -124,7 +125,7 @@ class RegistroChiamateTest : public ::testing::Test {
 
 TEST_F(RegistroChiamateTest, UnRegistroMancanteVieneCreatoVuoto) {
     std::string errore;
-    ASSERT_TRUE(registro.Apri(&errore)) << errore;
+    ASSERT_TRUE(Riesce(registro.Apri()));
     EXPECT_TRUE(registro.Aperto());
     EXPECT_EQ(registro.Percorso(), Percorso());
     EXPECT_TRUE(std::filesystem::exists(Percorso()));
@@ -151,8 +152,8 @@ TEST_F(RegistroChiamateTest, AprireUnRegistroEsistenteNonLoCancella) {
 TEST_F(RegistroChiamateTest, UnaChiamataEIlQuitDannoUnFileDi88Byte) {
     ASSERT_TRUE(registro.Apri());
     std::string errore;
-    ASSERT_TRUE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore)) << errore;
-    ASSERT_TRUE(registro.Scrivi(1, RecordIntestazione(2), &errore)) << errore;
+    ASSERT_TRUE(Riesce(registro.Scrivi(2, ChiamataDel1Giugno())));
+    ASSERT_TRUE(Riesce(registro.Scrivi(1, RecordIntestazione(2))));
     // Each write is already in the file while the log is still open.
     EXPECT_EQ(Contenuto(), ComeTesto(CodificaRecord(RecordIntestazione(2))) + BytesChiamataDel1Giugno());
     registro.Chiudi();
@@ -262,7 +263,7 @@ TEST_F(RegistroChiamateTest, UnRegistroCheNonSiApreLoDiceNominandoIlFile) {
         SCOPED_TRACE(caso.nome);
         std::string errore;
         RegistroChiamate altro(caso.percorso);
-        EXPECT_FALSE(altro.Apri(&errore));
+        EXPECT_TRUE(Fallisce(altro.Apri(), errore));
         EXPECT_FALSE(altro.Aperto());
         const std::string inizio =
             "Impossibile aprire il registro delle chiamate " + caso.percorso.string() + ": ";
@@ -274,14 +275,14 @@ TEST_F(RegistroChiamateTest, UnRegistroCheNonSiApreLoDiceNominandoIlFile) {
 
 TEST_F(RegistroChiamateTest, UnaScritturaImpossibileLoDiceNominandoIlFile) {
     std::string errore;
-    EXPECT_FALSE(registro.Scrivi(2, ChiamataDel1Giugno(), &errore));
+    EXPECT_TRUE(Fallisce(registro.Scrivi(2, ChiamataDel1Giugno()), errore));
     EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate", 0), 0u) << errore;
 
     ASSERT_TRUE(registro.Apri());
     for (int numero : {0, -3}) {
         SCOPED_TRACE(numero);
         errore.clear();
-        EXPECT_FALSE(registro.Scrivi(numero, ChiamataDel1Giugno(), &errore));
+        EXPECT_TRUE(Fallisce(registro.Scrivi(numero, ChiamataDel1Giugno()), errore));
         EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate " + Percorso().string(), 0),
                   0u)
             << errore;
@@ -382,10 +383,10 @@ TEST(RegistroChiamateDiscoPieno, UnaScritturaCheNonArrivaSulDiscoRestituisceFals
     RegistroChiamate registro(pieno);
     ASSERT_TRUE(registro.Apri());
     std::string errore;
-    EXPECT_FALSE(registro.Scrivi(1, RecordIntestazione(1), &errore));
+    EXPECT_TRUE(Fallisce(registro.Scrivi(1, RecordIntestazione(1)), errore));
     EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate /dev/full: ", 0), 0u) << errore;
 }
 #endif
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -9,7 +9,7 @@
 #include <string>
 
 #ifndef _WIN32
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 TEST(RegistroChiamateEProgrammi, UnProgrammaAvviatoNonEreditaIlRegistro) {
@@ -28,5 +28,5 @@ TEST(RegistroChiamateEProgrammi, UnProgrammaAvviatoNonEreditaIlRegistro) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test
 #endif

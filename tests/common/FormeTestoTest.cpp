@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 // A case of a number written as text; the name says what the row proves.
@@ -250,4 +250,4 @@ TEST(DurataSommataTest, SommaDiUnGiornoDiChiamate) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

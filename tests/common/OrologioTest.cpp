@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 DataOra Momento(int anno, int mese, int giorno, int ore, int minuti, int secondi) {
@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(Casi, DataSchermoDaSalvataTest,
                          });
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

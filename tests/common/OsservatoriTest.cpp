@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 TEST(OsservatoriTest, UnaIscrizioneChiusaNonVieneEseguitaPiu) {
@@ -66,4 +66,4 @@ TEST(CodaAvvisiTest, OgniAvvisoUnaVoltaNellOrdineDiArrivo) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 struct CasoLettura {
@@ -69,4 +69,4 @@ TEST(ValoreNumericoLimitiTest, ITestiTraMenoUnoEUnoSiRileggono) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,4 +124,4 @@ TEST(SceltaProgrammaTest, LaRadiceFaIlGiroCompleto) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -4,6 +4,7 @@
 
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/Esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 using test::CartellaTemporanea;
@@ -55,7 +56,7 @@ TEST_P(SceltaSenzaFile, CaricaLaTabellaIncorporataEScriveIlTipo) {
     EXPECT_EQ(dati.sezione, atteso.sezione);
 
     std::string errore;
-    ASSERT_TRUE(CaricaTipoChiamata(atteso.indice, profilo, impostazioni, &errore)) << errore;
+    ASSERT_TRUE(Riesce(CaricaTipoChiamata(atteso.indice, profilo, impostazioni)));
     EXPECT_EQ(impostazioni.TipoChiamata, atteso.indice);
     EXPECT_EQ(DurateDi(impostazioni), atteso.durate);
     EXPECT_EQ(impostazioni.Costo[IndiceCostoScatto], "127");
@@ -137,7 +138,7 @@ TEST_F(TipiChiamataTest, UnTipoFuoriIntervalloDiventaIlTipoZero) {
 TEST_F(TipiChiamataTest, UnaScritturaFallitaSiDiceMaICampiSiCaricanoLoStesso) {
     FileProfilo irraggiungibile(cartella / "manca" / "Cost.ini");
     std::string errore;
-    EXPECT_FALSE(CaricaTipoChiamata(3, irraggiungibile, impostazioni, &errore));
+    EXPECT_TRUE(Fallisce(CaricaTipoChiamata(3, irraggiungibile, impostazioni), errore));
     EXPECT_FALSE(errore.empty());
     EXPECT_EQ(impostazioni.TipoChiamata, 3);
     EXPECT_EQ(DurateDi(impostazioni), (Durate{"40", "24", "40", "52,5", "80"}));
@@ -148,7 +149,7 @@ TEST_F(TipiChiamataTest, SalvaScriveCostoTipoEDurateInQuestOrdine) {
     impostazioni.TipoChiamata = 3;
     impostazioni.Costo = {"41", "25", "41", "52.5", "8o", "130"};
     std::string errore;
-    ASSERT_TRUE(SalvaCostiScatto(impostazioni, profilo, &errore)) << errore;
+    ASSERT_TRUE(Riesce(SalvaCostiScatto(impostazioni, profilo)));
 
     // As typed, with no check, and only in the selected type's section.
     EXPECT_EQ(Leggi("Costo Scatto", "Scatto"), "130");
@@ -183,7 +184,7 @@ TEST_F(TipiChiamataTest, SalvaSiFermaAllaPrimaScritturaFallita) {
     FileProfilo irraggiungibile(cartella / "manca" / "Cost.ini");
     std::string errore;
     impostazioni.Costo = {"1", "2", "3", "4", "5", "6"};
-    EXPECT_FALSE(SalvaCostiScatto(impostazioni, irraggiungibile, &errore));
+    EXPECT_TRUE(Fallisce(SalvaCostiScatto(impostazioni, irraggiungibile), errore));
     EXPECT_FALSE(errore.empty());
     EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
 }
@@ -219,4 +220,4 @@ TEST(TipoChiamataValido, SoloDaZeroACinqueArrotondatoAlPari) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

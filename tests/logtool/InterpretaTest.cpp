@@ -13,7 +13,7 @@
 #include <string>
 #include <variant>
 
-namespace veltricanto {
+namespace veltricanto::test {
 
 void PrintTo(const Richiesta& richiesta, std::ostream* uscita) {
     *uscita << "Richiesta{comando " << static_cast<int>(richiesta.comando) << ", periodo \""
@@ -110,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"DueOpzioniSconosciute", Argomenti({"elenco", "--uno", "-x"}),
              Errore("opzioni sconosciute: --uno, -x.")},
         Caso{"MancaIlValore", Argomenti({"elenco", "--giorno"}), Errore("manca il valore dopo '--giorno'.")},
-        Caso{"ValoreInatteso", Argomenti({"elenco", "--help=si"}),
-             Errore("valore inatteso dopo '--help'.")},
+        Caso{"ValoreInatteso", Argomenti({"elenco", "--help=si"}), Errore("valore inatteso dopo '--help'.")},
         Caso{"FileVuoto", Argomenti({"--file", "", "elenco"}), Errore("il percorso dopo --file è vuoto.")},
         Caso{"FileVuotoConUguale", Argomenti({"--file=", "verifica"}),
              Errore("il percorso dopo --file è vuoto.")},
@@ -171,4 +170,4 @@ TEST(InterpretaAiutoTest, IlPeriodoDaElencare) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

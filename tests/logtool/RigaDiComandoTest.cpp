@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 using test::CartellaTemporanea;
@@ -478,4 +478,4 @@ TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

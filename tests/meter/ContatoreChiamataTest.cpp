@@ -273,7 +273,7 @@ TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla
     } conferma;
     Crea();
     contatore = std::make_unique<Contatore>(*profilo, *registro,
-                                            ServiziContatore{&orologio, &avvio, &conferma, &avvisi, {}}, ',');
+                                            ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
     conferma.contatore = contatore.get();
     ASSERT_TRUE(contatore->Avvia());
     contatore->PremiStart();

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 using test::OrologioFinto;
@@ -104,4 +104,4 @@ TEST(FasciaOraria, LeFesteCambianoLaFasciaDelMattino) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 std::string Meminfo(const std::string& totale, const std::string& disponibile) {
@@ -111,4 +111,4 @@ TEST(LeggiStatoMemoria, WindowsDaGlobalMemoryStatusEx) {
 #endif
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -2,6 +2,7 @@
 #include "settings/FileProfilo.h"
 
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/Esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 #include <tuple>
 #include <vector>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -168,7 +169,7 @@ TEST_F(ProfiloTest, FileAssenteDaIlPredefinitoENonVieneCreato) {
 
 TEST_F(ProfiloTest, LaPrimaScritturaCreaIlFileConLaSolaChiave) {
     std::string errore;
-    ASSERT_TRUE(profilo_.Scrivi("Data", "Dal", "06-01-1996", &errore)) << errore;
+    ASSERT_TRUE(Riesce(profilo_.Scrivi("Data", "Dal", "06-01-1996")));
     EXPECT_TRUE(profilo_.Esiste());
     EXPECT_EQ(Contenuto(), "[Data]\r\nDal=06-01-1996\r\n");
     EXPECT_EQ(NomiNellaCartella(cartella_.Percorso()), std::vector<std::string>{"Cost.ini"});
@@ -196,7 +197,7 @@ TEST_P(ScritturaProfiloTest, CambiaSoloCioCheDeve) {
     cartella.Scrivi("Cost.ini", caso.prima);
     FileProfilo profilo(cartella / "Cost.ini");
     std::string errore;
-    ASSERT_TRUE(profilo.Scrivi(caso.sezione, caso.chiave, caso.valore, &errore)) << errore;
+    ASSERT_TRUE(Riesce(profilo.Scrivi(caso.sezione, caso.chiave, caso.valore)));
     EXPECT_EQ(cartella.Leggi("Cost.ini"), caso.dopo);
     EXPECT_EQ(profilo.Leggi(caso.sezione, caso.chiave, "assente", 200), caso.valore);
     EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), std::vector<std::string>{"Cost.ini"});
@@ -284,7 +285,7 @@ TEST_F(ProfiloTest, CartellaCheNonPuoEsistereFallisceConIlMotivo) {
     cartella_.Scrivi("non una cartella", "x");
     FileProfilo profilo(cartella_ / "non una cartella" / "Cost.ini");
     std::string errore;
-    EXPECT_FALSE(profilo.Scrivi("Data", "Dal", "06-01-1996", &errore));
+    EXPECT_TRUE(Fallisce(profilo.Scrivi("Data", "Dal", "06-01-1996"), errore));
     const std::string inizio =
         "Impossibile scrivere il file delle impostazioni " + profilo.Percorso().string() + ": ";
     ASSERT_GT(errore.size(), inizio.size());
@@ -311,7 +312,7 @@ TEST_F(ProfiloTest, CartellaDiSolaLetturaLasciaIntattoIlFile) {
         }
     }
     std::string errore;
-    EXPECT_FALSE(profilo_.Scrivi("Costo Scatto", "Scatto", "150", &errore));
+    EXPECT_TRUE(Fallisce(profilo_.Scrivi("Costo Scatto", "Scatto", "150"), errore));
     EXPECT_EQ(
         errore.rfind("Impossibile scrivere il file delle impostazioni " + Percorso().string() + ": ", 0), 0u)
         << errore;
@@ -331,7 +332,7 @@ TEST_F(ProfiloTest, UnFileNuovoCheNonPuoNascereLasciaIntattoIlVecchio) {
     }
     FileProfilo profilo(cartella_ / nome);
     std::string errore;
-    EXPECT_FALSE(profilo.Scrivi("A", "a", "2", &errore));
+    EXPECT_TRUE(Fallisce(profilo.Scrivi("A", "a", "2"), errore));
     EXPECT_EQ(errore.rfind(
                   "Impossibile scrivere il file delle impostazioni " + profilo.Percorso().string() + ": ", 0),
               0u)
@@ -350,7 +351,7 @@ TEST_F(ProfiloTest, UnFileIlleggibileNonVieneSovrascritto) {
     EXPECT_EQ(profilo_.Leggi("A", "a", "assente", 10), "assente");
     // Rewriting it from what could be read would lose every other setting.
     std::string errore;
-    EXPECT_FALSE(profilo_.Scrivi("A", "a", "3", &errore));
+    EXPECT_TRUE(Fallisce(profilo_.Scrivi("A", "a", "3"), errore));
     EXPECT_EQ(errore.rfind("Impossibile leggere il file delle impostazioni " + Percorso().string() + ": ", 0),
               0u)
         << errore;
@@ -366,7 +367,7 @@ TEST_F(ProfiloTest, UnACapoNelTestoVieneRifiutato) {
              {"A", "a", "2\r\n[B]"}, {"A", "a", "2\nb=3"}, {"A\n", "a", "2"}, {"A", "a\r", "2"}}) {
         SCOPED_TRACE(sezione + "|" + chiave + "|" + valore);
         std::string errore;
-        EXPECT_FALSE(profilo_.Scrivi(sezione, chiave, valore, &errore));
+        EXPECT_TRUE(Fallisce(profilo_.Scrivi(sezione, chiave, valore), errore));
         EXPECT_NE(errore.find(Percorso().string()), std::string::npos) << errore;
         EXPECT_EQ(Contenuto(), originale);
     }
@@ -407,7 +408,7 @@ TEST_F(ProfiloTest, UnFileDiSolaLetturaNonVieneSostituito) {
     cartella_.Scrivi("Cost.ini", originale);
     fs::permissions(Percorso(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string errore;
-    EXPECT_FALSE(profilo_.Scrivi("Costo Scatto", "Scatto", "200", &errore));
+    EXPECT_TRUE(Fallisce(profilo_.Scrivi("Costo Scatto", "Scatto", "200"), errore));
     EXPECT_EQ(
         errore.rfind("Impossibile scrivere il file delle impostazioni " + Percorso().string() + ": ", 0), 0u)
         << errore;
@@ -474,9 +475,9 @@ TEST_F(ProfiloTest, UnFileNuovoHaIPermessiDellaUmask) {
         SCOPED_TRACE(caso.umask);
         fs::remove(Percorso());
         const mode_t prima = ::umask(caso.umask);
-        const bool scritto = profilo_.Scrivi("A", "a", "1");
+        const Risultato scritto = profilo_.Scrivi("A", "a", "1");
         ::umask(prima);
-        ASSERT_TRUE(scritto);
+        ASSERT_TRUE(Riesce(scritto));
         EXPECT_EQ(fs::status(Percorso()).permissions(), caso.attesi);
     }
 }
@@ -512,4 +513,4 @@ TEST_F(ProfiloTest, UnCollegamentoSimbolicoRestaTale) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

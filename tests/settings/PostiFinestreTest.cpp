@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 class PostiFinestreTest : public testing::Test {
@@ -107,4 +107,4 @@ TEST_F(PostiFinestreTest, UnaScritturaFallitaVieneDettaConIlMotivo) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 TEST(GrigliaTest, LeRigheTolteSpariscanoConIlTestoELeNuoveArrivanoVuote) {
@@ -46,4 +46,4 @@ TEST(GrigliaTest, FuoriDallaTabellaNienteSiScriveENienteSiLegge) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

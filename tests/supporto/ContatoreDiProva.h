@@ -41,7 +41,7 @@ class ContatoreDiProva {
         profilo = std::make_unique<FileProfilo>(cartella / "Cost.ini");
         registro = std::make_unique<RegistroChiamate>(cartella / "costi.rec");
         posti = std::make_unique<PostiFinestre>(*profilo, avvisi);
-        ServiziContatore servizi{&orologio, &avvio, &conferma, &avvisi, [this] {
+        ServiziContatore servizi{orologio, avvio, conferma, avvisi, [this] {
                                      if (eventi)
                                          eventi();
                                  }};

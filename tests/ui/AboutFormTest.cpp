@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 constexpr std::uint64_t SediciMiB = 16 * 1024 * 1024;
@@ -193,4 +193,4 @@ TEST_F(AboutFormTest, ScritturaImpossibileNonFermaLaChiusuraEVieneDetta) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

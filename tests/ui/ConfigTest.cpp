@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
@@ -423,4 +423,4 @@ TEST_F(ConfigTest, UnaScritturaFallitaEDettaAllUtente) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-namespace veltricanto {
+namespace veltricanto::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -214,4 +214,4 @@ TEST_F(SceltaFileTest, LaPrimaVoltaUnNomeNudoApreLaCartellaDellUtente) {
 }
 
 } // namespace
-} // namespace veltricanto
+} // namespace veltricanto::test
