@@ -3,8 +3,9 @@
 set -euo pipefail
 
 # xvfb and xdotool: the crash and full-disk sweeps run the real window under a display of their own.
+# clang-format: the tests fail on a source file that does not follow the project's format.
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-           libbenchmark-dev fonts-liberation desktop-file-utils appstream python3 xvfb xdotool)
+           libbenchmark-dev fonts-liberation desktop-file-utils appstream python3 xvfb xdotool clang-format)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -12,8 +12,8 @@ struct FigureMemoria {
     std::string disponibile; // "7045 Kb"
 };
 
-// Total: bytes / 1024 made whole (halves to even). Available: T - load x T / 100 with T the unrounded total in Kb,
-// then made whole. Computed in 64 bits and doubles, so machines beyond 4 GiB show their real figures.
+// Total: bytes / 1024 made whole (halves to even). Available: T - load x T / 100 with T the unrounded total
+// in Kb, then made whole. Computed in 64 bits and doubles, so machines beyond 4 GiB show their real figures.
 FigureMemoria CalcolaFigureMemoria(const StatoMemoria& stato);
 
 } // namespace veltricanto

@@ -6,12 +6,12 @@
 
 namespace veltricanto {
 
-// How a document ended: handed over, or the reason it was not. A document on which nothing was drawn is not handed
-// over and has no reason either.
+// How a document ended: handed over, or the reason it was not. A document on which nothing was drawn is not
+// handed over and has no reason either.
 struct EsitoDocumento {
     bool consegnato = false;
-    std::string motivo; // empty when handed over
-    std::string dove;   // where it went when handed over: a printer's name, or a file's path (UTF-8)
+    std::string motivo;  // empty when handed over
+    std::string dove;    // where it went when handed over: a printer's name, or a file's path (UTF-8)
     bool suFile = false; // a file stood in for a printer
 };
 

@@ -96,8 +96,8 @@ void RimuoviTemporaneiAccanto(const std::filesystem::path& destinazione) {
         destinazione.has_parent_path() ? destinazione.parent_path() : std::filesystem::path(".");
     for (std::filesystem::directory_iterator voce(cartella, errore), fine; !errore && voce != fine;
          voce.increment(errore)) {
-        // Only regular files: a link or a folder under such a name is not one of ours. An entry that cannot be
-        // looked at is left, and the walk goes on.
+        // Only regular files: a link or a folder under such a name is not one of ours. An entry that cannot
+        // be looked at is left, and the walk goes on.
         std::error_code ignorato;
         if (NomeTemporaneoDi(voce->path(), destinazione) && voce->is_regular_file(ignorato) &&
             !voce->is_symlink(ignorato))

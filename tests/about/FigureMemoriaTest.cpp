@@ -1,4 +1,5 @@
 #include "about/FigureMemoria.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 500
         CasoFigure{"Disponibile_dal_totale_non_arrotondato", 1025434, 50, "1001 Kb", "501 Kb"},
         CasoFigure{"Nessuna_memoria", 0, 50, "0 Kb", "0 Kb"}),
-    [](const ::testing::TestParamInfo<CasoFigure>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 } // namespace
 } // namespace veltricanto::test

@@ -3,6 +3,7 @@
 
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/Esiti.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -347,17 +348,17 @@ TEST_P(UltimoRecordAllApertura, VieneDaiRecordInteriDelFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, UltimoRecordAllApertura,
-    ::testing::Values(CasoUltimoRecord{"RegistroVuoto", 0, 0, 1},
-                      CasoUltimoRecord{"IntestazioneComeIRecord", 3, 2, 3},
-                      CasoUltimoRecord{"ChiamateOltreLIntestazione", 3, 4, 5},
-                      CasoUltimoRecord{"IntestazioneAZero", 0, 2, 3},
-                      CasoUltimoRecord{"IntestazioneNegativa", -5, 0, 1},
-                      CasoUltimoRecord{"IntestazioneOltreIRecord", 9, 2, 3},
-                      CasoUltimoRecord{"IntestazionePienaSuTreRecord", 32767, 2, 3},
-                      CasoUltimoRecord{"RegistroDavveroPieno", 32767, 32766, NumeroRecordMassimo}),
-    [](const ::testing::TestParamInfo<CasoUltimoRecord>& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, UltimoRecordAllApertura,
+                         ::testing::Values(CasoUltimoRecord{"RegistroVuoto", 0, 0, 1},
+                                           CasoUltimoRecord{"IntestazioneComeIRecord", 3, 2, 3},
+                                           CasoUltimoRecord{"ChiamateOltreLIntestazione", 3, 4, 5},
+                                           CasoUltimoRecord{"IntestazioneAZero", 0, 2, 3},
+                                           CasoUltimoRecord{"IntestazioneNegativa", -5, 0, 1},
+                                           CasoUltimoRecord{"IntestazioneOltreIRecord", 9, 2, 3},
+                                           CasoUltimoRecord{"IntestazionePienaSuTreRecord", 32767, 2, 3},
+                                           CasoUltimoRecord{"RegistroDavveroPieno", 32767, 32766,
+                                                            NumeroRecordMassimo}),
+                         NomeDelCaso());
 
 TEST_F(RegistroChiamateTest, UnNuovoRecordSegueLUltimoELIntestazioneLoSegue) {
     ASSERT_TRUE(registro.Apri());

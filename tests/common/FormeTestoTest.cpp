@@ -1,6 +1,8 @@
 // The number and time texts the program writes.
 #include "common/FormeTesto.h"
 
+#include "supporto/NomeCaso.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,10 +19,6 @@ struct CasoNumero {
     double valore;
     const char* atteso;
 };
-
-std::string NomeCaso(const testing::TestParamInfo<CasoNumero>& caso) {
-    return caso.param.nome;
-}
 
 class TestoContatoreTest : public testing::TestWithParam<CasoNumero> {};
 
@@ -42,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNumero{"ArrotondamentoCheRiporta", 9.999999999999998, " 10"},
                     CasoNumero{"GrandeSenzaEsponente", 123456789012345.0, " 123456789012345"},
                     CasoNumero{"PiccoloSenzaEsponente", 0.0001, " 0.0001"}),
-    NomeCaso);
+    NomeDelCaso());
 
 class TestoSempliceTest : public testing::TestWithParam<CasoNumero> {};
 
@@ -58,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, TestoSempliceTest,
                                          CasoNumero{"Negativo", -12.5, "-12,5"},
                                          CasoNumero{"SommaBinariaArrotondata", 0.1 + 0.2, "0,3"},
                                          CasoNumero{"GrandeSenzaMigliaia", 1234567.5, "1234567,5"}),
-                         NomeCaso);
+                         NomeDelCaso());
 
 // A subnormal double holds fewer digits than its shortest text shows: rounded to 15 like every other value.
 TEST(TestoSempliceTest, UnSubnormaleAQuindiciCifre) {
@@ -98,9 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ArrotondaPariTest,
                                          CasoArrotondamento{"SottoLaMeta", 2.49, 2},
                                          CasoArrotondamento{"SopraLaMeta", 2.51, 3},
                                          CasoArrotondamento{"GiaIntero", 7, 7}),
-                         [](const testing::TestParamInfo<CasoArrotondamento>& caso) {
-                             return std::string(caso.param.nome);
-                         });
+                         NomeDelCaso());
 
 struct CasoModello {
     const char* nome;
@@ -136,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoModello{"CancellettoOltreIlModello", 12345.6, "###.##", "12345,6"},
                     CasoModello{"NegativoConZeri", -1.5, "000.00", "-001,50"},
                     CasoModello{"NegativoCheArrotondaAZero", -0.001, "000.00", "000,00"}),
-    [](const testing::TestParamInfo<CasoModello>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 TEST(FormatoNumericoTest, UsaIlSeparatoreRicevuto) {
     EXPECT_EQ(FormatoNumerico(1.5, "000.00", '.'), "001.50");
@@ -163,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, FormatoOrarioTest,
                                          CasoOrario{"OreOltreDueCifre", "123.05.07", "123:05:07"},
                                          CasoOrario{"SeparatoriQualsiasi", "9:05:03", "09:05:03"},
                                          CasoOrario{"SoloSecondi", "7", "00:00:07"}),
-                         [](const testing::TestParamInfo<CasoOrario>& caso) {
-                             return std::string(caso.param.nome);
-                         });
+                         NomeDelCaso());
 
 // A figure given as a number is the one its text form shows, whatever the binary value beneath it.
 TEST(ArrotondaTest, IlNumeroCheIlTestoMostra) {

@@ -1,5 +1,6 @@
 // The date and time texts made from a moment of the clock.
 #include "common/Orologio.h"
+#include "supporto/NomeCaso.h"
 #include "supporto/OrologioFinto.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "01-01-2000", "01/01/00"},
                     CasoMomento{"UltimoSecondo", Momento(2024, 2, 29, 23, 59, 59), "23.59.59", "23.59",
                                 "2024/02/29", "02-29-2024", "29/02/24"}),
-    [](const testing::TestParamInfo<CasoMomento>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 struct CasoSalvata {
     const char* nome;
@@ -67,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, DataSchermoDaSalvataTest,
                                          CasoSalvata{"SoloMese", "05", "/05/"},
                                          CasoSalvata{"Vuota", "", "//"},
                                          CasoSalvata{"PiuLunga", "05-07-1996 extra", "07/05/96"}),
-                         [](const testing::TestParamInfo<CasoSalvata>& caso) {
-                             return std::string(caso.param.nome);
-                         });
+                         NomeDelCaso());
 
 } // namespace
 } // namespace veltricanto::test

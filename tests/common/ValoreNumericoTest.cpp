@@ -2,6 +2,7 @@
 #include "common/ValoreNumerico.h"
 
 #include "common/FormeTesto.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"ZeriIniziali", "007,50", 7.5}, CasoLettura{"DataSalvata", "05-07-1996", 5},
         CasoLettura{"OraSalvata", "00.12.34", 0.12},
         CasoLettura{"MoltiDecimali", "0.30000000000000004", 0.30000000000000004}),
-    [](const testing::TestParamInfo<CasoLettura>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 TEST(ValoreNumericoLimitiTest, TroppeCifreDannoInfinitoOZero) {
     const std::string enorme(400, '9');

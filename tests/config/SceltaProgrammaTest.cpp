@@ -2,6 +2,7 @@
 #include "config/SceltaProgramma.h"
 
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoUnione{"RadicePosix", StileSeparatori::Posix, "/", "x", "/x"},
                     CasoUnione{"BarraRovesciataNonSeparaSuPosix", StileSeparatori::Posix, "/a\\", "x",
                                "/a\\/x"}),
-    [](const testing::TestParamInfo<CasoUnione>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 TEST(FinaleAccettatoTest, QuattroFinaliInOgniMaiuscolaOMinuscola) {
     for (const char* nome : {"dialer.exe", "DIALER.EXE", "x.com", "Avvia.Bat", "4dos.btm", "C:\\x.COM"}) {
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCartella{"RadicePosix", StileSeparatori::Posix, "/x", "/"},
         CasoCartella{"BarraRovesciataSuPosix", StileSeparatori::Posix, "C:\\NET\\DIALER.EXE", ""},
         CasoCartella{"Vuoto", StileSeparatori::Posix, "", ""}),
-    [](const testing::TestParamInfo<CasoCartella>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 // What the picker stores for a program in a root comes back as that root when the slot is picked again.
 TEST(SceltaProgrammaTest, LaRadiceFaIlGiroCompleto) {

@@ -1,10 +1,10 @@
-// Loaded with LD_PRELOAD into the real program by scripts/prova-guasti.py: every write, fsync, rename, ftruncate
-// and file creation the program makes inside one folder is a numbered point, and at a chosen point the program
-// is killed or meets a full disk.
+// Loaded with LD_PRELOAD into the real program by scripts/prova-guasti.py: every write, fsync, rename,
+// ftruncate and file creation the program makes inside one folder is a numbered point, and at a chosen point
+// the program is killed or meets a full disk.
 //
-// A seccomp filter turns those system calls into SIGSYS, whatever makes them: the C library's stdio writes from
-// inside itself, where wrapping write() would not see them. The handler makes the call itself, with a mark in
-// the sixth argument register (unused by every call trapped here) that the filter lets through.
+// A seccomp filter turns those system calls into SIGSYS, whatever makes them: the C library's stdio writes
+// from inside itself, where wrapping write() would not see them. The handler makes the call itself, with a
+// mark in the sixth argument register (unused by every call trapped here) that the filter lets through.
 //
 // Environment:
 //   GUASTI_CARTELLA  the folder whose files count (nothing is done without it)
@@ -12,8 +12,8 @@
 //   GUASTI_MODO      conta (count only), uccidi (SIGKILL at point GUASTI_PUNTO, before the call) or enospc
 //   GUASTI_PUNTO     the point, from 1
 //   GUASTI_SPAZIO    enospc: from GUASTI_PUNTO on, every write, fsync, rename and creation there fails with
-//                    ENOSPC until this file exists (the first write is cut short instead, as a disk that fills
-//                    up during it does); ftruncate never fails, since shrinking a file needs no space.
+//                    ENOSPC until this file exists (the first write is cut short instead, as a disk that
+//                    fills up during it does); ftruncate never fails, since shrinking a file needs no space.
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -116,7 +116,8 @@ void PercorsoDi(int fd, char* uscita, std::size_t spazio) {
     // A file removed while open still counts where it was.
     const std::size_t lunghezza = std::strlen(uscita);
     constexpr char Rimosso[] = " (deleted)";
-    if (lunghezza >= sizeof Rimosso - 1 && std::strcmp(uscita + lunghezza - (sizeof Rimosso - 1), Rimosso) == 0)
+    if (lunghezza >= sizeof Rimosso - 1 &&
+        std::strcmp(uscita + lunghezza - (sizeof Rimosso - 1), Rimosso) == 0)
         uscita[lunghezza - (sizeof Rimosso - 1)] = '\0';
 }
 
@@ -211,7 +212,8 @@ long Tratta(long numero, long a[6]) {
         tipo = "rename";
         char nuovo[4096];
         if (numero == SYS_renameat || numero == SYS_renameat2) {
-            PercorsoDaNome(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]), percorso, sizeof percorso);
+            PercorsoDaNome(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]), percorso,
+                           sizeof percorso);
             PercorsoDaNome(static_cast<int>(a[2]), reinterpret_cast<const char*>(a[3]), nuovo, sizeof nuovo);
         } else {
             PercorsoDaNome(AT_FDCWD, reinterpret_cast<const char*>(a[0]), percorso, sizeof percorso);
@@ -233,7 +235,8 @@ long Tratta(long numero, long a[6]) {
     case SYS_openat: {
         tipo = "crea";
         if (numero == SYS_openat)
-            PercorsoDaNome(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]), percorso, sizeof percorso);
+            PercorsoDaNome(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]), percorso,
+                           sizeof percorso);
         else
             PercorsoDaNome(AT_FDCWD, reinterpret_cast<const char*>(a[0]), percorso, sizeof percorso);
         // Opening a file that is there makes nothing.
@@ -258,8 +261,8 @@ long Tratta(long numero, long a[6]) {
         for (;;)
             Chiamata(SYS_kill, Chiamata(SYS_getpid), SIGKILL);
     }
-    if (stato.modo == Modo::Enospc && punto >= stato.punto && numero != SYS_ftruncate && numero != SYS_truncate &&
-        !SpazioTornato()) {
+    if (stato.modo == Modo::Enospc && punto >= stato.punto && numero != SYS_ftruncate &&
+        numero != SYS_truncate && !SpazioTornato()) {
         // The first write meets the disk filling up: part of it is written.
         if (scrittura && numero != SYS_writev && numero != SYS_pwritev && a[2] > 1 &&
             stato.primaScrittura.exchange(false)) {
@@ -321,10 +324,11 @@ void InstallaFiltro() {
     programma[n++] = Se(static_cast<std::uint32_t>(Marca >> 32), 0, 1);
     programma[n++] = Permetti;
     programma[n++] = Carica(Nr);
-    const long intercettate[] = {SYS_write,     SYS_pwrite64,  SYS_writev,   SYS_pwritev, SYS_fsync,
-                                 SYS_fdatasync, SYS_ftruncate, SYS_truncate, SYS_renameat, SYS_renameat2,
+    const long intercettate[] = {
+        SYS_write,     SYS_pwrite64,  SYS_writev,   SYS_pwritev,  SYS_fsync,
+        SYS_fdatasync, SYS_ftruncate, SYS_truncate, SYS_renameat, SYS_renameat2,
 #ifdef SYS_rename
-                                 SYS_rename,    SYS_creat,
+        SYS_rename,    SYS_creat,
 #endif
     };
     for (const long numero : intercettate) {

@@ -34,9 +34,9 @@ TEST(AvvioProgrammiTest, UnProgrammaAvviatoNonEreditaISegnali) {
     QCoreApplication app(argc, argv); // the signal handler's notifier needs one
     GestoreSegnali segnali([] {});
     const std::string uscita = (cartella / "descrittori.txt").string();
-    const std::string script = cartella.Script(
-        "elenca.sh", "{ ls -l /proc/$$/fd; echo fine; } > '" + uscita + ".tmp'; mv '" + uscita + ".tmp' '" +
-                         uscita + "'\n");
+    const std::string script =
+        cartella.Script("elenca.sh", "{ ls -l /proc/$$/fd; echo fine; } > '" + uscita + ".tmp'; mv '" +
+                                         uscita + ".tmp' '" + uscita + "'\n");
     AvvioProgrammiQt avvio;
     ASSERT_TRUE(avvio.Avvia(script));
     const std::string descrittori = cartella.Attendi("descrittori.txt");
@@ -49,8 +49,8 @@ TEST(AvvioProgrammiTest, UnProgrammaInUnaCartellaConSpaziParte) {
     std::filesystem::create_directory(cartella / "Miei Programmi");
     const std::string uscita = (cartella / "fatto.txt").string();
     const std::string script =
-        cartella.Script("Miei Programmi/avvia.sh", "echo fatto > '" + uscita + ".tmp'; mv '" + uscita + ".tmp' '" +
-                                                       uscita + "'\n");
+        cartella.Script("Miei Programmi/avvia.sh",
+                        "echo fatto > '" + uscita + ".tmp'; mv '" + uscita + ".tmp' '" + uscita + "'\n");
     AvvioProgrammiQt avvio;
     ASSERT_TRUE(avvio.Avvia(script));
     EXPECT_EQ(cartella.Attendi("fatto.txt"), "fatto\n");

@@ -3,6 +3,7 @@
 
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/Esiti.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,6 @@ struct CasoLettura {
     std::size_t capacita;
     std::string atteso;
 };
-
-std::string NomeCaso(const testing::TestParamInfo<CasoLettura>& info) {
-    return info.param.nome;
-}
 
 class LetturaProfiloTest : public testing::TestWithParam<CasoLettura> {};
 
@@ -149,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Tipo", "0", 2, "3"},
         CasoLettura{"RigheMiste", "[Data]\r\nDal=01-02-1996\n[Tipo Chiamata]\rTipo=3", "Data", "Dal", "", 11,
                     "01-02-1996"}),
-    NomeCaso);
+    NomeDelCaso());
 
 class ProfiloTest : public testing::Test {
   protected:
@@ -184,10 +181,6 @@ struct CasoScrittura {
     const char* valore;
     std::string dopo;
 };
-
-std::string NomeCasoScrittura(const testing::TestParamInfo<CasoScrittura>& info) {
-    return info.param.nome;
-}
 
 class ScritturaProfiloTest : public testing::TestWithParam<CasoScrittura> {};
 
@@ -256,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "[Chiamate Totali]\r\nNumero=\r\n"},
         CasoScrittura{"ByteNonAsciiScrittiTaliEQuali", "", "Programs", "Text0", "C:\\Citt\xE0\\\xE8.exe",
                       "[Programs]\r\nText0=C:\\Citt\xE0\\\xE8.exe\r\n"}),
-    NomeCasoScrittura);
+    NomeDelCaso());
 
 TEST_F(ProfiloTest, ScrittureInSequenzaSiConservanoAVicenda) {
     // The order of the writes at Quit.

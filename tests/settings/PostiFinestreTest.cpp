@@ -2,9 +2,9 @@
 #include "settings/PostiFinestre.h"
 
 #include "common/Servizi.h"
-
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/NomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,6 @@ struct CasoLettura {
     double attesoAlto;
 };
 
-std::string NomeCaso(const testing::TestParamInfo<CasoLettura>& info) {
-    return info.param.nome;
-}
-
 class LetturaPosizioneTest : public testing::TestWithParam<CasoLettura> {};
 
 TEST_P(LetturaPosizioneTest, LeggeIlPostoSalvato) {
@@ -67,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, LetturaPosizioneTest,
                                          CasoLettura{"ConDecimali", "12,5", "7.25", 12.5, 7.25},
                                          CasoLettura{"ValoreVuotoEZero", "", "  ", 0, 0},
                                          CasoLettura{"TestoNonNumerico", "abc", "12px", 0, 12}),
-                         NomeCaso);
+                         NomeDelCaso());
 
 TEST_F(PostiFinestreTest, ScriveSinistraPoiAltoComeInteri) {
     ASSERT_TRUE(posti_.Scrivi("Cost", {8730.5, 1.5}));

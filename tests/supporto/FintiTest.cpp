@@ -1,8 +1,8 @@
 // The fakes the report's tests trust: where the recording surface leaves the position and how it measures,
 // and what the in-memory log gives back and records.
-#include "supporto/SuperficieRegistrata.h"
 #include "supporto/NomeCaso.h"
 #include "supporto/RegistroInMemoria.h"
+#include "supporto/SuperficieRegistrata.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,8 @@
 //   120 twips), 0.5 × size × 20 in any other font (Times New Roman 22 points: 220 twips); a character is a
 //   UTF-8 code point; bold and italic change no width;
 // - a line of the current font is size × 20 × 1.2 twips high (Courier New 10: 240, Times New Roman 14: 336);
-// - the page is 11906 twips wide and 16838 high (an A4 sheet) and the colour mode is 1 unless the test sets them;
+// - the page is 11906 twips wide and 16838 high (an A4 sheet) and the colour mode is 1 unless the test sets
+// them;
 // - before anything is set the font has no name, is 12 points, plain, in colour 0;
 // - the end of a document hands it over, unless `motivoRifiuto` holds a reason; either way the next output
 //   starts a new document at (0, 0) of page 1, in the font and colour already set.
