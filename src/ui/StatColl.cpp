@@ -238,7 +238,8 @@ void StatColl::Stampa() {
     const int scheda = tabStrip_->currentIndex();
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese)) || !isVisible())
+    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese), Domanda::Normale) ||
+        !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
     ok_->setEnabled(false);
