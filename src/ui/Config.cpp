@@ -5,8 +5,8 @@
 #include "config/ImpostazioniInUso.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
+#include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -90,10 +90,8 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 
-    const Posizione posto = posti_.Leggi(chiavi::SezioneConfig, PostoConfig);
-    SpostaInTwips(this, posto.sinistra, posto.alto);
-    const Posizione postoPicker = posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker);
-    SpostaInTwips(picker_, postoPicker.sinistra, postoPicker.alto);
+    RipristinaPosto(this, posti_, chiavi::SezioneConfig, PostoConfig);
+    RipristinaPosto(picker_, posti_, chiavi::SezioneSceltaFile, PostoPicker);
 
     // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
     tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
@@ -300,10 +298,8 @@ void Config::Chiudi() {
         if (focusWidget() == other_[i])
             UscitaOther(i);
     }
-    const QPointF posto = PosizioneInTwips(this);
-    posti_.Scrivi(chiavi::SezioneConfig, {posto.x(), posto.y()});
-    const QPointF postoPicker = PosizioneInTwips(picker_);
-    posti_.Scrivi(chiavi::SezioneSceltaFile, {postoPicker.x(), postoPicker.y()});
+    RicordaPosto(this, posti_, chiavi::SezioneConfig);
+    RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
     impostazioni_.SalvaProgrammi();
     impostazioni_.FineAzione();
     QDialog::accept();

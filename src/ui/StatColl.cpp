@@ -4,11 +4,11 @@
 #include "common/Orologio.h"
 #include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
 #include "ui/ModelloGriglia.h"
+#include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -89,8 +89,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
 
-    const Posizione posto = posti_.Leggi(chiavi::SezioneStatColl, PostoDisegnato);
-    SpostaInTwips(this, posto.sinistra, posto.alto);
+    RipristinaPosto(this, posti_, chiavi::SezioneStatColl, PostoDisegnato);
 
     // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
@@ -259,8 +258,7 @@ void StatColl::Stampa() {
 }
 
 void StatColl::Chiudi() {
-    const QPointF posto = PosizioneInTwips(this);
-    posti_.Scrivi(chiavi::SezioneStatColl, {posto.x(), posto.y()});
+    RicordaPosto(this, posti_, chiavi::SezioneStatColl);
     QDialog::accept();
 }
 
