@@ -79,7 +79,9 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
     iscrizione_ = contatore_.Osserva([this] { Aggiorna(); });
     // A desktop that asks for a save may go on running the session: save what Quit would, and keep metering.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Cost::SalvaStato);
-    avviato_ = contatore_.Avvia();
+}
+
+void Cost::DopoAvvio() {
     RipristinaPosto(this, posti_, chiavi::SezioneCost, PosizioneProgetto);
     Aggiorna();
 }
