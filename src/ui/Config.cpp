@@ -37,10 +37,11 @@ constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
 
 constexpr std::array<Scheda, 4> SchedeConfig{{
-    {"Tipo Connessione", "Selezione Tipo di Connessione"},
-    {"Costo Scatto", "Modifica Durata e Costo Scatto"},
-    {"Totali", "Modifica Tempo e Costo Totale"},
-    {"Programmi", "Lancio Programmi Automatico"},
+    // The captions with a letter each for the keyboard, apart from Save's and OK's.
+    {"&Tipo Connessione", "Selezione Tipo di Connessione"},
+    {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
+    {"Tota&li", "Modifica Tempo e Costo Totale"},
+    {"&Programmi", "Lancio Programmi Automatico"},
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
@@ -193,6 +194,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         immagine->setIconSize(immagine->size() - QSize(8, 8));
         immagine->setAutoRaise(true);
         immagine->setCursor(Qt::PointingHandCursor);
+        immagine->setToolTip(QStringLiteral("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
         connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
         startPrograms_[i] = immagine;
 
@@ -223,10 +225,25 @@ void Config::Aggiorna() {
     }
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
-        other_[i]->setReadOnly(campi.OtherSolaLettura);
+        MostraSolaLettura(other_[i], campi.OtherSolaLettura);
     }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
+}
+
+// During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
+// typing.
+void Config::MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
+    if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
+        return;
+    casella->setReadOnly(solaLettura);
+    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
+                                                     "possono modificare a chiamata ferma.")
+                                    : QString());
+    QPalette colori = casella->parentWidget()->palette();
+    if (solaLettura)
+        colori.setColor(QPalette::Base, colori.color(QPalette::Window));
+    casella->setPalette(colori);
 }
 
 // A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it
@@ -236,9 +253,13 @@ void Config::SegnalaCosto(int indice) {
     const bool errato = !ValoreCostoValido(ATestoSistema(casella->text()));
     QString suggerimento;
     if (errato) {
-        suggerimento = indice < NumeroFasce
-                           ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita")
-                           : QStringLiteral("Valore non valido");
+        // What is expected, not only that this is not it.
+        suggerimento =
+            indice < NumeroFasce
+                ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita. Serve la "
+                                 "durata dello scatto in secondi, un numero maggiore di zero.")
+                : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
+                                 "maggiore di zero.");
     }
     if (casella->toolTip() == suggerimento)
         return;

@@ -62,6 +62,7 @@ class Config : public QDialog {
     void CreaPannelloProgrammi(QWidget* pannello);
     void Aggiorna();
     void SegnalaCosto(int indice);
+    static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
     void Chiudi();
