@@ -65,6 +65,16 @@ QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
     return etichetta;
 }
 
+// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
+// with a little room, up to the field beside it.
+void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
+    const int spazio = etichetta->fontMetrics().averageCharWidth();
+    const int voluta = etichetta->sizeHint().width() + spazio / 2;
+    const int massima = campo->x() - spazio - etichetta->x();
+    if (voluta > etichetta->width())
+        etichetta->resize(std::min(voluta, massima), etichetta->height());
+}
+
 QLineEdit* Casella(const QString& nome, QWidget* genitore) {
     auto* casella = new QLineEdit(genitore);
     casella->setObjectName(nome);
@@ -153,12 +163,14 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
         const QString didascalia =
             i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
-        PosizionaInTwips(EtichettaBordata(didascalia, pannello), 120, 240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(didascalia, pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
         if (i < NumeroFasce)
             PosizionaInTwips(casella, 1920, 240 + 480 * i, 1335, 285);
         else
             PosizionaInTwips(casella, 1920, 2640, 735, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
@@ -173,10 +185,11 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        PosizionaInTwips(EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello), 120,
-                         240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
         PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });

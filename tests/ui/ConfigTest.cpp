@@ -338,6 +338,25 @@ TEST_F(ConfigTest, ChiudereConIlFuocoInUnTotaleLoSalvaPrima) {
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), 7);
 }
 
+// Every caption of the pulse and totals tabs shows whole inside its frame, and its frame stops before its
+// field.
+TEST_F(ConfigTest, OgniDidascaliaStaNelSuoRiquadro) {
+    Avvia();
+    Mostra();
+    for (int scheda : {1, 2}) {
+        Scheda(scheda);
+        for (QLabel* didascalia : config_->Pannelli()->widget(scheda)->findChildren<QLabel*>()) {
+            SCOPED_TRACE(didascalia->text().toStdString());
+            EXPECT_GE(didascalia->width(), didascalia->sizeHint().width());
+            for (QLineEdit* campo : config_->Pannelli()->widget(scheda)->findChildren<QLineEdit*>()) {
+                if (campo->geometry().intersects(didascalia->geometry().adjusted(0, 0, 1000, 0))) {
+                    EXPECT_LT(didascalia->geometry().right() + 1, campo->x());
+                }
+            }
+        }
+    }
+}
+
 // A tab's letter brings its panel to the front from anywhere in the window.
 TEST_F(ConfigTest, LaLetteraDiUnaSchedaLaApre) {
     Avvia();
