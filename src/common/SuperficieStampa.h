@@ -61,6 +61,8 @@ class Stampante {
     virtual ~Stampante() = default;
     // A new document named `nome` ("Statistiche Maggio 1996"), which a file takes as its name.
     virtual std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) = 0;
+    // Where a document would go now, as a sentence the user reads before printing.
+    virtual std::string Destinazione() const = 0;
 };
 
 } // namespace veltricanto

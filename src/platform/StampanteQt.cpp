@@ -1,5 +1,7 @@
 #include "platform/StampanteQt.h"
 
+#include <QDir>
+
 #include "platform/SuperficieQt.h"
 
 #include <utility>
@@ -11,6 +13,19 @@ StampanteQt::StampanteQt(QString cartellaDati, CercaStampante cercaStampante)
 
 std::unique_ptr<SuperficieStampa> StampanteQt::NuovoDocumento(const std::string& nome) {
     return std::make_unique<SuperficieQt>(cercaStampante_(), cartellaDati_, QString::fromStdString(nome));
+}
+
+std::string StampanteQt::Destinazione() const {
+    const QPrinterInfo stampante = cercaStampante_();
+    if (!stampante.isNull())
+        return QStringLiteral("Le statistiche andranno alla stampante %1.")
+            .arg(stampante.printerName())
+            .toStdString();
+    return QStringLiteral(
+               "Non c'è una stampante predefinita: le statistiche saranno salvate in un file PDF nella "
+               "cartella %1.")
+        .arg(QDir::toNativeSeparators(cartellaDati_))
+        .toStdString();
 }
 
 void StampanteQt::RimuoviTemporanei() const {

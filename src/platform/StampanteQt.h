@@ -20,6 +20,7 @@ class StampanteQt : public Stampante {
 
     // The surface draws with QPainter, so a QGuiApplication must be alive while it is used.
     std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) override;
+    std::string Destinazione() const override;
 
     // Removes what documents cut short by a crash left in the data folder: only their temporaries, named as
     // no other file is. For the one program that holds the folder, at its start.

@@ -292,8 +292,8 @@ void StatColl::Stampa() {
     const int scheda = tabStrip_->currentIndex();
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese), Domanda::Normale) ||
-        !isVisible())
+    const std::string domanda = DomandaStampa(scelto.mese) + "\n" + servizi_.stampante.Destinazione();
+    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
     ok_->setEnabled(false);
@@ -311,6 +311,12 @@ void StatColl::Stampa() {
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
         servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche di " + mese +
                                " sono state salvate nel file " + esito.documento.dove + ".");
+    else if (esito.stato == EsitoStampa::Stato::Stampato)
+        servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+                               esito.documento.dove + ".");
+    else
+        // Not a silent end: the user asked for a page and gets none.
+        servizi_.avvisi.Avvisa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
 }
 
 void StatColl::Chiudi() {

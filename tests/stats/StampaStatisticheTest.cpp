@@ -304,9 +304,11 @@ TEST_F(StampaTest, UnMeseSenzaChiamateNonIniziaNessunDocumento) {
     EXPECT_EQ(Stampa().stato, EsitoStampa::Stato::NienteDaStampare);
     EXPECT_TRUE(stampante.documenti.empty());
 
-    // A search that lands in a later month: the document is ended with nothing on it.
+    // A search that lands in a later month: the document is ended with nothing on it, and a printer hands
+    // over no empty document.
     Chiamata("1996/06/01");
-    EXPECT_EQ(Stampa().stato, EsitoStampa::Stato::Stampato);
+    EXPECT_EQ(Stampa().stato, EsitoStampa::Stato::NienteDaStampare);
+    EXPECT_EQ(stampante.documenti.size(), 1u);
     EXPECT_TRUE(stampante.superficie.Testi().empty());
 }
 

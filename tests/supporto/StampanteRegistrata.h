@@ -20,7 +20,10 @@ class StampanteRegistrata : public Stampante {
         return std::make_unique<Inoltro>(superficie);
     }
 
+    std::string Destinazione() const override { return destinazione; }
+
     SuperficieRegistrata superficie;
+    std::string destinazione = "Le statistiche andranno alla stampante Prova.";
     std::vector<std::string> documenti; // the names of the documents asked for
     std::function<void()> allInizio;    // runs as each document begins, e.g. to let time pass
 

@@ -116,11 +116,18 @@ void SuperficieRegistrata::NuovaPagina() {
 }
 
 EsitoDocumento SuperficieRegistrata::FineDocumento() {
+    // As a real printer's: a document with nothing drawn on it is not handed over, and has no reason either.
+    bool disegnato = false;
+    for (auto voce = voci.rbegin(); voce != voci.rend() && voce->tipo != Tipo::FineDocumento; ++voce)
+        disegnato = disegnato || voce->tipo == Tipo::Testo || voce->tipo == Tipo::TestoACapo ||
+                    voce->tipo == Tipo::Linea;
     Registra(Tipo::FineDocumento);
     x_ = 0;
     y_ = 0;
     pagina_ = 1;
     EsitoDocumento esito;
+    if (!disegnato)
+        return esito;
     esito.consegnato = !motivoRifiuto;
     esito.motivo = motivoRifiuto.value_or("");
     esito.dove = "registrata";

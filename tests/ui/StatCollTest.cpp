@@ -264,17 +264,30 @@ TEST_F(StatCollTest, StampaIlMeseDellaSchedaDavantiDopoLaConferma) {
         QTest::mouseClick(s.BStampa(), Qt::LeftButton);
         ASSERT_EQ(conferma.domande.size(), 1u);
         EXPECT_EQ(conferma.domande[0].first, "Stampa Statistiche");
-        EXPECT_EQ(conferma.domande[0].second, "Confermi la Stampa del Mese di GIUGNO ?");
+        // The question says where the report goes.
+        EXPECT_EQ(conferma.domande[0].second,
+                  "Confermi la Stampa del Mese di GIUGNO ?\nLe statistiche andranno alla stampante Prova.");
         ASSERT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Giugno 1996"});
         EXPECT_EQ(stampante.superficie.VociDi(SuperficieRegistrata::Tipo::FineDocumento).size(), 1u);
 
         Scheda(s, 1);
         Scegli(s.Mese(1), QStringLiteral("Maggio"));
         QTest::mouseClick(s.BStampa(), Qt::LeftButton);
-        EXPECT_EQ(conferma.domande.back().second, "Confermi la Stampa del Mese di MAGGIO ?");
+        EXPECT_EQ(conferma.domande.back().second,
+                  "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
         EXPECT_EQ(stampante.documenti.back(), "Statistiche Maggio 1996");
         EXPECT_TRUE(s.Ok()->isEnabled());
-        EXPECT_TRUE(avvisi.Prendi().empty());
+        // Each month sent is said, with the printer's name; a month with no call says so instead of nothing.
+        EXPECT_EQ(avvisi.Prendi(),
+                  (std::vector<std::string>{
+                      "Le statistiche di Giugno 1996 sono state inviate alla stampante registrata.",
+                      "Le statistiche di Maggio 1996 sono state inviate alla stampante registrata."}));
+        Scegli(s.Mese(1), QStringLiteral("Aprile"));
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        // (The search lands in May and starts a document on which nothing is drawn.)
+        EXPECT_EQ(
+            avvisi.Prendi(),
+            std::vector<std::string>{"Il mese di Aprile 1996 non ha chiamate: non c'è niente da stampare."});
     });
 }
 
