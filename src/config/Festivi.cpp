@@ -152,16 +152,15 @@ FestiviLetti CaricaFestivi(const FileProfilo& profilo) {
     std::string errori;
 
     // A list written by hand beyond what is read: its last item may be cut, so the list ends at the comma
-    // before the cut.
-    std::string_view daLeggere = letti.testoDate;
-    if (daLeggere.size() > LunghezzaMassimaDate) {
-        const auto virgola = daLeggere.substr(0, LunghezzaMassimaDate).rfind(',');
-        daLeggere = virgola == std::string_view::npos ? std::string_view() : daLeggere.substr(0, virgola);
+    // before the cut, and that is what the window shows and a save writes.
+    if (letti.testoDate.size() > LunghezzaMassimaDate) {
+        const auto virgola = std::string_view(letti.testoDate).substr(0, LunghezzaMassimaDate).rfind(',');
+        letti.testoDate.resize(virgola == std::string::npos ? 0 : virgola);
         errori = "L'elenco è più lungo di " + std::to_string(LunghezzaMassimaDate) +
-                 " caratteri: le date dopo il carattere " + std::to_string(daLeggere.size()) +
+                 " caratteri: le date dopo il carattere " + std::to_string(letti.testoDate.size()) +
                  " non sono lette.";
     }
-    DateLette date = LeggiDate(daLeggere);
+    DateLette date = LeggiDate(letti.testoDate);
     letti.festivi.date = std::move(date.date);
     if (!date.esito)
         errori += (errori.empty() ? "" : "\n") + date.esito.Motivo();

@@ -46,13 +46,14 @@ struct DateLette {
 };
 DateLette LeggiDate(std::string_view testo);
 
-// What the user may type in the list: more would not be read back whole from Cost.ini.
+// What the user may type in the list (as much as a Qt line edit holds): a longer list, written by hand, is
+// read up to its last whole item before that length.
 inline constexpr std::size_t LunghezzaMassimaDate = 32767;
 
 // The [Festivi] section of Cost.ini as the configuration window shows it and the band selection uses it. A
 // missing key takes its default: the eight dates, no Easter Monday.
 struct FestiviLetti {
-    std::string testoDate; // as stored, or the default list's text
+    std::string testoDate; // as stored (up to what is read of a list too long), or the default list's text
     bool pasquetta = false;
     Festivi festivi; // the valid part
     Risultato esito; // fails naming the file and every value that does not count

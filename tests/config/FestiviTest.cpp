@@ -183,6 +183,7 @@ TEST_F(SezioneFestivi, UnaListaPiuLungaDelLeggibileFinisceAllUltimaVirgolaIntera
     lista += "1/5,";
     const FestiviLetti lunga = Carica("[Festivi]\r\nDate=" + lista + "25/12\r\n");
     EXPECT_EQ(lunga.festivi.date, Date(5461, GiornoMese{1, 5}));
+    EXPECT_EQ(lunga.testoDate, lista.substr(0, lista.size() - 1));
     std::string motivo;
     ASSERT_TRUE(Fallisce(lunga.esito, motivo));
     EXPECT_NE(motivo.find("L'elenco è più lungo di 32767 caratteri"), std::string::npos) << motivo;
