@@ -323,8 +323,9 @@ void Config::UscitaOther(int indice) {
 }
 
 void Config::ScegliProgramma(int indice) {
-    const QString scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice]));
-    impostazioni_.ImpostaProgramma(indice, ATestoSistema(scelto));
+    // Closing the picker without a choice leaves the slot as it was; clearing its text empties it.
+    if (const auto scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice])))
+        impostazioni_.ImpostaProgramma(indice, ATestoSistema(*scelto));
 }
 
 void Config::Chiudi() {
