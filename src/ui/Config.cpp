@@ -39,10 +39,11 @@ constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
 
 constexpr std::array<Scheda, 4> SchedeConfig{{
-    {"Tipo Connessione", "Selezione Tipo di Connessione"},
-    {"Costo Scatto", "Modifica Durata e Costo Scatto"},
-    {"Totali", "Modifica Tempo e Costo Totale"},
-    {"Programmi", "Lancio Programmi Automatico"},
+    // The captions with a letter each for the keyboard, apart from Save's and OK's.
+    {"&Tipo Connessione", "Selezione Tipo di Connessione"},
+    {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
+    {"Tota&li", "Modifica Tempo e Costo Totale"},
+    {"&Programmi", "Lancio Programmi Automatico"},
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
@@ -68,6 +69,16 @@ QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
     etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return etichetta;
+}
+
+// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
+// with a little room, up to the field beside it.
+void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
+    const int spazio = etichetta->fontMetrics().averageCharWidth();
+    const int voluta = etichetta->sizeHint().width() + spazio / 2;
+    const int massima = campo->x() - spazio - etichetta->x();
+    if (voluta > etichetta->width())
+        etichetta->resize(std::min(voluta, massima), etichetta->height());
 }
 
 QLineEdit* Casella(const QString& nome, QWidget* genitore) {
@@ -158,12 +169,14 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
         const QString didascalia =
             i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
-        PosizionaInTwips(EtichettaBordata(didascalia, pannello), 120, 240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(didascalia, pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
         if (i < NumeroFasce)
             PosizionaInTwips(casella, 1920, 240 + 480 * i, 1335, 285);
         else
             PosizionaInTwips(casella, 1920, 2640, 735, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
@@ -178,9 +191,11 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     PosizionaInTwips(pasquetta_, 2760, 2625, 1335, 315);
     connect(pasquetta_, &QCheckBox::clicked, this,
             [this](bool scelta) { impostazioni_.ImpostaPasquetta(scelta); });
-    PosizionaInTwips(EtichettaBordata(QStringLiteral(" Festivi"), pannello), 120, 3090, 1575, 255);
+    QLabel* etichettaFestivi = EtichettaBordata(QStringLiteral(" Festivi"), pannello);
+    PosizionaInTwips(etichettaFestivi, 120, 3090, 1575, 255);
     festivi_ = Casella(QStringLiteral("Festivi"), pannello);
     PosizionaInTwips(festivi_, 1920, 3090, 1335, 285);
+    AllargaPerIlTesto(etichettaFestivi, festivi_);
     festivi_->setMaxLength(static_cast<int>(LunghezzaMassimaDate));
     festivi_->setToolTip(FormaFestivi());
     connect(festivi_, &QLineEdit::textEdited, this,
@@ -195,10 +210,11 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        PosizionaInTwips(EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello), 120,
-                         240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
         PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
@@ -216,6 +232,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         immagine->setIconSize(immagine->size() - QSize(8, 8));
         immagine->setAutoRaise(true);
         immagine->setCursor(Qt::PointingHandCursor);
+        immagine->setToolTip(QStringLiteral("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
         connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
         startPrograms_[i] = immagine;
 
@@ -254,10 +271,25 @@ void Config::Aggiorna() {
     pasquetta_->setChecked(campi.Pasquetta);
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
-        other_[i]->setReadOnly(campi.OtherSolaLettura);
+        MostraSolaLettura(other_[i], campi.OtherSolaLettura);
     }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
+}
+
+// During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
+// typing.
+void Config::MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
+    if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
+        return;
+    casella->setReadOnly(solaLettura);
+    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
+                                                     "possono modificare a chiamata ferma.")
+                                    : QString());
+    QPalette colori = casella->parentWidget()->palette();
+    if (solaLettura)
+        colori.setColor(QPalette::Base, colori.color(QPalette::Window));
+    casella->setPalette(colori);
 }
 
 // A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it
@@ -267,9 +299,13 @@ void Config::SegnalaCosto(int indice) {
     const bool errato = !ValoreCostoValido(ATestoSistema(casella->text()));
     QString suggerimento;
     if (errato) {
-        suggerimento = indice < NumeroFasce
-                           ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita")
-                           : QStringLiteral("Valore non valido");
+        // What is expected, not only that this is not it.
+        suggerimento =
+            indice < NumeroFasce
+                ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita. Serve la "
+                                 "durata dello scatto in secondi, un numero maggiore di zero.")
+                : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
+                                 "maggiore di zero.");
     }
     if (casella->toolTip() == suggerimento)
         return;

@@ -66,6 +66,7 @@ class Config : public QDialog {
     void Aggiorna();
     void SegnalaCosto(int indice);
     void SegnalaFestivi();
+    static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
     void Chiudi();

@@ -91,6 +91,8 @@ TEST_F(SceltaFileTest, FinestraDelPicker) {
     EXPECT_FALSE(picker.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(config_->StartPrograms(0)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(config_->StartPrograms(0)->icon().isNull());
+    EXPECT_EQ(config_->StartPrograms(2)->toolTip(),
+              QStringLiteral("Sceglie il programma 3 da avviare con la chiamata"));
 }
 
 // Closing the picker without choosing is a cancel: the slot keeps its program, by the close box as by Escape.
