@@ -25,9 +25,16 @@ class ImpostazioniInUso {
     virtual void UscitaOther(int indice) = 0; // a totals box was left: write it and show it
     virtual void ImpostaProgramma(int indice, std::string testo) = 0;
     virtual void SalvaProgrammi() = 0; // the six slots
+    // The holidays as typed. They count for the bands only once saved.
+    virtual void ImpostaFestivi(std::string testo) = 0;
+    virtual void ImpostaPasquetta(bool pasquetta) = 0;
+    // Writes the holidays when they differ from those saved, and the band selection takes them from the next
+    // pulse on. What does not count is told.
+    virtual void SalvaFestivi() = 0;
 
-    // What one user action writes (the window's OK: a totals box, the window places, the six slots) reaches
-    // Cost.ini together when it ends, so a crash never leaves half of it. A failure is told at the end.
+    // What one user action writes (the window's OK: a totals box, the window places, the six slots, the
+    // holidays) reaches Cost.ini together when it ends, so a crash never leaves half of it. A failure is told
+    // at the end.
     virtual void IniziaAzione() = 0;
     virtual void FineAzione() = 0;
 };

@@ -40,6 +40,8 @@ bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
     profilo_.RimuoviTemporanei();
     Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, impostazioni_.Other));
+    // Before the first band selection, so none is made with a list the user replaced.
+    LeggiFestivi();
 
     ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
@@ -281,7 +283,7 @@ void Contatore::Verifica(bool scrivere) {
 }
 
 std::optional<double> Contatore::DurataDellaFascia() const {
-    const int fascia = FasciaOraria(servizi_.orologio.Adesso());
+    const int fascia = FasciaOraria(servizi_.orologio.Adesso(), festivi_);
     if (fascia < 0)
         return std::nullopt;
     return DurataScatto(impostazioni_, fascia);
@@ -425,6 +427,40 @@ void Contatore::SalvaProgrammi() {
     }
     FineAzione();
     Notifica();
+}
+
+void Contatore::ImpostaFestivi(std::string testo) {
+    impostazioni_.Festivi = std::move(testo);
+    Notifica();
+}
+
+void Contatore::ImpostaPasquetta(bool pasquetta) {
+    impostazioni_.Pasquetta = pasquetta;
+    Notifica();
+}
+
+// Compared with the file rather than with what was last saved, so a save that failed is tried again. Only the
+// list in use changes: a running pulse keeps its length, and the next pulse's band is chosen with the new
+// list, as after a change of the pulse lengths.
+void Contatore::SalvaFestivi() {
+    const FestiviLetti salvati = CaricaFestivi(profilo_);
+    if (impostazioni_.Festivi == salvati.testoDate && impostazioni_.Pasquetta == salvati.pasquetta)
+        return;
+    IniziaAzione();
+    Avvisa(veltricanto::SalvaFestivi(impostazioni_.Festivi, impostazioni_.Pasquetta, profilo_));
+    LeggiFestivi();
+    FineAzione();
+    Notifica();
+}
+
+// The section as stored gives what the window shows and what the bands use; what does not count is told once
+// for each reading.
+void Contatore::LeggiFestivi() {
+    FestiviLetti letti = CaricaFestivi(profilo_);
+    Avvisa(letti.esito);
+    festivi_ = std::move(letti.festivi);
+    impostazioni_.Festivi = std::move(letti.testoDate);
+    impostazioni_.Pasquetta = letti.pasquetta;
 }
 
 void Contatore::IniziaAzione() {

@@ -7,6 +7,7 @@
 #include "common/Orologio.h"
 #include "common/Osservatori.h"
 #include "common/Servizi.h"
+#include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
 #include "meter/OrologioChiamata.h"
 #include "meter/Totali.h"
@@ -69,7 +70,8 @@ class Contatore : public ImpostazioniInUso {
     Contatore& operator=(const Contatore&) = delete;
 
     // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals,
-    // chooses the stored call type, reads the program slots, selects the band and opens the call log. False
+    // reads the holidays, chooses the stored call type, reads the program slots, selects the band and opens
+    // the call log. False
     // when the call log cannot be opened; the user has then been told why.
     bool Avvia();
 
@@ -105,6 +107,9 @@ class Contatore : public ImpostazioniInUso {
     void UscitaOther(int indice) override;
     void ImpostaProgramma(int indice, std::string testo) override;
     void SalvaProgrammi() override;
+    void ImpostaFestivi(std::string testo) override;
+    void ImpostaPasquetta(bool pasquetta) override;
+    void SalvaFestivi() override;
     void IniziaAzione() override;
     void FineAzione() override;
 
@@ -112,6 +117,8 @@ class Contatore : public ImpostazioniInUso {
     const Totali& Somme() const { return totali_; }
     const OrologioChiamata& Tempi() const { return orologio_; }
     const ValoriChiamata& Chiamata() const { return chiamata_; }
+    // The holidays the band selection uses.
+    const Festivi& FestiviInUso() const { return festivi_; }
 
   private:
     void AvviaChiamata();
@@ -120,6 +127,7 @@ class Contatore : public ImpostazioniInUso {
     void DopoSecondo(bool scattoFinito);
     void FineScatto();
     void Verifica(bool scrivere);
+    void LeggiFestivi();
     std::optional<double> DurataDellaFascia() const;
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
@@ -141,6 +149,7 @@ class Contatore : public ImpostazioniInUso {
     ServiziContatore servizi_;
     char separatore_;
     Impostazioni impostazioni_;
+    Festivi festivi_ = FestiviPredefiniti();
     TestiCost testi_;
     ValoriChiamata chiamata_;
     Totali totali_;

@@ -1,19 +1,13 @@
-// Which tariff band applies at a moment: time of day, Saturdays, Sundays and the fixed holidays.
+// Which tariff band applies at a moment: time of day, Saturdays, Sundays and the holidays.
 #include "meter/FasceOrarie.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace veltricanto {
 
 namespace {
-
-struct Festa {
-    int giorno;
-    int mese;
-};
-
-// Fixed dates only: no holiday is worked out from the calendar.
-constexpr std::array<Festa, 8> Feste{{{1, 1}, {6, 1}, {8, 4}, {25, 4}, {1, 5}, {15, 8}, {25, 12}, {26, 12}}};
 
 // A span of the time text, limits included, and its band on each kind of day.
 struct Intervallo {
@@ -38,19 +32,19 @@ constexpr std::array<Intervallo, 6> Intervalli{{
 } // namespace
 
 bool GiornoFestivo(int giorno, int mese) {
-    for (const Festa& festa : Feste) {
-        if (festa.giorno == giorno && festa.mese == mese) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<GiornoMese>& date = FestiviPredefiniti().date;
+    return std::find(date.begin(), date.end(), GiornoMese{giorno, mese}) != date.end();
 }
 
-TipoGiorno TipoDelGiorno(const DataOra& momento) {
-    if (momento.giornoSettimana == 0 || GiornoFestivo(momento.giorno, momento.mese)) {
+TipoGiorno TipoDelGiorno(const DataOra& momento, const Festivi& festivi) {
+    if (momento.giornoSettimana == 0 || festivi.Festivo(momento.giorno, momento.mese, momento.anno)) {
         return TipoGiorno::Festivo;
     }
     return momento.giornoSettimana == 6 ? TipoGiorno::Sabato : TipoGiorno::Feriale;
+}
+
+TipoGiorno TipoDelGiorno(const DataOra& momento) {
+    return TipoDelGiorno(momento, FestiviPredefiniti());
 }
 
 int FasciaPerOra(std::string_view oraFascia, TipoGiorno giorno) {
@@ -69,8 +63,12 @@ int FasciaPerOra(std::string_view oraFascia, TipoGiorno giorno) {
     return -1;
 }
 
+int FasciaOraria(const DataOra& momento, const Festivi& festivi) {
+    return FasciaPerOra(TestoOraFascia(momento), TipoDelGiorno(momento, festivi));
+}
+
 int FasciaOraria(const DataOra& momento) {
-    return FasciaPerOra(TestoOraFascia(momento), TipoDelGiorno(momento));
+    return FasciaOraria(momento, FestiviPredefiniti());
 }
 
 } // namespace veltricanto

@@ -29,6 +29,13 @@ inline constexpr Chiave InizioSeguito{SezioneRegistro, "Inizio", 9};
 inline constexpr Chiave SecondiSeguiti{SezioneRegistro, "Secondi", 12};
 inline constexpr Chiave CostoSeguito{SezioneRegistro, "Costo", 32};
 
+// The holidays: a list of day/month dates and whether Easter Monday counts too. Absent, the eight historical
+// dates hold. The list is read one byte beyond what the configuration window lets the user type, so a longer
+// list, written by hand, is seen to be cut.
+inline constexpr std::string_view SezioneFestivi = "Festivi";
+inline constexpr Chiave DateFestivi{SezioneFestivi, "Date", 32769};
+inline constexpr Chiave Pasquetta{SezioneFestivi, "Pasquetta", 16};
+
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5
 inline constexpr std::size_t CapacitaProgramma = 200;

@@ -23,6 +23,8 @@ struct Impostazioni {
     CampiTotali Other;
     std::array<std::string, NumeroProgrammi> Programs; // command lines started with each call; empty is free
     bool OtherSolaLettura = false;                     // the totals are locked while a call runs
+    std::string Festivi;    // the holidays' dates as typed: "dd/mm" joined by commas
+    bool Pasquetta = false; // Easter Monday is a holiday too
 };
 
 } // namespace veltricanto

@@ -1,7 +1,8 @@
-// The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
-// call, all shown from and edited into the meter's live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals and the programs
+// started with a call, all shown from and edited into the meter's live settings.
 #include "ui/Config.h"
 
+#include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
@@ -13,6 +14,7 @@
 #include "ui/Twips.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -45,6 +47,10 @@ constexpr std::array<Scheda, 4> SchedeConfig{{
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
+
+QString FormaFestivi() {
+    return QStringLiteral("Giorni festivi: date gg/mm, separate da virgole");
+}
 
 constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
                                                       " Chiamate Totali"};
@@ -176,6 +182,25 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
         costo_[i] = casella;
     }
+    // The holidays decide which band's length applies, so they sit with the lengths, in the room the tab had
+    // left beside the pulse cost and the Save button. A list is appended to, so its box keeps the cursor
+    // where the click puts it instead of selecting the whole text.
+    pasquetta_ = new QCheckBox(QStringLiteral("Pasquetta"), pannello);
+    pasquetta_->setObjectName(QStringLiteral("Pasquetta"));
+    pasquetta_->setToolTip(QStringLiteral("Anche il lunedì di Pasqua di ogni anno è festivo"));
+    PosizionaInTwips(pasquetta_, 2760, 2625, 1335, 315);
+    connect(pasquetta_, &QCheckBox::clicked, this,
+            [this](bool scelta) { impostazioni_.ImpostaPasquetta(scelta); });
+    QLabel* etichettaFestivi = EtichettaBordata(QStringLiteral(" Festivi"), pannello);
+    PosizionaInTwips(etichettaFestivi, 120, 3090, 1575, 255);
+    festivi_ = Casella(QStringLiteral("Festivi"), pannello);
+    PosizionaInTwips(festivi_, 1920, 3090, 1335, 285);
+    AllargaPerIlTesto(etichettaFestivi, festivi_);
+    festivi_->setMaxLength(static_cast<int>(LunghezzaMassimaDate));
+    festivi_->setToolTip(FormaFestivi());
+    connect(festivi_, &QLineEdit::textEdited, this,
+            [this](const QString& testo) { impostazioni_.ImpostaFestivi(ATestoSistema(testo)); });
+
     salva_ = new QPushButton(QStringLiteral("&Save"), pannello);
     salva_->setObjectName(QStringLiteral("Salva"));
     salva_->setAutoDefault(false);
@@ -236,6 +261,14 @@ void Config::Aggiorna() {
         ImpostaTesto(costo_[i], DaTestoSistema(campi.Costo[i]));
         SegnalaCosto(i);
     }
+    // A list longer than its box shows from its first date, unless the user is at work in it.
+    if (festivi_->text() != DaTestoSistema(campi.Festivi)) {
+        festivi_->setText(DaTestoSistema(campi.Festivi));
+        if (!festivi_->hasFocus())
+            festivi_->setCursorPosition(0);
+    }
+    SegnalaFestivi();
+    pasquetta_->setChecked(campi.Pasquetta);
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
         MostraSolaLettura(other_[i], campi.OtherSolaLettura);
@@ -283,6 +316,23 @@ void Config::SegnalaCosto(int indice) {
     casella->setPalette(colori);
 }
 
+// A list with items that are not dates is kept as typed but shown in error, with the items the meter will not
+// count.
+void Config::SegnalaFestivi() {
+    const DateLette lette = LeggiDate(ATestoSistema(festivi_->text()));
+    const QString suggerimento = lette.esito
+                                     ? FormaFestivi()
+                                     : FormaFestivi() + QStringLiteral("\n\nNon contano come festivi:\n") +
+                                           DaUtf8(lette.esito.Motivo());
+    if (festivi_->toolTip() == suggerimento)
+        return;
+    festivi_->setToolTip(suggerimento);
+    QPalette colori = festivi_->parentWidget()->palette();
+    if (!lette.esito)
+        colori.setColor(QPalette::Text, Qt::red);
+    festivi_->setPalette(colori);
+}
+
 bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
     if (!casella)
@@ -326,6 +376,7 @@ void Config::Chiudi() {
     RicordaPosto(this, posti_, chiavi::SezioneConfig);
     RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
     impostazioni_.SalvaProgrammi();
+    impostazioni_.SalvaFestivi();
     impostazioni_.FineAzione();
     QDialog::accept();
 }

@@ -1,5 +1,5 @@
-// The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
-// call, all shown from and edited into the meter's live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals and the programs
+// started with a call, all shown from and edited into the meter's live settings.
 #pragma once
 
 #include "common/Osservatori.h"
@@ -9,6 +9,7 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,8 @@ class Config : public QDialog {
     QLineEdit* Programs(int i) const { return programs_.at(i); }
     QToolButton* StartPrograms(int i) const { return startPrograms_.at(i); }
     QPushButton* Salva() const { return salva_; }
+    QLineEdit* Festivi() const { return festivi_; }
+    QCheckBox* Pasquetta() const { return pasquetta_; }
     QPushButton* Exit() const { return exit_; }
     QLabel* Label1() const { return label1_; }
 
@@ -62,6 +65,7 @@ class Config : public QDialog {
     void CreaPannelloProgrammi(QWidget* pannello);
     void Aggiorna();
     void SegnalaCosto(int indice);
+    void SegnalaFestivi();
     static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
@@ -80,6 +84,8 @@ class Config : public QDialog {
     std::array<QLineEdit*, 6> programs_{};
     std::array<QToolButton*, 6> startPrograms_{};
     QPushButton* salva_ = nullptr;
+    QLineEdit* festivi_ = nullptr;
+    QCheckBox* pasquetta_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* label1_ = nullptr;
 };

@@ -1,4 +1,5 @@
-// The tariff band at every limit minute on each kind of day, and which dates are holidays.
+// The tariff band at every limit minute on each kind of day, and which dates are holidays: the historical
+// eight, or the user's list with or without Easter Monday.
 #include "meter/FasceOrarie.h"
 
 #include "supporto/OrologioFinto.h"
@@ -101,6 +102,36 @@ TEST(FasciaOraria, LeFesteCambianoLaFasciaDelMattino) {
     // 1 November and 8 December are ordinary weekdays.
     EXPECT_EQ(FasciaOraria(Momento(1996, 11, 1, 10, 0)), 1);
     EXPECT_EQ(FasciaOraria(Momento(1997, 12, 8, 10, 0)), 1);
+}
+
+TEST(FasciaOraria, LaListaDellUtenteSostituisceLeOttoDate) {
+    const Festivi festivi{{{2, 6}, {8, 12}}, false};
+    // Tuesday 2 June 1998 and Monday 8 December 1997 at 10.00: band 3 with the list, 1 without.
+    EXPECT_EQ(FasciaOraria(Momento(1998, 6, 2, 10, 0), festivi), 3);
+    EXPECT_EQ(FasciaOraria(Momento(1998, 6, 2, 10, 0)), 1);
+    EXPECT_EQ(FasciaOraria(Momento(1997, 12, 8, 10, 0), festivi), 3);
+    // Tuesday 25 April 1995 is not in the list: a weekday again.
+    EXPECT_EQ(FasciaOraria(Momento(1995, 4, 25, 10, 0), festivi), 1);
+    // Saturday 2 June 2001 in the list is a holiday, not a Saturday: band 3 at 10.00 where 9 June has 0.
+    EXPECT_EQ(FasciaOraria(Momento(2001, 6, 2, 10, 0), festivi), 3);
+    EXPECT_EQ(FasciaOraria(Momento(2001, 6, 9, 10, 0), festivi), 0);
+    // The night is band 4 on every kind of day.
+    EXPECT_EQ(FasciaOraria(Momento(1998, 6, 2, 22, 0), festivi), 4);
+}
+
+TEST(FasciaOraria, LaPasquettaContaSoloQuandoChiesta) {
+    const Festivi senza{{}, false};
+    const Festivi con{{}, true};
+    // Monday 1 April 2024 is Easter Monday; Monday 8 April 2024 is not.
+    EXPECT_EQ(FasciaOraria(Momento(2024, 4, 1, 10, 0), con), 3);
+    EXPECT_EQ(FasciaOraria(Momento(2024, 4, 1, 10, 0), senza), 1);
+    EXPECT_EQ(FasciaOraria(Momento(2024, 4, 8, 10, 0), con), 1);
+    // With the historical list, 8 April 2024 is a holiday and 1 April is not.
+    EXPECT_EQ(FasciaOraria(Momento(2024, 4, 8, 10, 0)), 3);
+    EXPECT_EQ(FasciaOraria(Momento(2024, 4, 1, 10, 0)), 1);
+    // Monday 6 April 2026.
+    EXPECT_EQ(TipoDelGiorno(Momento(2026, 4, 6, 10, 0), con), TipoGiorno::Festivo);
+    EXPECT_EQ(TipoDelGiorno(Momento(2026, 4, 13, 10, 0), con), TipoGiorno::Feriale);
 }
 
 } // namespace

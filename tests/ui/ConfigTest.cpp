@@ -2,6 +2,7 @@
 // closing.
 #include "ui/Config.h"
 
+#include "config/Festivi.h"
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/NomeCaso.h"
@@ -10,6 +11,7 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -460,6 +462,157 @@ TEST_F(ConfigTest, UnaScritturaFallitaEDettaAllUtente) {
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos) << detti[0];
     EXPECT_FALSE(config_->isVisible());
+}
+
+TEST_F(ConfigTest, IFestiviStannoNelloSpazioLiberoDellaSchedaDelleDurate) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    EXPECT_EQ(config_->size(), QSize(PixelDaTwips(4575, DpiLogico(config_.get())),
+                                     PixelDaTwips(4695, DpiLogico(config_.get()))));
+    QWidget* pannello = config_->Pannelli()->widget(1);
+    ASSERT_EQ(config_->Festivi()->parentWidget(), pannello);
+    ASSERT_EQ(config_->Pasquetta()->parentWidget(), pannello);
+    EXPECT_TRUE(config_->Festivi()->isVisible());
+    EXPECT_TRUE(config_->Pasquetta()->isVisible());
+    // Every control of the tab whole inside it, none over another, the check box's caption not cut.
+    const QList<QWidget*> controlli = pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controllo : controlli) {
+        SCOPED_TRACE(controllo->objectName().toStdString() + " " +
+                     controllo->property("text").toString().toStdString());
+        EXPECT_TRUE(pannello->rect().contains(controllo->geometry()));
+        for (QWidget* altro : controlli) {
+            if (altro != controllo) {
+                EXPECT_FALSE(controllo->geometry().intersects(altro->geometry()))
+                    << altro->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_LE(config_->Pasquetta()->sizeHint().width(), config_->Pasquetta()->width());
+}
+
+TEST_F(ConfigTest, IFestiviMostratiSonoQuelliDelFileOLeOttoDateStoriche) {
+    Avvia();
+    EXPECT_EQ(config_->Festivi()->text(), QStringLiteral("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12"));
+    EXPECT_FALSE(config_->Pasquetta()->isChecked());
+    EXPECT_EQ(config_->Festivi()->cursorPosition(), 0) << "the list shows from its first date";
+
+    Avvia("[Festivi]\r\nDate=02/06,08/12\r\nPasquetta=1\r\n");
+    EXPECT_EQ(config_->Festivi()->text(), QStringLiteral("02/06,08/12"));
+    EXPECT_TRUE(config_->Pasquetta()->isChecked());
+    EXPECT_EQ(config_->Festivi()->toolTip(),
+              QStringLiteral("Giorni festivi: date gg/mm, separate da virgole"));
+}
+
+struct CasoFestivi {
+    const char* nome;
+    const char* testo;
+    const char* errori; // what the tooltip says does not count; empty when every item is a date
+};
+
+class FestiviInErroreTest : public ConfigTest, public testing::WithParamInterface<CasoFestivi> {};
+
+TEST_P(FestiviInErroreTest, UnaVoceCheNonEUnaDataEMostrataInErrore) {
+    const CasoFestivi& caso = GetParam();
+    Avvia();
+    Mostra();
+    Scheda(1);
+    QLineEdit* casella = config_->Festivi();
+    Digita(casella, QString::fromUtf8(caso.testo));
+    EXPECT_EQ(contatore->Campi().Festivi, caso.testo);
+    const bool errato = *caso.errori != '\0';
+    QString atteso = QStringLiteral("Giorni festivi: date gg/mm, separate da virgole");
+    if (errato)
+        atteso += QStringLiteral("\n\nNon contano come festivi:\n") + QString::fromUtf8(caso.errori);
+    EXPECT_EQ(casella->toolTip(), atteso);
+    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
+    // Typed, not yet saved: the bands still use the list of the file.
+    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FestiviInErroreTest,
+    testing::Values(CasoFestivi{"DueDateValide", "02/06, 8/12", ""}, CasoFestivi{"NessunaData", "", ""},
+                    CasoFestivi{"TrentunoAprile", "02/06,31/04",
+                                "«31/04» non è una data: aprile ha i giorni da 01 a 30."},
+                    CasoFestivi{"GiornoZero", "00/05",
+                                "«00/05» non è una data: maggio ha i giorni da 01 a 31."},
+                    CasoFestivi{"Testo", "Ferragosto", "«Ferragosto» non è una data nella forma gg/mm."},
+                    CasoFestivi{"DueErrori", "31/04,xx",
+                                "«31/04» non è una data: aprile ha i giorni da 01 a 30.\n"
+                                "«xx» non è una data nella forma gg/mm."}),
+    NomeDelCaso());
+
+TEST_F(ConfigTest, UnaDataCorrettaTogliLErroreDeiFestivi) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    QLineEdit* casella = config_->Festivi();
+    Digita(casella, QStringLiteral("31/04"));
+    ASSERT_EQ(casella->palette().color(QPalette::Text), QColor(Qt::red));
+    Digita(casella, QStringLiteral("30/04"));
+    EXPECT_EQ(casella->toolTip(), QStringLiteral("Giorni festivi: date gg/mm, separate da virgole"));
+    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    Digita(config_->Festivi(), QStringLiteral("02/06,08/12"));
+    QTest::mouseClick(config_->Pasquetta(), Qt::LeftButton);
+    EXPECT_TRUE(contatore->Campi().Pasquetta);
+    EXPECT_EQ(Ini("Festivi", "Date"), "assente") << "saved with OK, not while typed";
+
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_FALSE(config_->isVisible());
+    EXPECT_EQ(Ini("Festivi", "Date"), "02/06,08/12");
+    EXPECT_EQ(Ini("Festivi", "Pasquetta"), "1");
+    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
+    EXPECT_TRUE(avvisi.Prendi().empty());
+
+    Mostra();
+    EXPECT_TRUE(config_->Pasquetta()->isChecked());
+    QTest::mouseClick(config_->Pasquetta(), Qt::LeftButton);
+    config_->close();
+    EXPECT_EQ(Ini("Festivi", "Pasquetta"), "0");
+    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
+}
+
+TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    Digita(config_->Festivi(), QStringLiteral("02/06"));
+    // The moment the meter takes the new list, the OK's group is still open and the file not yet replaced.
+    bool presi = false;
+    bool inGruppo = false;
+    std::string nelFile;
+    const Iscrizione spia = contatore->Osserva([&] {
+        if (!presi && contatore->FestiviInUso() == Festivi{{{2, 6}}, false}) {
+            presi = true;
+            inGruppo = profilo->InGruppo();
+            nelFile = Ini("Festivi", "Date");
+        }
+    });
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    ASSERT_TRUE(presi);
+    EXPECT_TRUE(inGruppo);
+    EXPECT_EQ(nelFile, "assente");
+    EXPECT_EQ(Ini("Festivi", "Date"), "02/06");
+}
+
+TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    Digita(config_->Festivi(), QStringLiteral("02/06,31/04"));
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(Ini("Festivi", "Date"), "02/06,31/04");
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("«31/04» non è una data"), std::string::npos) << detti[0];
+    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
 }
 
 } // namespace
