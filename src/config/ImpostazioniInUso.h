@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace veltricanto {
 
@@ -25,6 +26,13 @@ class ImpostazioniInUso {
     virtual void UscitaOther(int indice) = 0; // a totals box was left: write it and show it
     virtual void ImpostaProgramma(int indice, std::string testo) = 0;
     virtual void SalvaProgrammi() = 0; // the six slots
+    // Whether calls start and stop with the link, and the interface it is.
+    virtual void ImpostaConnessioneAutomatica(bool automatica) = 0;
+    virtual void ImpostaInterfaccia(std::string nome) = 0;
+    // The link's choice is written, and followed from now on: a name half typed is never followed.
+    virtual void SalvaConnessione() = 0;
+    // The network interfaces the system has now, to choose from.
+    virtual std::vector<std::string> InterfacceDiRete() const = 0;
 
     // What one user action writes (the window's OK: a totals box, the window places, the six slots) reaches
     // Cost.ini together when it ends, so a crash never leaves half of it. A failure is told at the end.

@@ -29,6 +29,11 @@ inline constexpr Chiave InizioSeguito{SezioneRegistro, "Inizio", 9};
 inline constexpr Chiave SecondiSeguiti{SezioneRegistro, "Secondi", 12};
 inline constexpr Chiave CostoSeguito{SezioneRegistro, "Costo", 32};
 
+// The link the meter starts and stops with, when the user asks for it; without these keys it does not.
+inline constexpr std::string_view SezioneConnessione = "Connessione";
+inline constexpr Chiave Automatico{SezioneConnessione, "Automatico", 2};
+inline constexpr Chiave Interfaccia{SezioneConnessione, "Interfaccia", 257};
+
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5
 inline constexpr std::size_t CapacitaProgramma = 200;

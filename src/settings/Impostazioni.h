@@ -23,6 +23,8 @@ struct Impostazioni {
     CampiTotali Other;
     std::array<std::string, NumeroProgrammi> Programs; // command lines started with each call; empty is free
     bool OtherSolaLettura = false;                     // the totals are locked while a call runs
+    bool ConnessioneAutomatica = false;                // calls start and stop with the link of `Interfaccia`
+    std::string Interfaccia; // the network interface of the calls, by its system name
 };
 
 } // namespace veltricanto
