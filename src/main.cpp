@@ -88,13 +88,18 @@ int main(int argc, char** argv) {
         if (principale)
             principale->close();
     });
+    // The start-up: the windows first, hidden, the configuration and About reading their places; then the
+    // meter loads the settings and opens the call log; then the main window takes its place and the meter's
+    // texts.
     Cost cost(contatore, posti,
               ServiziStatistiche{registro, orologio, separatoreDecimale, conferma, stampante, avvisi},
               LeggiStatoMemoria);
+    const bool avviato = contatore.Avvia();
+    cost.DopoAvvio();
     principale = &cost;
     conferma.ImpostaGenitore(&cost);
     avvisi.ImpostaGenitore(&cost);
-    if (!cost.Avviato()) {
+    if (!avviato) {
         avvisi.Mostra();
         return 1; // without its call log the meter would lose calls
     }

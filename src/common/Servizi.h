@@ -13,11 +13,15 @@ class AvvioProgrammi {
     virtual bool Avvia(const std::string& rigaComando) = 0;
 };
 
+// What OK does: a destructive question's OK loses what the user cannot get back, so Cancel is its default
+// answer and Enter cancels.
+enum class Domanda { Normale, Distruttiva };
+
 // Asks the user a question with OK and Cancel; true for OK.
 class Conferma {
   public:
     virtual ~Conferma() = default;
-    virtual bool Chiedi(const std::string& titolo, const std::string& testo) = 0;
+    virtual bool Chiedi(const std::string& titolo, const std::string& testo, Domanda domanda) = 0;
 };
 
 // Tells the user of a failure they must know about (a file that cannot be written), in Italian, UTF-8.

@@ -142,7 +142,9 @@ void Contatore::PremiReset() {
     if (terminato_)
         return;
     // The question waits for an answer, and the program may be ended meanwhile.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloReset), std::string(DomandaReset)) || terminato_)
+    if (!servizi_.conferma.Chiedi(std::string(TitoloReset), std::string(DomandaReset),
+                                  Domanda::Distruttiva) ||
+        terminato_)
         return;
     IniziaAzione();
 

@@ -12,7 +12,7 @@ class ConfermaQt : public Conferma {
   public:
     explicit ConfermaQt(QWidget* genitore = nullptr) : genitore_(genitore) {}
     void ImpostaGenitore(QWidget* genitore) { genitore_ = genitore; }
-    bool Chiedi(const std::string& titolo, const std::string& testo) override;
+    bool Chiedi(const std::string& titolo, const std::string& testo, Domanda domanda) override;
 
   private:
     QPointer<QWidget> genitore_;

@@ -1,5 +1,6 @@
 #include "platform/SuperficieQt.h"
 
+#include "common/Twips.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/MotivoErrore.h"
 #include "platform/Rinomina.h"
@@ -24,8 +25,6 @@
 namespace veltricanto {
 
 namespace {
-
-constexpr double TwipsPerPollice = 1440;
 
 // The classic 16-colour palette, in the order of its indices.
 const QColor Palette[16] = {

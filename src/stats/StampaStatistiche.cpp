@@ -48,12 +48,27 @@ std::string DataStampata(std::string_view data) {
     return testo;
 }
 
-// One run of the report: the surface, the running values, and the colours only on a colour printer.
+// The palette's colours, only on a colour printer: a black and white one keeps its own black.
+class Colori {
+  public:
+    explicit Colori(SuperficieStampa& superficie)
+        : s_(superficie), attivi_(superficie.ModoColore() == ColoreModo) {}
+
+    void Imposta(int indice) const {
+        if (attivi_)
+            s_.ImpostaColore(indice);
+    }
+
+  private:
+    SuperficieStampa& s_;
+    bool attivi_;
+};
+
+// One run of the report: the surface, the running values, and the colours.
 class Rapporto {
   public:
     Rapporto(SuperficieStampa& superficie, std::string_view mese, char separatore)
-        : s_(superficie), mese_(mese), separatore_(separatore),
-          aColori_(superficie.ModoColore() == ColoreModo) {}
+        : s_(superficie), mese_(mese), separatore_(separatore), colori_(superficie) {}
 
     // The day's calls, then its subtotal on the page of its last call.
     void Giorno(const GiornoDelMese& giorno) {
@@ -63,12 +78,12 @@ class Rapporto {
                 ++righe_;
         }
         s_.ImpostaGrassetto(true);
-        Colore(RossoScuro);
+        colori_.Imposta(RossoScuro);
         Riga(" Totale del " + DueCaratteri(giorno.giorno) + Spazi(49) + giorno.somme.durata.Testo() +
              Spazi(6) + ADestra(TestoIntero(giorno.somme.scatti), 3) + Spazi(3) +
              ADestra(TestoSemplice(giorno.somme.costo, separatore_), 10) + Spazi(3));
         s_.ImpostaGrassetto(false);
-        Colore(Nero);
+        colori_.Imposta(Nero);
         righe_ += 2;
     }
 
@@ -82,7 +97,7 @@ class Rapporto {
         s_.ImpostaX(MargineSinistro);
         s_.ImpostaCorsivo(true);
         s_.ImpostaGrassetto(true);
-        Colore(VerdeScuro);
+        colori_.Imposta(VerdeScuro);
         Riga(" TOTALE" + Spazi(56) + totale.durata.Testo() + Spazi(6) +
              TogliZeri(FormatoNumerico(static_cast<double>(totale.scatti), "000", separatore_)) + Spazi(3) +
              TogliZeri(FormatoNumerico(totale.costo, "0000000.00", separatore_)));
@@ -91,7 +106,7 @@ class Rapporto {
              TogliZeri(FormatoNumerico(medie.costo, "0000000.00", separatore_)));
         s_.ImpostaGrassetto(false);
         s_.ImpostaCorsivo(false);
-        Colore(Nero);
+        colori_.Imposta(Nero);
     }
 
   private:
@@ -103,11 +118,6 @@ class Rapporto {
              FormatoOrario(chiamata.durata) + Spazi(6) + ADestra(TestoIntero(chiamata.scatti), 3) + Spazi(3) +
              ADestra(TestoSemplice(chiamata.costo, separatore_), 10) + Spazi(3));
         ++sequenza_;
-    }
-
-    void Colore(int indice) {
-        if (aColori_)
-            s_.ImpostaColore(indice);
     }
 
     // A line with its advance, then back to the left margin; its height is learnt as it goes.
@@ -134,7 +144,7 @@ class Rapporto {
     SuperficieStampa& s_;
     std::string mese_;
     char separatore_;
-    bool aColori_;
+    Colori colori_;
     double altezzaRiga_ = 0;
     bool paginaStampata_ = false;
     long sequenza_ = 1;
@@ -161,22 +171,20 @@ std::string TogliZeri(std::string_view stringa) {
 }
 
 void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
-    const bool aColori = s.ModoColore() == ColoreModo;
+    const Colori colori(s);
     const std::string titolo = "Stampa Statistiche di " + std::string(mese);
     s.ImpostaFont("Times New Roman");
     s.ImpostaDimensioneFont(22);
     s.ImpostaY(s.Y() + 1 * Cm);
     s.ImpostaX((s.LarghezzaPagina() - s.LarghezzaTesto(titolo)) / 2);
-    if (aColori)
-        s.ImpostaColore(BluScuro);
+    colori.Imposta(BluScuro);
     s.Stampa(titolo);
 
     s.ImpostaDimensioneFont(14);
     s.ImpostaX(XPagina);
     s.ImpostaY(s.Y() + 0.3 * Cm);
     s.StampaACapo("Pag. " + AlmenoDueCifre(s.Pagina()));
-    if (aColori)
-        s.ImpostaColore(Nero);
+    colori.Imposta(Nero);
 
     s.ImpostaY(s.Y() + 0.2 * Cm);
     s.ImpostaX(MargineSinistro);
@@ -187,12 +195,10 @@ void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
     s.ImpostaY(s.Y() + 0.2 * Cm);
     s.ImpostaX(MargineSinistro);
     s.ImpostaGrassetto(true);
-    if (aColori)
-        s.ImpostaColore(RossoScuro);
+    colori.Imposta(RossoScuro);
     s.StampaACapo(std::string(IntestazioneColonne));
     s.ImpostaGrassetto(false);
-    if (aColori)
-        s.ImpostaColore(Nero);
+    colori.Imposta(Nero);
 
     s.ImpostaY(s.Y() + 0.2 * Cm);
     s.ImpostaX(MargineSinistro);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace veltricanto {
@@ -16,20 +16,33 @@ namespace {
 
 constexpr int UltimoAnnoElencato = 2020;
 
-constexpr int ColonneGiornaliere = 6;
-constexpr int RigheGiornaliereIniziali = 2;
-constexpr std::array<std::string_view, ColonneGiornaliere> IntestazioniGiornaliere = {
-    "Numero", "Ora Inizio", "Ora Fine", "Durata", "Scatti", "Costo"};
-// Width of columns 1 to 5; column 0 keeps the grid's default.
-constexpr std::array<double, ColonneGiornaliere - 1> LarghezzeGiornaliere = {1050, 1050, 1100, 650, 1300};
-constexpr int PrimaColonnaGiornalieraADestra = 4;
+// A column of a view: its heading, its width in twips (0 for the grid's default) and its alignment.
+struct ColonnaVista {
+    std::string_view intestazione;
+    double larghezza;
+    Allineamento allineamento;
+};
 
-constexpr int ColonneMensili = 5;
+constexpr std::array<ColonnaVista, 6> ColonneVistaGiornaliera{{
+    {"Numero", 0, Allineamento::Predefinito},
+    {"Ora Inizio", 1050, Allineamento::Predefinito},
+    {"Ora Fine", 1050, Allineamento::Predefinito},
+    {"Durata", 1100, Allineamento::Predefinito},
+    {"Scatti", 650, Allineamento::Destra},
+    {"Costo", 1300, Allineamento::Destra},
+}};
+constexpr int ColonneGiornaliere = static_cast<int>(ColonneVistaGiornaliera.size());
+constexpr int RigheGiornaliereIniziali = 2;
+
+constexpr std::array<ColonnaVista, 5> ColonneVistaMensile{{
+    {"Giorno", 0, Allineamento::Predefinito},
+    {"Tempo Giornaliero", 1650, Allineamento::Predefinito},
+    {"N° Chiamate ", 1160, Allineamento::Destra},
+    {"Tot. Scatti ", 1160, Allineamento::Destra},
+    {"Costo Tot. ", 1160, Allineamento::Destra},
+}};
+constexpr int ColonneMensili = static_cast<int>(ColonneVistaMensile.size());
 constexpr int RigheMensili = 35;
-constexpr std::array<std::string_view, ColonneMensili> IntestazioniMensili = {
-    "Giorno", "Tempo Giornaliero", "N° Chiamate ", "Tot. Scatti ", "Costo Tot. "};
-constexpr std::array<double, ColonneMensili - 1> LarghezzeMensili = {1650, 1160, 1160, 1160};
-constexpr int PrimaColonnaMensileADestra = 2;
 constexpr int RigaTotale = 33;
 constexpr int RigaMedia = 34;
 
@@ -56,6 +69,19 @@ std::optional<long> NumeroMese(std::string_view nome) {
         return std::nullopt;
     }
     return static_cast<long>(trovato - NomiMesi.begin()) + 1;
+}
+
+// The headings' row and the columns' widths and alignments.
+Griglia GrigliaVista(std::span<const ColonnaVista> colonne, int righe) {
+    Griglia griglia(static_cast<int>(colonne.size()), righe);
+    int indice = 0;
+    for (const ColonnaVista& colonna : colonne) {
+        griglia.ImpostaTesto(0, indice, std::string(colonna.intestazione));
+        griglia.ImpostaLarghezzaColonna(indice, colonna.larghezza);
+        griglia.ImpostaAllineamento(indice, colonna.allineamento);
+        ++indice;
+    }
+    return griglia;
 }
 
 void ScriviSomme(Griglia& griglia, int riga, const SommeChiamate& somme, char separatoreDecimale) {
@@ -112,32 +138,11 @@ std::vector<std::string> ElencoAnni(int annoCorrente) {
 }
 
 Griglia NuovaGrigliaGiornaliera() {
-    Griglia griglia(ColonneGiornaliere, RigheGiornaliereIniziali);
-    for (int colonna = 0; colonna < ColonneGiornaliere; ++colonna) {
-        griglia.ImpostaTesto(0, colonna,
-                             std::string(IntestazioniGiornaliere[static_cast<std::size_t>(colonna)]));
-        if (colonna >= 1) {
-            griglia.ImpostaLarghezzaColonna(colonna,
-                                            LarghezzeGiornaliere[static_cast<std::size_t>(colonna - 1)]);
-        }
-        if (colonna >= PrimaColonnaGiornalieraADestra) {
-            griglia.ImpostaAllineamento(colonna, Allineamento::Destra);
-        }
-    }
-    return griglia;
+    return GrigliaVista(ColonneVistaGiornaliera, RigheGiornaliereIniziali);
 }
 
 Griglia NuovaGrigliaMensile() {
-    Griglia griglia(ColonneMensili, RigheMensili);
-    for (int colonna = 0; colonna < ColonneMensili; ++colonna) {
-        griglia.ImpostaTesto(0, colonna, std::string(IntestazioniMensili[static_cast<std::size_t>(colonna)]));
-        if (colonna >= 1) {
-            griglia.ImpostaLarghezzaColonna(colonna, LarghezzeMensili[static_cast<std::size_t>(colonna - 1)]);
-        }
-        if (colonna >= PrimaColonnaMensileADestra) {
-            griglia.ImpostaAllineamento(colonna, Allineamento::Destra);
-        }
-    }
+    Griglia griglia = GrigliaVista(ColonneVistaMensile, RigheMensili);
     for (int giorno = 1; giorno <= 31; ++giorno) {
         griglia.ImpostaTesto(giorno, 0, TestoIntero(giorno));
     }

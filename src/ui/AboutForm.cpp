@@ -2,8 +2,8 @@
 
 #include "about/FigureMemoria.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
+#include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -84,11 +84,9 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    // The place is read against the designed one, so a missing key leaves the window there.
-    SpostaInTwips(this, PostoDisegnato.sinistra, PostoDisegnato.alto);
-    const QPointF adesso = PosizioneInTwips(this);
-    const Posizione posto = posti_.Leggi(chiavi::SezioneAbout, {adesso.x(), adesso.y()});
-    SpostaInTwips(this, posto.sinistra, posto.alto);
+    // A missing key leaves the window where the designed place brought it.
+    RipristinaPosto(this, posti_, chiavi::SezioneAbout, PostoDisegnato,
+                    ChiaveMancante::PostoDisegnatoSulloSchermo);
 
     MostraMemoria(memoria ? memoria() : std::nullopt);
 }
@@ -108,10 +106,8 @@ QString AboutForm::TestoMemoriaDisponibile() const {
 
 void AboutForm::done(int risultato) {
     // A window loaded but never shown (closed as the program ends) has no place of its own to keep.
-    if (isVisible()) {
-        const QPointF posto = PosizioneInTwips(this);
-        posti_.Scrivi(chiavi::SezioneAbout, {posto.x(), posto.y()});
-    }
+    if (isVisible())
+        RicordaPosto(this, posti_, chiavi::SezioneAbout);
     QDialog::done(risultato);
 }
 

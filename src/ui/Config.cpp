@@ -5,9 +5,10 @@
 #include "config/ImpostazioniInUso.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
+#include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
+#include "ui/Schede.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -35,17 +36,14 @@ namespace {
 constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
 
-struct Scheda {
-    const char* didascalia;
-    const char* suggerimento;
-};
-
 constexpr std::array<Scheda, 4> SchedeConfig{{
     {"Tipo Connessione", "Selezione Tipo di Connessione"},
     {"Costo Scatto", "Modifica Durata e Costo Scatto"},
     {"Totali", "Modifica Tempo e Costo Totale"},
     {"Programmi", "Lancio Programmi Automatico"},
 }};
+constexpr DisegnoSchede DisegnoConfig{
+    "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
 
 constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
                                                       " Chiamate Totali"};
@@ -84,30 +82,20 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       impostazioni_(impostazioni), posti_(posti), picker_(new SceltaFile(this)),
-      tabStrip1_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
-      gruppoTipi_(new QButtonGroup(this)), exit_(new QPushButton(this)), label1_(new QLabel(this)) {
+      gruppoTipi_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Config"));
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 
-    const Posizione posto = posti_.Leggi(chiavi::SezioneConfig, PostoConfig);
-    SpostaInTwips(this, posto.sinistra, posto.alto);
-    const Posizione postoPicker = posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker);
-    SpostaInTwips(picker_, postoPicker.sinistra, postoPicker.alto);
+    RipristinaPosto(this, posti_, chiavi::SezioneConfig, PostoConfig);
+    RipristinaPosto(picker_, posti_, chiavi::SezioneSceltaFile, PostoPicker);
 
-    // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
-    tabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
-    PosizionaInTwips(tabStrip1_, 120, 120, 4335, 3975);
-    pannelli_->setObjectName(QStringLiteral("Picture1"));
-    PosizionaInTwips(pannelli_, 240, 600, 4095, 3375);
-    for (int i = 0; i < static_cast<int>(SchedeConfig.size()); ++i) {
-        tabStrip1_->addTab(new QWidget, QString::fromUtf8(SchedeConfig[i].didascalia));
-        tabStrip1_->setTabToolTip(i, QString::fromUtf8(SchedeConfig[i].suggerimento));
-        auto* pannello = new QWidget;
-        pannello->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        pannelli_->addWidget(pannello);
-    }
-    connect(tabStrip1_, &QTabWidget::currentChanged, pannelli_, &QStackedWidget::setCurrentIndex);
+    const StrisciaSchede schede = CreaSchede(this, DisegnoConfig);
+    tabStrip1_ = schede.striscia;
+    pannelli_ = schede.pannelli;
+    // Made before the panels' controls: Tab goes from the tabs to OK, then into the panel in front.
+    exit_ = new QPushButton(this);
+    label1_ = new QLabel(this);
     // The strip was drawn for a narrow 8-point font: with today's wider fonts the tabs get less padding and,
     // if they still do not fit, a smaller font, rather than scroll arrows that hide a tab.
     QTabBar* barra = tabStrip1_->tabBar();
@@ -300,10 +288,8 @@ void Config::Chiudi() {
         if (focusWidget() == other_[i])
             UscitaOther(i);
     }
-    const QPointF posto = PosizioneInTwips(this);
-    posti_.Scrivi(chiavi::SezioneConfig, {posto.x(), posto.y()});
-    const QPointF postoPicker = PosizioneInTwips(picker_);
-    posti_.Scrivi(chiavi::SezioneSceltaFile, {postoPicker.x(), postoPicker.y()});
+    RicordaPosto(this, posti_, chiavi::SezioneConfig);
+    RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
     impostazioni_.SalvaProgrammi();
     impostazioni_.FineAzione();
     QDialog::accept();

@@ -70,8 +70,8 @@ class Config : public QDialog {
     PostiFinestre& posti_;
     Iscrizione iscrizione_;
     SceltaFile* picker_;
-    QTabWidget* tabStrip1_;
-    QStackedWidget* pannelli_;
+    QTabWidget* tabStrip1_ = nullptr;
+    QStackedWidget* pannelli_ = nullptr;
     QButtonGroup* gruppoTipi_;
     std::array<QRadioButton*, 6> tipoChiamata_{};
     std::array<QLineEdit*, 6> costo_{};
@@ -79,8 +79,8 @@ class Config : public QDialog {
     std::array<QLineEdit*, 6> programs_{};
     std::array<QToolButton*, 6> startPrograms_{};
     QPushButton* salva_ = nullptr;
-    QPushButton* exit_;
-    QLabel* label1_;
+    QPushButton* exit_ = nullptr;
+    QLabel* label1_ = nullptr;
 };
 
 } // namespace veltricanto

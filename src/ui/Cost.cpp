@@ -1,9 +1,9 @@
 #include "ui/Cost.h"
 
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
 #include "ui/Config.h"
+#include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -79,9 +79,10 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
     iscrizione_ = contatore_.Osserva([this] { Aggiorna(); });
     // A desktop that asks for a save may go on running the session: save what Quit would, and keep metering.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Cost::SalvaStato);
-    avviato_ = contatore_.Avvia();
-    const Posizione posizione = posti_.Leggi(chiavi::SezioneCost, PosizioneProgetto);
-    SpostaInTwips(this, posizione.sinistra, posizione.alto);
+}
+
+void Cost::DopoAvvio() {
+    RipristinaPosto(this, posti_, chiavi::SezioneCost, PosizioneProgetto);
     Aggiorna();
 }
 
@@ -258,8 +259,7 @@ void Cost::MostraAbout() {
 }
 
 void Cost::SalvaPosto() {
-    const QPointF posizione = PosizioneInTwips(this);
-    posti_.Scrivi(chiavi::SezioneCost, Posizione{posizione.x(), posizione.y()});
+    RicordaPosto(this, posti_, chiavi::SezioneCost);
 }
 
 void Cost::Esci() {

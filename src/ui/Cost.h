@@ -25,13 +25,14 @@ class PostiFinestre;
 class Cost : public QWidget {
     Q_OBJECT
   public:
-    // Runs the whole start-up: creates the configuration and About windows hidden, then starts the meter,
-    // which loads the settings and opens the call log. Check Avviato() before showing the window.
+    // Creates the configuration and About windows hidden, so they read their places before the meter starts;
+    // the meter's changes reach the displays from then on.
     Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statistiche,
          AboutForm::FonteMemoria memoria, QWidget* parent = nullptr);
     ~Cost() override;
 
-    bool Avviato() const { return avviato_; }
+    // Once the meter has started: moves to the stored place and shows what the meter holds.
+    void DopoAvvio();
     Config& Configurazione() { return *config_; }
     QMenu& Menu() { return *menu_; }
     AboutForm* About() const { return about_; }
@@ -72,7 +73,6 @@ class Cost : public QWidget {
     QPointer<StatColl> statistiche_;
     QMenu* menu_ = nullptr;
     QTimer* timer1_ = nullptr;
-    bool avviato_ = false;
 
     QLabel* label1_ = nullptr;
     std::array<QLabel*, 6> label2_{};

@@ -4,11 +4,12 @@
 #include "common/Orologio.h"
 #include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
-#include "settings/PostiFinestre.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
 #include "ui/ModelloGriglia.h"
+#include "ui/PostoFinestra.h"
+#include "ui/Schede.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -34,6 +35,14 @@ namespace veltricanto {
 namespace {
 
 constexpr Posizione PostoDisegnato{1815, 2310};
+
+constexpr std::array<Scheda, 2> SchedeStatistiche{{
+    {"Spese Giornaliere", "Visualizza le Spese divise per Giorno"},
+    {"Spese Mensili", "Visualizza le Spese divise per Mese"},
+}};
+constexpr DisegnoSchede DisegnoStatistiche{"TabStrip",     {120, 120, 6375, 6015},
+                                           "Picture1",     {240, 480, 6135, 5535},
+                                           "Picture1(%1)", SchedeStatistiche};
 
 QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
                      const std::vector<std::string>& voci) {
@@ -80,32 +89,25 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       servizi_(servizi), posti_(posti), giornaliera_(NuovaGrigliaGiornaliera()),
-      mensile_(NuovaGrigliaMensile()), tabStrip_(new QTabWidget(this)), pannelli_(new QStackedWidget(this)),
-      modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
-      modelloMensile_(new ModelloGriglia(mensile_, this)),
-      bStampa_(new QPushButton(QStringLiteral("&Stampa"), this)),
-      ok_(new QPushButton(QStringLiteral("&OK"), this)) {
+      mensile_(NuovaGrigliaMensile()), modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
+      modelloMensile_(new ModelloGriglia(mensile_, this)) {
     setObjectName(QStringLiteral("StatColl"));
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
 
-    const Posizione posto = posti_.Leggi(chiavi::SezioneStatColl, PostoDisegnato);
-    SpostaInTwips(this, posto.sinistra, posto.alto);
+    RipristinaPosto(this, posti_, chiavi::SezioneStatColl, PostoDisegnato);
 
-    // The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front.
-    tabStrip_->setObjectName(QStringLiteral("TabStrip"));
-    PosizionaInTwips(tabStrip_, 120, 120, 6375, 6015);
-    tabStrip_->addTab(new QWidget, QStringLiteral("Spese Giornaliere"));
-    tabStrip_->setTabToolTip(0, QStringLiteral("Visualizza le Spese divise per Giorno"));
-    tabStrip_->addTab(new QWidget, QStringLiteral("Spese Mensili"));
-    tabStrip_->setTabToolTip(1, QStringLiteral("Visualizza le Spese divise per Mese"));
-    pannelli_->setObjectName(QStringLiteral("Picture1"));
-    PosizionaInTwips(pannelli_, 240, 480, 6135, 5535);
+    const StrisciaSchede schede = CreaSchede(this, DisegnoStatistiche);
+    tabStrip_ = schede.striscia;
+    pannelli_ = schede.pannelli;
+    // Made before the panels' controls: Tab goes from the tabs to the buttons, then into the panel in front.
+    bStampa_ = new QPushButton(QStringLiteral("&Stampa"), this);
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
 
     const std::vector<std::string> mesi(NomiMesi.begin(), NomiMesi.end());
     const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
 
-    QWidget* giornaliero = CreaPannello(0);
+    QWidget* giornaliero = PreparaPannello(0);
     Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("Giorno"), giornaliero, 360, 120);
     giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
     Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("Mese"), giornaliero, 2400, 120);
@@ -115,7 +117,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
 
-    QWidget* mensile = CreaPannello(1);
+    QWidget* mensile = PreparaPannello(1);
     Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("Mese"), mensile, 360, 120);
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
     Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("Anno"), mensile, 4320, 120);
@@ -141,11 +143,8 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
 StatColl::~StatColl() = default;
 
-QWidget* StatColl::CreaPannello(int indice) {
-    auto* pannello = new QWidget;
-    pannello->setObjectName(QStringLiteral("Picture1(%1)").arg(indice));
-    pannelli_->addWidget(pannello);
-
+QWidget* StatColl::PreparaPannello(int indice) {
+    QWidget* pannello = pannelli_->widget(indice);
     auto* regola = new QFrame(pannello);
     regola->setObjectName(QStringLiteral("Frame1(%1)").arg(indice));
     regola->setFrameShape(QFrame::Box);
@@ -227,8 +226,8 @@ void StatColl::LeggiDatabase2() {
     modelloMensile_->Ricarica();
 }
 
+// The panel follows its tab by itself; the month's view is built again as it comes to the front.
 void StatColl::SchedaScelta(int indice) {
-    pannelli_->setCurrentIndex(indice);
     if (indice == 1)
         LeggiDatabase2();
 }
@@ -238,7 +237,8 @@ void StatColl::Stampa() {
     const int scheda = tabStrip_->currentIndex();
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese)) || !isVisible())
+    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), DomandaStampa(scelto.mese), Domanda::Normale) ||
+        !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
     ok_->setEnabled(false);
@@ -259,8 +259,7 @@ void StatColl::Stampa() {
 }
 
 void StatColl::Chiudi() {
-    const QPointF posto = PosizioneInTwips(this);
-    posti_.Scrivi(chiavi::SezioneStatColl, {posto.x(), posto.y()});
+    RicordaPosto(this, posti_, chiavi::SezioneStatColl);
     QDialog::accept();
 }
 

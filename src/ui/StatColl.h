@@ -67,7 +67,8 @@ class StatColl : public QDialog {
     void closeEvent(QCloseEvent* evento) override;
 
   private:
-    QWidget* CreaPannello(int indice);
+    // The tab's panel, with its rule under the selectors.
+    QWidget* PreparaPannello(int indice);
     // The panel's table, in its own container under the rule.
     QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia);
     void Attiva();
@@ -81,8 +82,8 @@ class StatColl : public QDialog {
     PostiFinestre& posti_;
     Griglia giornaliera_;
     Griglia mensile_;
-    QTabWidget* tabStrip_;
-    QStackedWidget* pannelli_;
+    QTabWidget* tabStrip_ = nullptr;
+    QStackedWidget* pannelli_ = nullptr;
     QComboBox* giorno_ = nullptr;
     std::array<QComboBox*, 2> mese_{};
     std::array<QComboBox*, 2> anno_{};
@@ -90,8 +91,8 @@ class StatColl : public QDialog {
     ModelloGriglia* modelloMensile_;
     QTableView* gridGiornaliera_ = nullptr;
     QTableView* gridMensile_ = nullptr;
-    QPushButton* bStampa_;
-    QPushButton* ok_;
+    QPushButton* bStampa_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 } // namespace veltricanto

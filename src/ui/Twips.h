@@ -1,13 +1,13 @@
 // Places and sizes in twips (1440 per inch), the unit every window position is designed and stored in.
 #pragma once
 
+#include "common/Twips.h"
+
 #include <QRect>
 
 class QWidget;
 
 namespace veltricanto {
-
-inline constexpr double TwipsPerPollice = 1440.0;
 
 // Twips to the toolkit's pixels at the given logical DPI, to the nearest pixel.
 int PixelDaTwips(double twips, double dpiLogico);

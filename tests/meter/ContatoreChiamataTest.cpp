@@ -247,6 +247,7 @@ TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
     ASSERT_EQ(conferma.domande.size(), 1u);
     EXPECT_EQ(conferma.domande[0].first, "Reset Contatori");
     EXPECT_EQ(conferma.domande[0].second, "Sei Sicuro di Voler Resettare i Contatori ?");
+    EXPECT_EQ(conferma.tipi[0], Domanda::Distruttiva);
     EXPECT_EQ(Totali().TempoTot, "00.00.00");
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
     EXPECT_EQ(Totali().CostoTot, "");
@@ -266,7 +267,7 @@ TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla
     // The question is still open when a request of the system ends the program.
     struct ConfermaDopoLaFine : Conferma {
         Contatore* contatore = nullptr;
-        bool Chiedi(const std::string&, const std::string&) override {
+        bool Chiedi(const std::string&, const std::string&, Domanda) override {
             contatore->Termina();
             return true;
         }

@@ -26,8 +26,9 @@ class AvvioRegistrato : public AvvioProgrammi {
 // Answers every question with `risposta` and remembers what was asked.
 class ConfermaFinta : public Conferma {
   public:
-    bool Chiedi(const std::string& titolo, const std::string& testo) override {
+    bool Chiedi(const std::string& titolo, const std::string& testo, Domanda tipo) override {
         domande.emplace_back(titolo, testo);
+        tipi.push_back(tipo);
         if (allaDomanda)
             allaDomanda();
         return risposta;
@@ -35,6 +36,7 @@ class ConfermaFinta : public Conferma {
     bool risposta = true;
     std::function<void()> allaDomanda; // what happens while the question waits for its answer
     std::vector<std::pair<std::string, std::string>> domande;
+    std::vector<Domanda> tipi; // of each question, in order
 };
 
 // One network interface, `nome`, that the test brings up, down or away; the system's other interfaces are

@@ -4,6 +4,7 @@
 
 #include "settings/FileProfilo.h"
 #include "supporto/ContatoreDiProva.h"
+#include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "ui/SceltaFile.h"
 #include "ui/Twips.h"
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCosto{"CostoNegativo", 5, "-3", "Valore non valido"},
         CasoCosto{"CostoVuoto", 5, "", "Valore non valido"}, CasoCosto{"DurataConVirgola", 3, "52,5", ""},
         CasoCosto{"CostoBuono", 5, "130", ""}),
-    [](const testing::TestParamInfo<CasoCosto>& caso) { return std::string(caso.param.nome); });
+    NomeDelCaso());
 
 TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
     Avvia();
@@ -293,9 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, TotaleTest,
                                                     "1234,5", &TestiTotali::CostoTot, "1234,5"},
                                          CasoTotale{"NumeroChiamate", 3, "42", "Chiamate Totali", "Numero",
                                                     "42", &TestiTotali::Chiamate, "42"}),
-                         [](const testing::TestParamInfo<CasoTotale>& caso) {
-                             return std::string(caso.param.nome);
-                         });
+                         NomeDelCaso());
 
 TEST_F(ConfigTest, AncheUnTotaleNonCambiatoESalvatoQuandoSiLasciaLaCasella) {
     Avvia();

@@ -1,6 +1,7 @@
 // The main window over a temporary folder: its controls, the pop-up menu, the buttons and Quit.
 #include "ui/Cost.h"
 
+#include "supporto/AvvioCost.h"
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
@@ -39,8 +40,9 @@ class FinestraCostTest : public ::testing::Test, protected ContatoreDiProva {
     StampanteRegistrata stampante;
     std::unique_ptr<Cost> finestra;
 
-    // A start of the program: a new meter over the folder, and the main window that starts it.
-    void Crea() {
+    // A start of the program: a new meter over the folder, the main window, and the start-up. False where the
+    // program would stop.
+    [[nodiscard]] bool Crea() {
         finestra.reset();
         ContatoreDiProva::Crea();
         finestra = std::make_unique<Cost>(
@@ -48,12 +50,10 @@ class FinestraCostTest : public ::testing::Test, protected ContatoreDiProva {
             [] {
                 return std::optional<StatoMemoria>(StatoMemoria{16777216, 57});
             });
+        return AvvioCompleto(*contatore, *finestra);
     }
 
-    void Apri() {
-        Crea();
-        ASSERT_TRUE(finestra->Avviato());
-    }
+    void Apri() { ASSERT_TRUE(Crea()); }
 
     template <class T = QWidget> T* Controllo(const char* nome) const {
         auto* controllo = finestra->findChild<T*>(QLatin1String(nome));
@@ -378,8 +378,7 @@ TEST_F(FinestraCostTest, UnaDurataFrazionariaRiempieLaBarraADecimi) {
 
 TEST_F(FinestraCostTest, UnRegistroCheNonSiApreVieneDettoEIlProgrammaNonParte) {
     std::filesystem::create_directory(cartella / "costi.rec");
-    Crea();
-    EXPECT_FALSE(finestra->Avviato());
+    EXPECT_FALSE(Crea());
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("costi.rec"), std::string::npos);

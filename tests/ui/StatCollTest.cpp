@@ -2,6 +2,7 @@
 // views and the two ways of closing it.
 #include "ui/StatColl.h"
 
+#include "supporto/AvvioCost.h"
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/RegistroInMemoria.h"
 #include "supporto/StampaQString.h"
@@ -44,7 +45,7 @@ class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
         finestra = std::make_unique<Cost>(
             *contatore, *posti, ServiziStatistiche{*registro, orologio, ',', conferma, stampante, avvisi},
             [] { return std::optional<StatoMemoria>(); });
-        ASSERT_TRUE(finestra->Avviato());
+        ASSERT_TRUE(AvvioCompleto(*contatore, *finestra));
         finestra->show();
     }
 
