@@ -1,5 +1,6 @@
-// The configuration window: call type, pulse lengths and cost, running totals and the programs started with a
-// call, all shown from and edited into the meter's live settings.
+// The configuration window: call type, pulse lengths and cost, running totals, the programs started with a
+// call and the network link calls may start and stop with, all shown from and edited into the meter's live
+// settings.
 #pragma once
 
 #include "common/Osservatori.h"
@@ -9,6 +10,8 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +50,8 @@ class Config : public QDialog {
     QPushButton* Salva() const { return salva_; }
     QPushButton* Exit() const { return exit_; }
     QLabel* Label1() const { return label1_; }
+    QCheckBox* Automatico() const { return automatico_; }
+    QComboBox* Interfaccia() const { return interfaccia_; }
 
   public slots:
     // The close box and Escape do what OK does.
@@ -54,12 +59,15 @@ class Config : public QDialog {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
   private:
     void CreaPannelloTipo(QWidget* pannello);
     void CreaPannelloCosti(QWidget* pannello);
     void CreaPannelloTotali(QWidget* pannello);
     void CreaPannelloProgrammi(QWidget* pannello);
+    void CreaPannelloConnessione(QWidget* pannello);
+    void ElencaInterfacce();
     void Aggiorna();
     void SegnalaCosto(int indice);
     void UscitaOther(int indice);
@@ -79,6 +87,8 @@ class Config : public QDialog {
     std::array<QLineEdit*, 6> programs_{};
     std::array<QToolButton*, 6> startPrograms_{};
     QPushButton* salva_ = nullptr;
+    QCheckBox* automatico_ = nullptr;
+    QComboBox* interfaccia_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* label1_ = nullptr;
 };
