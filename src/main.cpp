@@ -11,6 +11,7 @@
 #include "platform/OrologioSistema.h"
 #include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteQt.h"
+#include "platform/TraduzioneQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Cost.h"
@@ -23,6 +24,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    veltricanto::CaricaTraduzioneQt(app);
     Q_INIT_RESOURCE(risorse);
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));
     // The same id as the menu entry's file, so the desktop matches the window with its entry and icon.

@@ -41,11 +41,12 @@ constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
 
 constexpr std::array<Scheda, 5> SchedeConfig{{
-    {"Tipo Connessione", "Selezione Tipo di Connessione"},
-    {"Costo Scatto", "Modifica Durata e Costo Scatto"},
-    {"Totali", "Modifica Tempo e Costo Totale"},
-    {"Programmi", "Lancio Programmi Automatico"},
-    {"Connessione", "Avvio e Arresto con la Connessione"},
+    // The captions with a letter each for the keyboard, apart from Save's and OK's.
+    {"&Tipo Connessione", "Selezione Tipo di Connessione"},
+    {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
+    {"Tota&li", "Modifica Tempo e Costo Totale"},
+    {"&Programmi", "Lancio Programmi Automatico"},
+    {"Co&nnessione", "Avvio e Arresto con la Connessione"},
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
@@ -83,6 +84,16 @@ QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
     etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return etichetta;
+}
+
+// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
+// with a little room, up to the field beside it.
+void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
+    const int spazio = etichetta->fontMetrics().averageCharWidth();
+    const int voluta = etichetta->sizeHint().width() + spazio / 2;
+    const int massima = campo->x() - spazio - etichetta->x();
+    if (voluta > etichetta->width())
+        etichetta->resize(std::min(voluta, massima), etichetta->height());
 }
 
 QLineEdit* Casella(const QString& nome, QWidget* genitore) {
@@ -171,12 +182,14 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
         const QString didascalia =
             i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
-        PosizionaInTwips(EtichettaBordata(didascalia, pannello), 120, 240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(didascalia, pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
         if (i < NumeroFasce)
             PosizionaInTwips(casella, 1920, 240 + 480 * i, 1335, 285);
         else
             PosizionaInTwips(casella, 1920, 2640, 735, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
@@ -191,10 +204,11 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        PosizionaInTwips(EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello), 120,
-                         240 + 480 * i, 1575, 255);
+        QLabel* etichetta = EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello);
+        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
         QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
         PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
+        AllargaPerIlTesto(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
@@ -212,6 +226,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         immagine->setIconSize(immagine->size() - QSize(8, 8));
         immagine->setAutoRaise(true);
         immagine->setCursor(Qt::PointingHandCursor);
+        immagine->setToolTip(QStringLiteral("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
         connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
         startPrograms_[i] = immagine;
 
@@ -231,13 +246,15 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
     connect(automatico_, &QCheckBox::clicked, this,
             [this](bool acceso) { impostazioni_.ImpostaConnessioneAutomatica(acceso); });
 
-    PosizionaInTwips(EtichettaBordata(QStringLiteral(" Interfaccia"), pannello), 120, 840, 1215, 285);
+    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Interfaccia"), pannello);
+    PosizionaInTwips(etichetta, 120, 840, 1215, 285);
     // Editable: a modem's interface (ppp0) is there only while it is connected.
     interfaccia_ = new QComboBox(pannello);
     interfaccia_->setObjectName(QStringLiteral("Interfaccia"));
     interfaccia_->setEditable(true);
     interfaccia_->setInsertPolicy(QComboBox::NoInsert);
     PosizionaInTwips(interfaccia_, 1440, 825, 2055, 315);
+    AllargaPerIlTesto(etichetta, interfaccia_);
     connect(interfaccia_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaInterfaccia(ATestoSistema(testo)); });
     connect(interfaccia_, &QComboBox::activated, this, [this](int indice) {
@@ -289,7 +306,7 @@ void Config::Aggiorna() {
     }
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
-        other_[i]->setReadOnly(campi.OtherSolaLettura);
+        MostraSolaLettura(other_[i], campi.OtherSolaLettura);
     }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
@@ -300,6 +317,21 @@ void Config::Aggiorna() {
         interfaccia_->setEditText(interfaccia);
 }
 
+// During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
+// typing.
+void Config::MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
+    if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
+        return;
+    casella->setReadOnly(solaLettura);
+    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
+                                                     "possono modificare a chiamata ferma.")
+                                    : QString());
+    QPalette colori = casella->parentWidget()->palette();
+    if (solaLettura)
+        colori.setColor(QPalette::Base, colori.color(QPalette::Window));
+    casella->setPalette(colori);
+}
+
 // A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it
 // stands.
 void Config::SegnalaCosto(int indice) {
@@ -307,9 +339,13 @@ void Config::SegnalaCosto(int indice) {
     const bool errato = !ValoreCostoValido(ATestoSistema(casella->text()));
     QString suggerimento;
     if (errato) {
-        suggerimento = indice < NumeroFasce
-                           ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita")
-                           : QStringLiteral("Valore non valido");
+        // What is expected, not only that this is not it.
+        suggerimento =
+            indice < NumeroFasce
+                ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita. Serve la "
+                                 "durata dello scatto in secondi, un numero maggiore di zero.")
+                : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
+                                 "maggiore di zero.");
     }
     if (casella->toolTip() == suggerimento)
         return;
@@ -346,8 +382,9 @@ void Config::UscitaOther(int indice) {
 }
 
 void Config::ScegliProgramma(int indice) {
-    const QString scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice]));
-    impostazioni_.ImpostaProgramma(indice, ATestoSistema(scelto));
+    // Closing the picker without a choice leaves the slot as it was; clearing its text empties it.
+    if (const auto scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice])))
+        impostazioni_.ImpostaProgramma(indice, ATestoSistema(*scelto));
 }
 
 void Config::Chiudi() {

@@ -70,6 +70,7 @@ class Config : public QDialog {
     void ElencaInterfacce();
     void Aggiorna();
     void SegnalaCosto(int indice);
+    static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
     void Chiudi();

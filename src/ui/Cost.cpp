@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
@@ -165,16 +167,39 @@ void Cost::CreaControlli() {
 void Cost::CreaMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("Menu"));
-    QAction* conf = menu_->addAction(QStringLiteral("Configurazione"), this, &Cost::MostraConfig);
+    // The same captions, with a letter each for the keyboard.
+    QAction* conf = menu_->addAction(QStringLiteral("&Configurazione"), this, &Cost::MostraConfig);
     conf->setObjectName(QStringLiteral("Conf"));
-    QAction* statis = menu_->addAction(QStringLiteral("Statistiche"), this, &Cost::MostraStatistiche);
+    QAction* statis = menu_->addAction(QStringLiteral("&Statistiche"), this, &Cost::MostraStatistiche);
     statis->setObjectName(QStringLiteral("Statis"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra1"));
-    QAction* about = menu_->addAction(QStringLiteral("About"), this, &Cost::MostraAbout);
+    QAction* about = menu_->addAction(QStringLiteral("&About"), this, &Cost::MostraAbout);
     about->setObjectName(QStringLiteral("About"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra2"));
     QAction* quit = menu_->addAction(QStringLiteral("&Quit"), this, &Cost::close);
     quit->setObjectName(QStringLiteral("Quit"));
+
+    // The desktop's keys for a context menu open it from the keyboard too: it is the only way to the other
+    // windows and to Quit.
+    for (const QKeySequence& tasti : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* scorciatoia = new QShortcut(tasti, this);
+        connect(scorciatoia, &QShortcut::activated, this, &Cost::ApriMenuDaTastiera);
+    }
+}
+
+void Cost::ApriMenuDaTastiera() {
+    // Under the control that has the focus, its first entry chosen, as a menu opened by a key is.
+    const QWidget* controllo = focusWidget() ? focusWidget() : this;
+    menu_->popup(controllo->mapToGlobal(QPoint(0, controllo->height())));
+    if (!menu_->actions().isEmpty())
+        menu_->setActiveAction(menu_->actions().constFirst());
+}
+
+void Cost::contextMenuEvent(QContextMenuEvent* evento) {
+    // A platform that turns the menu key into a context menu event; the mouse's right button is handled at
+    // its press.
+    if (evento->reason() == QContextMenuEvent::Keyboard)
+        ApriMenuDaTastiera();
 }
 
 bool Cost::eventFilter(QObject* oggetto, QEvent* evento) {

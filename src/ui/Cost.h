@@ -49,11 +49,13 @@ class Cost : public QWidget {
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
   private:
     void CreaControlli();
     void CreaMenu();
     bool ApriMenu(QMouseEvent* evento); // a right-button press anywhere on the window
+    void ApriMenuDaTastiera();          // the menu key or Shift+F10
     void Aggiorna();
     void AggiornaTimer();
     void CreaAbout();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QStyle>
@@ -47,9 +48,11 @@ QString NomeUnita(const QStorageInfo& volume) {
 SceltaFile::SceltaFile(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)) {
+      drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)),
+      suggerimento_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Selezione Programma"));
-    DimensioneFissaInTwips(this, 6840, 2895);
+    // A line taller than designed, for the hint under the lists.
+    DimensioneFissaInTwips(this, 6840, 3195);
 
     drive1_->setObjectName(QStringLiteral("Drive1"));
     dir1_->setObjectName(QStringLiteral("Dir1"));
@@ -57,6 +60,9 @@ SceltaFile::SceltaFile(QWidget* parent)
     PosizionaInTwips(drive1_, 120, 120, 3975, 315);
     PosizionaInTwips(dir1_, 120, 480, 3975, 2280);
     PosizionaInTwips(file1_, 4080, 480, 2655, 2205);
+    suggerimento_->setObjectName(QStringLiteral("Suggerimento"));
+    PosizionaInTwips(suggerimento_, 120, 2790, 6615, 315);
+    suggerimento_->setWordWrap(false);
 
     // The folder list shows the way down from the root to the folder shown, then its subfolders; a
     // double-click or Enter opens a folder, as on the file list it chooses a file.
@@ -75,10 +81,31 @@ SceltaFile::SceltaFile(QWidget* parent)
 
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, file1_);
+    // A list with the focus shows where it is even before anything is chosen.
+    file1_->installEventFilter(this);
 }
 
-QString SceltaFile::Scegli(const QString& testoSlot) {
+bool SceltaFile::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == file1_ && evento->type() == QEvent::FocusIn && file1_->count() > 0 &&
+        !file1_->currentIndex().isValid())
+        file1_->selectionModel()->setCurrentIndex(file1_->model()->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void SceltaFile::Suggerisci(const QString& testo, bool errore) {
+    suggerimento_->setText(testo);
+    QPalette colori = palette();
+    if (errore)
+        colori.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    suggerimento_->setPalette(colori);
+}
+
+std::optional<QString> SceltaFile::Scegli(const QString& testoSlot) {
     programmaScelto_.clear();
+    scelto_ = false;
+    Suggerisci(QStringLiteral("Doppio clic o Invio su un file lo sceglie; Esc chiude senza cambiare nulla."),
+               false);
     ElencaUnita();
     QString cartella;
     if (!testoSlot.isEmpty()) {
@@ -94,6 +121,8 @@ QString SceltaFile::Scegli(const QString& testoSlot) {
     }
     file1_->setFocus();
     exec();
+    if (!scelto_)
+        return std::nullopt;
     return programmaScelto_;
 }
 
@@ -119,6 +148,7 @@ bool SceltaFile::ImpostaCartella(const QString& cartella) {
     for (const QString& percorso : catena) {
         const QString nome = voce ? QFileInfo(percorso).fileName() : QDir::toNativeSeparators(percorso);
         voce = voce ? new QTreeWidgetItem(voce, {nome}) : new QTreeWidgetItem(dir1_, {nome});
+        voce->setToolTip(0, QDir::toNativeSeparators(percorso));
         voce->setIcon(0, aperta);
         voce->setData(0, RuoloPercorso, percorso);
     }
@@ -126,6 +156,7 @@ bool SceltaFile::ImpostaCartella(const QString& cartella) {
     for (const QString& nome :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto* figlia = new QTreeWidgetItem(attuale, {nome});
+        figlia->setToolTip(0, QDir::toNativeSeparators(dir.absoluteFilePath(nome)));
         figlia->setIcon(0, chiusa);
         figlia->setData(0, RuoloPercorso, dir.absoluteFilePath(nome));
     }
@@ -134,7 +165,11 @@ bool SceltaFile::ImpostaCartella(const QString& cartella) {
     dir1_->scrollToItem(attuale, QAbstractItemView::PositionAtTop);
 
     file1_->clear();
-    file1_->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // A name longer than the list is wide can be read whole in its tooltip.
+    for (const QString& nome : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        auto* file = new QListWidgetItem(nome, file1_);
+        file->setToolTip(nome);
+    }
 
     MostraUnita();
     return true;
@@ -180,13 +215,21 @@ void SceltaFile::FileScelto(QListWidgetItem* voce) {
     if (!voce)
         return;
     const std::string percorso = UnisciPercorso(AUtf8(Cartella()), AUtf8(voce->text()));
-    programmaScelto_ =
-        ProgrammaAccettato(QFile::encodeName(DaUtf8(percorso)).toStdString()) ? DaUtf8(percorso) : QString();
+    if (!ProgrammaAccettato(QFile::encodeName(DaUtf8(percorso)).toStdString())) {
+        // The slot keeps what it had: the user hears why and chooses again, or closes.
+        Suggerisci(QStringLiteral("%1 non è un programma che si possa avviare: scegline un altro.")
+                       .arg(voce->text()),
+                   true);
+        QApplication::beep();
+        return;
+    }
+    programmaScelto_ = DaUtf8(percorso);
+    scelto_ = true;
     done(Accepted);
 }
 
 void SceltaFile::reject() {
-    programmaScelto_.clear();
+    scelto_ = false;
     QDialog::reject();
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -59,13 +60,64 @@ QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t,
     return selettore;
 }
 
-void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t) {
+// The caption of a selector, tied to it: its letter moves the focus there.
+void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t,
+               QComboBox* campo) {
     auto* etichetta = new QLabel(testo, genitore);
     etichetta->setObjectName(nome);
     etichetta->setFont(FontSansSerif(9.75));
+    etichetta->setBuddy(campo);
     PosizionaInTwips(etichetta, l, t, 615, 255);
-    // Today's fonts draw "Giorno" wider than the label was made for.
+    // Today's fonts draw "Giorno" wider than the label was made for; a caption that would reach its list
+    // keeps a little room before it.
     etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());
+    const int spazio = etichetta->fontMetrics().averageCharWidth();
+    if (etichetta->geometry().right() + spazio >= campo->x())
+        etichetta->move(campo->x() - spazio - etichetta->width(), etichetta->y());
+}
+
+// Today's fonts are wider than those the columns were designed for: a column narrower than its heading
+// widens, taking the room from the columns wider than theirs, so that every column shows whole, with no
+// scroll bar across the grid.
+void AdattaColonne(QTableView* tabella) {
+    QHeaderView* intestazione = tabella->horizontalHeader();
+    const int colonne = intestazione->count();
+    const int disponibile = tabella->width() - 2 * tabella->frameWidth() -
+                            tabella->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabella);
+    std::vector<int> larghezza(static_cast<std::size_t>(colonne));
+    std::vector<int> minimo(static_cast<std::size_t>(colonne));
+    const int margineTesto = tabella->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, intestazione);
+    int totale = 0;
+    int margine = 0;
+    for (int c = 0; c < colonne; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        // The heading's words whole, between the header's margins; the blank some headings end with may go.
+        const QString testo = tabella->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+        minimo[i] = intestazione->fontMetrics().horizontalAdvance(testo) + 2 * margineTesto + 2;
+        larghezza[i] = std::max(intestazione->sectionSize(c), minimo[i]);
+        totale += larghezza[i];
+        margine += larghezza[i] - minimo[i];
+    }
+    const int eccesso = std::min(totale - disponibile, margine);
+    if (eccesso > 0) {
+        // Each wide column gives in proportion to the room it has beyond its heading.
+        int dato = 0;
+        for (int c = 0; c < colonne; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            const int quota =
+                static_cast<int>(static_cast<long long>(eccesso) * (larghezza[i] - minimo[i]) / margine);
+            larghezza[i] -= quota;
+            dato += quota;
+        }
+        for (int c = colonne - 1; c >= 0 && dato < eccesso; --c) {
+            const auto i = static_cast<std::size_t>(c);
+            const int ancora = std::min(eccesso - dato, larghezza[i] - minimo[i]);
+            larghezza[i] -= ancora;
+            dato += ancora;
+        }
+    }
+    for (int c = 0; c < colonne; ++c)
+        tabella->setColumnWidth(c, larghezza[static_cast<std::size_t>(c)]);
 }
 
 // The item of the list with that text, or the first item when the text is not there (a year before the
@@ -108,20 +160,20 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
 
     QWidget* giornaliero = PreparaPannello(0);
-    Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("Giorno"), giornaliero, 360, 120);
     giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
-    Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("Mese"), giornaliero, 2400, 120);
+    Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"), giornaliero, 360, 120, giorno_);
     mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
-    Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("Anno"), giornaliero, 4320, 120);
+    Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"), giornaliero, 2400, 120, mese_[0]);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
+    Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
 
     QWidget* mensile = PreparaPannello(1);
-    Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("Mese"), mensile, 360, 120);
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
-    Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("Anno"), mensile, 4320, 120);
+    Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
     anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
+    Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
     gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
 
@@ -176,6 +228,9 @@ QTableView* StatColl::CreaTabella(QWidget* pannello, int indice, ModelloGriglia*
     }
     // The fixed column is as wide as its widest heading.
     tabella->resizeColumnToContents(0);
+    AdattaColonne(tabella);
+    // Tab leaves the grid for the next control; the arrows move in it.
+    tabella->setTabKeyNavigation(false);
     return tabella;
 }
 

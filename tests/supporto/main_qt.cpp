@@ -1,10 +1,23 @@
 // Entry of the window suites: one QApplication for all tests, offscreen unless told otherwise.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A machine without a session (CI, a container) has no runtime folder: the suites get a private one of
+    // their own rather than Qt's warning in every run. QTemporaryDir makes it readable by its owner only, as
+    // Qt wants.
+    std::optional<QTemporaryDir> cartellaRuntime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        cartellaRuntime.emplace();
+        if (cartellaRuntime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartellaRuntime->path()));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

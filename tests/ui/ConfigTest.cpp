@@ -126,11 +126,11 @@ TEST_F(ConfigTest, OgniSchedaPortaDavantiIlSuoPannello) {
     Mostra();
     QTabBar* schede = config_->Schede();
     const std::array<std::pair<const char*, const char*>, 5> attese{{
-        {"Tipo Connessione", "Selezione Tipo di Connessione"},
-        {"Costo Scatto", "Modifica Durata e Costo Scatto"},
-        {"Totali", "Modifica Tempo e Costo Totale"},
-        {"Programmi", "Lancio Programmi Automatico"},
-        {"Connessione", "Avvio e Arresto con la Connessione"},
+        {"&Tipo Connessione", "Selezione Tipo di Connessione"},
+        {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
+        {"Tota&li", "Modifica Tempo e Costo Totale"},
+        {"&Programmi", "Lancio Programmi Automatico"},
+        {"Co&nnessione", "Avvio e Arresto con la Connessione"},
     }};
     ASSERT_EQ(schede->count(), 5);
     EXPECT_EQ(config_->Pannelli()->currentIndex(), 0);
@@ -157,7 +157,8 @@ TEST_F(ConfigTest, LeDidascalieEntranoIntere) {
         const QRect posto = schede->tabRect(i);
         EXPECT_GE(posto.left(), 0) << i;
         EXPECT_LE(posto.right(), schede->width()) << i;
-        EXPECT_GT(posto.width(), schede->fontMetrics().horizontalAdvance(schede->tabText(i))) << i;
+        const QString didascalia = schede->tabText(i).remove(QLatin1Char('&'));
+        EXPECT_GT(posto.width(), schede->fontMetrics().horizontalAdvance(didascalia)) << i;
     }
     EXPECT_GE(schede->font().pointSizeF(), 6.5);
     Scheda(4);
@@ -285,15 +286,18 @@ TEST_P(CostoInErroreTest, UnValoreNonPositivoEMostratoInErrore) {
     EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
 }
 
+constexpr const char* Durata =
+    "Valore non valido: il contatore usa la durata predefinita. Serve la durata dello "
+    "scatto in secondi, un numero maggiore di zero.";
+constexpr const char* Costo =
+    "Valore non valido: serve il costo di uno scatto in lire, un numero maggiore di zero.";
+
 INSTANTIATE_TEST_SUITE_P(
     Casi, CostoInErroreTest,
-    testing::Values(
-        CasoCosto{"DurataZero", 2, "0", "Valore non valido: il contatore usa la durata predefinita"},
-        CasoCosto{"DurataSenzaNumero", 0, "abc", "Valore non valido: il contatore usa la durata predefinita"},
-        CasoCosto{"DurataNegativa", 4, "-5", "Valore non valido: il contatore usa la durata predefinita"},
-        CasoCosto{"CostoNegativo", 5, "-3", "Valore non valido"},
-        CasoCosto{"CostoVuoto", 5, "", "Valore non valido"}, CasoCosto{"DurataConVirgola", 3, "52,5", ""},
-        CasoCosto{"CostoBuono", 5, "130", ""}),
+    testing::Values(CasoCosto{"DurataZero", 2, "0", Durata}, CasoCosto{"DurataSenzaNumero", 0, "abc", Durata},
+                    CasoCosto{"DurataNegativa", 4, "-5", Durata}, CasoCosto{"CostoNegativo", 5, "-3", Costo},
+                    CasoCosto{"CostoVuoto", 5, "", Costo}, CasoCosto{"DurataConVirgola", 3, "52,5", ""},
+                    CasoCosto{"CostoBuono", 5, "130", ""}),
     NomeDelCaso());
 
 TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
@@ -409,14 +413,50 @@ TEST_F(ConfigTest, ChiudereConIlFuocoInUnTotaleLoSalvaPrima) {
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), 7);
 }
 
+// Every caption of the pulse and totals tabs shows whole inside its frame, and its frame stops before its
+// field.
+TEST_F(ConfigTest, OgniDidascaliaStaNelSuoRiquadro) {
+    Avvia();
+    Mostra();
+    for (int scheda : {1, 2}) {
+        Scheda(scheda);
+        for (QLabel* didascalia : config_->Pannelli()->widget(scheda)->findChildren<QLabel*>()) {
+            SCOPED_TRACE(didascalia->text().toStdString());
+            EXPECT_GE(didascalia->width(), didascalia->sizeHint().width());
+            for (QLineEdit* campo : config_->Pannelli()->widget(scheda)->findChildren<QLineEdit*>()) {
+                if (campo->geometry().intersects(didascalia->geometry().adjusted(0, 0, 1000, 0))) {
+                    EXPECT_LT(didascalia->geometry().right() + 1, campo->x());
+                }
+            }
+        }
+    }
+}
+
+// A tab's letter brings its panel to the front from anywhere in the window.
+TEST_F(ConfigTest, LaLetteraDiUnaSchedaLaApre) {
+    Avvia();
+    Mostra();
+    QApplication::setActiveWindow(config_.get());
+    for (const auto& [tasto, scheda] : {std::pair{Qt::Key_L, 2}, std::pair{Qt::Key_P, 3},
+                                        std::pair{Qt::Key_C, 1}, std::pair{Qt::Key_T, 0}}) {
+        SCOPED_TRACE(scheda);
+        QTest::keyClick(config_.get(), tasto, Qt::AltModifier);
+        EXPECT_EQ(config_->Pannelli()->currentIndex(), scheda);
+    }
+}
+
 TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Avvia();
     Mostra();
     Scheda(2);
     contatore->PremiStart();
     ASSERT_TRUE(contatore->ChiamataInCorso());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        // Read-only and saying why, not a box that ignores typing.
         EXPECT_TRUE(config_->Other(i)->isReadOnly()) << "Other" << i;
+        EXPECT_TRUE(config_->Other(i)->toolTip().contains(QStringLiteral("a chiamata ferma")))
+            << "Other" << i;
+    }
     const QString prima = config_->Other(1)->text();
     Digita(config_->Other(1), QStringLiteral("99:00:00"));
     QTest::keyClick(config_->Other(1), Qt::Key_Tab);
@@ -429,8 +469,10 @@ TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
     }
     contatore->PremiStart();
     ASSERT_FALSE(contatore->ChiamataInCorso());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(config_->Other(i)->isReadOnly()) << "Other" << i;
+        EXPECT_TRUE(config_->Other(i)->toolTip().isEmpty()) << "Other" << i;
+    }
     EXPECT_EQ(config_->Other(1)->text().toStdString(), contatore->Somme().Testi().TempoTot);
     EXPECT_EQ(config_->Other(3)->text().toStdString(), contatore->Somme().Testi().Chiamate);
     EXPECT_EQ(contatore->Somme().Testi().Chiamate, "1");

@@ -112,8 +112,8 @@ TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
     QStringList voci;
     for (QAction* voce : menu.actions())
         voci << (voce->isSeparator() ? QStringLiteral("-") : voce->text());
-    EXPECT_EQ(voci, (QStringList{QStringLiteral("Configurazione"), QStringLiteral("Statistiche"),
-                                 QStringLiteral("-"), QStringLiteral("About"), QStringLiteral("-"),
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("&Configurazione"), QStringLiteral("&Statistiche"),
+                                 QStringLiteral("-"), QStringLiteral("&About"), QStringLiteral("-"),
                                  QStringLiteral("&Quit")}));
 
     QTest::mouseClick(finestra.get(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -129,6 +129,40 @@ TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
     }
     EXPECT_EQ(avvio.righe.size(), 0u); // the right button never pressed Start
     EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
+}
+
+// The menu is the only way to the other windows and to Quit: the desktop's keys for a context menu open it
+// under the control with the focus, and a letter chooses an entry.
+TEST_F(FinestraCostTest, IlTastoMenuEMaiuscF10ApronoIlMenuSottoIlControlloColFuoco) {
+    Apri();
+    finestra->move(0, 0); // room below every control, so the menu is not moved to stay on the screen
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    QMenu& menu = finestra->Menu();
+    for (const auto& [tasto, modificatori] :
+         {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        SCOPED_TRACE(tasto);
+        QWidget* reset = Controllo("Reset");
+        reset->setFocus();
+        QTest::keyClick(reset, tasto, modificatori);
+        ASSERT_TRUE(menu.isVisible());
+        EXPECT_EQ(menu.pos(), reset->mapToGlobal(QPoint(0, reset->height())));
+        EXPECT_EQ(menu.activeAction(), menu.actions().constFirst());
+        menu.hide();
+    }
+    QTest::keyClick(Controllo("Reset"), Qt::Key_Menu);
+    QString aperta;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            aperta = QString::fromLatin1(modale->metaObject()->className());
+            modale->close();
+        }
+    });
+    QTest::keyClick(&menu, Qt::Key_A);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(aperta, QStringLiteral("veltricanto::AboutForm"));
 }
 
 TEST_F(FinestraCostTest, StartEStopDalPulsante) {

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,9 +91,15 @@ TEST_F(SceltaFileTest, FinestraDelPicker) {
     EXPECT_FALSE(picker.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(config_->StartPrograms(0)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(config_->StartPrograms(0)->icon().isNull());
+    EXPECT_EQ(config_->StartPrograms(2)->toolTip(),
+              QStringLiteral("Sceglie il programma 3 da avviare con la chiamata"));
 }
 
-TEST_F(SceltaFileTest, UnSlotPienoApreLaSuaCartellaEIlPulsanteDiChiusuraLoSvuota) {
+// Closing the picker without choosing is a cancel: the slot keeps its program, by the close box as by Escape.
+class ChiusuraDelPickerTest : public SceltaFileTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChiusuraDelPickerTest, UnSlotPienoApreLaSuaCartellaEChiudereLoLasciaComEra) {
+    const bool conEsc = GetParam();
     const QString programma = Net() + QDir::separator() + QStringLiteral("DIALER.EXE");
     contatore->ImpostaProgramma(2, programma.toStdString());
     const QString scelto = Scegli(2, [&](SceltaFile& picker) {
@@ -111,13 +118,27 @@ TEST_F(SceltaFileTest, UnSlotPienoApreLaSuaCartellaEIlPulsanteDiChiusuraLoSvuota
         EXPECT_EQ(picker.Drive1()->currentData().toString(),
                   QStorageInfo(QString::fromStdString(cartella.Percorso().string())).rootPath());
         EXPECT_EQ(picker.ProgrammaScelto(), programma);
+        // A long name can be read whole; the list with the focus marks where it is.
+        EXPECT_EQ(picker.File1()->item(0)->toolTip(), picker.File1()->item(0)->text());
+        EXPECT_EQ(picker.File1()->currentRow(), 0);
+        EXPECT_TRUE(picker.File1()->selectedItems().isEmpty());
+        // How to choose is said in the window.
+        EXPECT_TRUE(picker.Suggerimento()->text().contains(QStringLiteral("Doppio clic o Invio")));
+        if (conEsc)
+            QTest::keyClick(picker.File1(), Qt::Key_Escape);
     });
-    EXPECT_TRUE(scelto.isEmpty());
-    EXPECT_TRUE(contatore->Campi().Programs[2].empty());
+    EXPECT_EQ(scelto, programma);
+    EXPECT_EQ(QString::fromStdString(contatore->Campi().Programs[2]), programma);
 
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
-    EXPECT_EQ(FileProfilo(cartella / "Cost.ini").Leggi("Programs", "Text2", "assente", 200), "");
+    EXPECT_EQ(FileProfilo(cartella / "Cost.ini").Leggi("Programs", "Text2", "assente", 200),
+              programma.toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraDelPickerTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& modo) {
+                             return std::string(modo.param ? "Esc" : "PulsanteDiChiusura");
+                         });
 
 enum class Modo { Invio, DoppioClic };
 
@@ -130,7 +151,9 @@ struct CasoScelta {
 class SceltaDiUnFileTest : public SceltaFileTest,
                            public testing::WithParamInterface<std::tuple<CasoScelta, Modo>> {};
 
-TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
+// A program fills the slot; another file is refused where it was chosen, saying why, and the slot keeps what
+// it had.
+TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroVieneRifiutato) {
     const auto& [caso, modo] = GetParam();
 #ifdef Q_OS_WIN
     if (std::string_view(caso.file) == "connetti")
@@ -146,10 +169,17 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroLoSvuota) {
             QTest::keyClick(lista, Qt::Key_Return);
         else
             DoppioClic(lista->viewport(), lista->visualItemRect(trovati.front()).center());
-        EXPECT_FALSE(picker.isVisible());
+        EXPECT_EQ(picker.isVisible(), !caso.accettato);
+        if (!caso.accettato) {
+            EXPECT_EQ(picker.Suggerimento()->text(),
+                      QString::fromUtf8(caso.file) +
+                          QStringLiteral(" non è un programma che si possa avviare: "
+                                         "scegline un altro."));
+        }
     });
+    const QString vecchio = Net() + QDir::separator() + QStringLiteral("vecchio.exe");
     const QString atteso =
-        caso.accettato ? Net() + QDir::separator() + QString::fromUtf8(caso.file) : QString();
+        caso.accettato ? Net() + QDir::separator() + QString::fromUtf8(caso.file) : vecchio;
     EXPECT_EQ(scelto, atteso);
     EXPECT_EQ(QString::fromStdString(contatore->Campi().Programs[1]), atteso);
 }

@@ -13,8 +13,11 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
@@ -341,6 +344,50 @@ TEST_F(StatCollTest, IModelliDelleTabellePassanoIlTester) {
         EXPECT_EQ(s.GridGiornaliera()->model()->columnCount(), 6);
         EXPECT_EQ(s.GridMensile()->model()->rowCount(), 34);
         EXPECT_EQ(s.GridMensile()->model()->columnCount(), 5);
+    });
+}
+
+// From the keyboard: Tab leaves a grid for the next control, a caption's letter moves to its selector; every
+// column of the monthly grid shows whole at the designed size and no caption touches its list.
+TEST_F(StatCollTest, TastieraColonneEDidascalie) {
+    ApriDalMenu([&](StatColl& statistiche) {
+        QApplication::setActiveWindow(&statistiche);
+        auto* giornaliera = statistiche.findChild<QTableView*>(QStringLiteral("GridGiornaliera"));
+        ASSERT_NE(giornaliera, nullptr);
+        giornaliera->setFocus();
+        QTest::keyClick(giornaliera, Qt::Key_Tab);
+        EXPECT_FALSE(giornaliera->hasFocus());
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+
+        for (const auto& [tasto, nome] : {std::pair{Qt::Key_G, "Giorno"}, std::pair{Qt::Key_M, "Mese(0)"},
+                                          std::pair{Qt::Key_A, "Anno(0)"}}) {
+            SCOPED_TRACE(nome);
+            QTest::keyClick(&statistiche, tasto, Qt::AltModifier);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(nome));
+        }
+
+        Scheda(statistiche, 1);
+        auto* mensile = statistiche.findChild<QTableView*>(QStringLiteral("GridMensile"));
+        ASSERT_NE(mensile, nullptr);
+        EXPECT_FALSE(mensile->horizontalScrollBar()->isVisible());
+        int larghezza = 0;
+        for (int c = 0; c < mensile->model()->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const QString intestazione = mensile->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            EXPECT_GT(mensile->columnWidth(c),
+                      mensile->horizontalHeader()->fontMetrics().horizontalAdvance(intestazione));
+            larghezza += mensile->columnWidth(c);
+        }
+        EXPECT_LE(larghezza, mensile->viewport()->width());
+
+        for (const char* nome : {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)", "Label1(4)"}) {
+            SCOPED_TRACE(nome);
+            auto* didascalia = statistiche.findChild<QLabel*>(QLatin1String(nome));
+            ASSERT_NE(didascalia, nullptr);
+            ASSERT_NE(didascalia->buddy(), nullptr);
+            EXPECT_LT(didascalia->geometry().right() + 1, didascalia->buddy()->x());
+        }
     });
 }
 
