@@ -31,6 +31,7 @@ void Avvio(benchmark::State& stato, std::string ini) {
     test::AvvioRegistrato avvio;
     test::ConfermaFinta conferma;
     CodaAvvisi avvisi;
+    test::CollegamentoFinto collegamento;
     for (auto _ : stato) {
         FileProfilo profilo(cartella / "Cost.ini");
         RegistroChiamate registro(cartella / "costi.rec");
@@ -38,7 +39,8 @@ void Avvio(benchmark::State& stato, std::string ini) {
         for (auto sezione :
              {chiavi::SezioneConfig, chiavi::SezioneSceltaFile, chiavi::SezioneAbout, chiavi::SezioneCost})
             benchmark::DoNotOptimize(posti.Leggi(sezione, {0, 0}));
-        Contatore contatore(profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
+        Contatore contatore(profilo, registro,
+                            ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
         benchmark::DoNotOptimize(contatore.Avvia());
     }
     stato.counters["byte"] = static_cast<double>(ini.size());

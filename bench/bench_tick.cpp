@@ -16,9 +16,11 @@ struct Banco {
     test::AvvioRegistrato avvio;
     test::ConfermaFinta conferma;
     CodaAvvisi avvisi;
+    test::CollegamentoFinto collegamento;
     FileProfilo profilo{cartella / "Cost.ini"};
     RegistroChiamate registro{cartella / "costi.rec"};
-    Contatore contatore{profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ','};
+    Contatore contatore{profilo, registro,
+                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ','};
 
     explicit Banco(const char* durataFascia) {
         cartella.Scrivi("Cost.ini", std::string("[TUT]\r\n8:30-13:00=") + durataFascia + "\r\n");

@@ -85,9 +85,11 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     test::AvvioRegistrato avvio;
     test::ConfermaFinta conferma;
     CodaAvvisi avvisi;
+    test::CollegamentoFinto collegamento;
     FileProfilo profilo(cartella / "Cost.ini");
     RegistroChiamate registro(cartella / "costi.rec");
-    Contatore contatore(profilo, registro, ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
+    Contatore contatore(profilo, registro,
+                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
     contatore.Avvia();
 
     const test::OrologioFinto inizio = orologio;

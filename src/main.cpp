@@ -4,6 +4,7 @@
 #include "platform/AvvioProgrammiQt.h"
 #include "platform/AvvisiQt.h"
 #include "platform/CartellaDati.h"
+#include "platform/CollegamentoQt.h"
 #include "platform/ConfermaQt.h"
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
@@ -68,14 +69,15 @@ int main(int argc, char** argv) {
     AvvioProgrammiQt avvio;
     ConfermaQt conferma;
     AvvisiQt avvisi;
+    CollegamentoQt collegamento;
     StampanteQt stampante(cartella);
     stampante.RimuoviTemporanei(); // of a report that a crash cut short; the lock says no copy is printing
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
-    Contatore contatore(
-        profilo, registro,
-        ServiziContatore{orologio, avvio, conferma, avvisi, [] { QCoreApplication::processEvents(); }},
-        separatoreDecimale);
+    Contatore contatore(profilo, registro,
+                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento,
+                                         [] { QCoreApplication::processEvents(); }},
+                        separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 
     // A logout, a shutdown or a kill request saves exactly what Quit saves. Caught from before the start-up's

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace veltricanto {
 
@@ -31,6 +32,13 @@ class ImpostazioniInUso {
     // Writes the holidays when they differ from those saved, and the band selection takes them from the next
     // pulse on. What does not count is told.
     virtual void SalvaFestivi() = 0;
+    // Whether calls start and stop with the link, and the interface it is.
+    virtual void ImpostaConnessioneAutomatica(bool automatica) = 0;
+    virtual void ImpostaInterfaccia(std::string nome) = 0;
+    // The link's choice is written, and followed from now on: a name half typed is never followed.
+    virtual void SalvaConnessione() = 0;
+    // The network interfaces the system has now, to choose from.
+    virtual std::vector<std::string> InterfacceDiRete() const = 0;
 
     // What one user action writes (the window's OK: a totals box, the window places, the six slots, the
     // holidays) reaches Cost.ini together when it ends, so a crash never leaves half of it. A failure is told

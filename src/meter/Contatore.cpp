@@ -34,7 +34,9 @@ std::string DataDelMessaggio(const std::string& dataRegistro) {
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
                      char separatoreDecimale)
     : profilo_(profilo), registro_(registro), servizi_(std::move(servizi)), separatore_(separatoreDecimale),
-      orologio_(servizi_.orologio) {}
+      orologio_(servizi_.orologio) {
+    iscrizioneCollegamento_ = servizi_.collegamento.Osserva([this] { CollegamentoCambiato(); });
+}
 
 bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
@@ -51,6 +53,12 @@ bool Contatore::Avvia() {
         impostazioni_.Programs[i] =
             SenzaBlanchi(profilo_.Leggi(chiavi::SezioneProgrammi, chiave, "", chiavi::CapacitaProgramma));
     }
+    impostazioni_.ConnessioneAutomatica =
+        ValoreNumerico(profilo_.Leggi(chiavi::Automatico.sezione, chiavi::Automatico.nome, "0",
+                                      chiavi::Automatico.capacita)) != 0;
+    impostazioni_.Interfaccia = SenzaBlanchi(profilo_.Leggi(
+        chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome, "", chiavi::Interfaccia.capacita));
+    SeguiCollegamento();
 
     Verifica(false);
     testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
@@ -234,6 +242,39 @@ void Contatore::FermaChiamata() {
 void Contatore::ImpostaChiamataInCorso(bool inCorso) {
     chiamataInCorso_ = inCorso;
     testi_.CaptionStart = inCorso ? CaptionStop : CaptionStart;
+}
+
+// A link found up when the watch begins (at start-up, or when the option is turned on) starts nothing: its
+// call began at a moment the meter did not see, and the user who wants it counted presses Start. Its going
+// down still stops the call.
+void Contatore::SeguiCollegamento() {
+    const std::string nome =
+        impostazioni_.ConnessioneAutomatica ? std::string(SenzaBlanchi(impostazioni_.Interfaccia)) : "";
+    if (nome == seguito_)
+        return;
+    seguito_ = nome;
+    servizi_.collegamento.Segui(seguito_);
+    collegamentoAttivo_ = !seguito_.empty() && servizi_.collegamento.Stato() == StatoCollegamento::Attivo;
+}
+
+// Only the link's changes count: a call starts when it comes up and stops when it goes down or away, as Start
+// and Stop would. A Stop pressed while it is up therefore lasts until it goes down and comes up again, and a
+// call the user started by hand is stopped by the link going down all the same. A link up for a moment is a
+// call like any other: its first pulse is charged, as the tariff charges an answered call.
+void Contatore::CollegamentoCambiato() {
+    if (seguito_.empty() || terminato_)
+        return;
+    const bool attivo = servizi_.collegamento.Stato() == StatoCollegamento::Attivo;
+    if (attivo == collegamentoAttivo_)
+        return;
+    collegamentoAttivo_ = attivo;
+    if (attivo == chiamataInCorso_)
+        return;
+    if (attivo)
+        AvviaChiamata();
+    else
+        FermaChiamata();
+    Notifica();
 }
 
 void Contatore::ScriviChiamataInterrotta() {
@@ -461,6 +502,31 @@ void Contatore::LeggiFestivi() {
     festivi_ = std::move(letti.festivi);
     impostazioni_.Festivi = std::move(letti.testoDate);
     impostazioni_.Pasquetta = letti.pasquetta;
+}
+
+void Contatore::ImpostaConnessioneAutomatica(bool automatica) {
+    impostazioni_.ConnessioneAutomatica = automatica;
+    Notifica();
+}
+
+void Contatore::ImpostaInterfaccia(std::string nome) {
+    impostazioni_.Interfaccia = std::move(nome);
+    Notifica();
+}
+
+void Contatore::SalvaConnessione() {
+    IniziaAzione();
+    ScriviImpostazione(chiavi::Automatico.sezione, chiavi::Automatico.nome,
+                       impostazioni_.ConnessioneAutomatica ? "1" : "0");
+    ScriviImpostazione(chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome,
+                       SenzaBlanchi(impostazioni_.Interfaccia));
+    FineAzione();
+    SeguiCollegamento();
+    Notifica();
+}
+
+std::vector<std::string> Contatore::InterfacceDiRete() const {
+    return servizi_.collegamento.Interfacce();
 }
 
 void Contatore::IniziaAzione() {

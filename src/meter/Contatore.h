@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calllog/RegistroChiamate.h"
+#include "common/Collegamento.h"
 #include "common/Orologio.h"
 #include "common/Osservatori.h"
 #include "common/Servizi.h"
@@ -56,6 +57,8 @@ struct ServiziContatore {
     AvvioProgrammi& avvio;
     Conferma& conferma;
     Avvisi& avvisi;
+    // The network link that calls start and stop with, when the settings ask for it.
+    Collegamento& collegamento;
     // Lets the window system handle the events that are waiting, between program launches. May be empty.
     std::function<void()> gestisciEventi;
 };
@@ -70,9 +73,9 @@ class Contatore : public ImpostazioniInUso {
     Contatore& operator=(const Contatore&) = delete;
 
     // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals,
-    // reads the holidays, chooses the stored call type, reads the program slots, selects the band and opens
-    // the call log. False
-    // when the call log cannot be opened; the user has then been told why.
+    // reads the holidays, chooses the stored call type, reads the program slots and the link to follow,
+    // selects the band and opens the call log. False when the call log cannot be opened; the user has then
+    // been told why.
     bool Avvia();
 
     // Quit: a running call's record is written with the time of Quit as its end, then the header, the log is
@@ -110,6 +113,10 @@ class Contatore : public ImpostazioniInUso {
     void ImpostaFestivi(std::string testo) override;
     void ImpostaPasquetta(bool pasquetta) override;
     void SalvaFestivi() override;
+    void ImpostaConnessioneAutomatica(bool automatica) override;
+    void ImpostaInterfaccia(std::string nome) override;
+    void SalvaConnessione() override;
+    std::vector<std::string> InterfacceDiRete() const override;
     void IniziaAzione() override;
     void FineAzione() override;
 
@@ -124,6 +131,8 @@ class Contatore : public ImpostazioniInUso {
     void AvviaChiamata();
     void FermaChiamata();
     void ImpostaChiamataInCorso(bool inCorso);
+    void SeguiCollegamento();
+    void CollegamentoCambiato();
     void DopoSecondo(bool scattoFinito);
     void FineScatto();
     void Verifica(bool scrivere);
@@ -162,6 +171,9 @@ class Contatore : public ImpostazioniInUso {
     std::string nonAnnotata_; // the call the user was told is not (wholly) in the log yet
     std::string ultimoAvvisoTotali_;
     Osservatori osservatori_;
+    std::string seguito_;             // the interface followed; empty while calls do not follow the link
+    bool collegamentoAttivo_ = false; // it was up and running when last seen
+    Iscrizione iscrizioneCollegamento_;
 };
 
 } // namespace veltricanto

@@ -35,6 +35,10 @@ inline constexpr Chiave CostoSeguito{SezioneRegistro, "Costo", 32};
 inline constexpr std::string_view SezioneFestivi = "Festivi";
 inline constexpr Chiave DateFestivi{SezioneFestivi, "Date", 32769};
 inline constexpr Chiave Pasquetta{SezioneFestivi, "Pasquetta", 16};
+// The link the meter starts and stops with, when the user asks for it; without these keys it does not.
+inline constexpr std::string_view SezioneConnessione = "Connessione";
+inline constexpr Chiave Automatico{SezioneConnessione, "Automatico", 2};
+inline constexpr Chiave Interfaccia{SezioneConnessione, "Interfaccia", 257};
 
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5

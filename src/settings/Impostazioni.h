@@ -23,8 +23,10 @@ struct Impostazioni {
     CampiTotali Other;
     std::array<std::string, NumeroProgrammi> Programs; // command lines started with each call; empty is free
     bool OtherSolaLettura = false;                     // the totals are locked while a call runs
-    std::string Festivi;    // the holidays' dates as typed: "dd/mm" joined by commas
-    bool Pasquetta = false; // Easter Monday is a holiday too
+    std::string Festivi;                // the holidays' dates as typed: "dd/mm" joined by commas
+    bool Pasquetta = false;             // Easter Monday is a holiday too
+    bool ConnessioneAutomatica = false; // calls start and stop with the link of `Interfaccia`
+    std::string Interfaccia;            // the network interface of the calls, by its system name
 };
 
 } // namespace veltricanto

@@ -1,5 +1,6 @@
-// The configuration window: call type, pulse lengths and cost, holidays, running totals and the programs
-// started with a call, all shown from and edited into the meter's live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals, the programs started
+// with a call and the network link calls may start and stop with, all shown from and edited into the meter's
+// live settings.
 #include "ui/Config.h"
 
 #include "config/Festivi.h"
@@ -15,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace veltricanto {
 
@@ -38,12 +41,13 @@ namespace {
 constexpr Posizione PostoConfig{2535, 2445};
 constexpr Posizione PostoPicker{4590, 7995};
 
-constexpr std::array<Scheda, 4> SchedeConfig{{
+constexpr std::array<Scheda, 5> SchedeConfig{{
     // The captions with a letter each for the keyboard, apart from Save's and OK's.
     {"&Tipo Connessione", "Selezione Tipo di Connessione"},
     {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
     {"Tota&li", "Modifica Tempo e Costo Totale"},
     {"&Programmi", "Lancio Programmi Automatico"},
+    {"Co&nnessione", "Avvio e Arresto con la Connessione"},
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
@@ -60,9 +64,25 @@ class StileSchedeCompatte : public QProxyStyle {
   public:
     int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override {
         const int valore = QProxyStyle::pixelMetric(metrica, opzione, widget);
-        return metrica == PM_TabBarTabHSpace ? std::min(valore, 12) : valore;
+        return metrica == PM_TabBarTabHSpace ? std::min(valore, 8) : valore;
     }
 };
+
+// The widget's text at the largest size, down to 6.5 points, at which `entra` holds: in the font's own face
+// or else in its condensed one. The window was drawn for a narrow 8-point font, today's are wider.
+void AdattaCarattere(QWidget* widget, const std::function<bool()>& entra) {
+    const QFont carattereSistema = widget->font();
+    for (double punti = carattereSistema.pointSizeF(); !entra() && punti >= 6.5; punti -= 0.5) {
+        for (const QFont::Stretch larghezza : {QFont::Unstretched, QFont::SemiCondensed}) {
+            QFont carattere = carattereSistema;
+            carattere.setPointSizeF(punti);
+            carattere.setStretch(larghezza);
+            widget->setFont(carattere);
+            if (entra())
+                return;
+        }
+    }
+}
 
 QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
     auto* etichetta = new QLabel(testo, genitore);
@@ -114,16 +134,13 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     exit_ = new QPushButton(this);
     label1_ = new QLabel(this);
     // The strip was drawn for a narrow 8-point font: with today's wider fonts the tabs get less padding and,
-    // if they still do not fit, a smaller font, rather than scroll arrows that hide a tab.
+    // if they still do not fit, a narrower font, rather than scroll arrows that hide a tab or captions cut
+    // short.
     QTabBar* barra = tabStrip1_->tabBar();
     auto* stileSchede = new StileSchedeCompatte;
     stileSchede->setParent(barra);
     barra->setStyle(stileSchede);
-    QFont carattereSchede = barra->font();
-    while (barra->sizeHint().width() > tabStrip1_->width() - 4 && carattereSchede.pointSizeF() > 6.5) {
-        carattereSchede.setPointSizeF(carattereSchede.pointSizeF() - 0.5);
-        barra->setFont(carattereSchede);
-    }
+    AdattaCarattere(barra, [&] { return barra->sizeHint().width() <= tabStrip1_->width() - 4; });
     tabStrip1_->setUsesScrollButtons(false);
     tabStrip1_->setElideMode(Qt::ElideRight);
 
@@ -131,6 +148,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     CreaPannelloCosti(pannelli_->widget(1));
     CreaPannelloTotali(pannelli_->widget(2));
     CreaPannelloProgrammi(pannelli_->widget(3));
+    CreaPannelloConnessione(pannelli_->widget(4));
 
     label1_->setObjectName(QStringLiteral("Label1"));
     PosizionaInTwips(label1_, 120, 4200, 3495, 375);
@@ -244,6 +262,55 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
     }
 }
 
+void Config::CreaPannelloConnessione(QWidget* pannello) {
+    automatico_ = new QCheckBox(QStringLiteral("Avvia e ferma il conteggio con la connessione"), pannello);
+    automatico_->setObjectName(QStringLiteral("Automatico"));
+    PosizionaInTwips(automatico_, 120, 240, 3855, 375);
+    AdattaCarattere(automatico_, [this] { return automatico_->sizeHint().width() <= automatico_->width(); });
+    connect(automatico_, &QCheckBox::clicked, this,
+            [this](bool acceso) { impostazioni_.ImpostaConnessioneAutomatica(acceso); });
+
+    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Interfaccia"), pannello);
+    PosizionaInTwips(etichetta, 120, 840, 1215, 285);
+    // Editable: a modem's interface (ppp0) is there only while it is connected.
+    interfaccia_ = new QComboBox(pannello);
+    interfaccia_->setObjectName(QStringLiteral("Interfaccia"));
+    interfaccia_->setEditable(true);
+    interfaccia_->setInsertPolicy(QComboBox::NoInsert);
+    PosizionaInTwips(interfaccia_, 1440, 825, 2055, 315);
+    AllargaPerIlTesto(etichetta, interfaccia_);
+    connect(interfaccia_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& testo) { impostazioni_.ImpostaInterfaccia(ATestoSistema(testo)); });
+    connect(interfaccia_, &QComboBox::activated, this, [this](int indice) {
+        impostazioni_.ImpostaInterfaccia(ATestoSistema(interfaccia_->itemText(indice)));
+    });
+
+    auto* nota = new QLabel(
+        QStringLiteral(
+            "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di "
+            "un modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata."),
+        pannello);
+    nota->setObjectName(QStringLiteral("NotaConnessione"));
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PosizionaInTwips(nota, 120, 1440, 3855, 1215);
+}
+
+// The interfaces the system has at each showing; the name in use stays in the box even when it is not there.
+void Config::ElencaInterfacce() {
+    const QString inUso = interfaccia_->currentText();
+    interfaccia_->clear();
+    for (const std::string& nome : impostazioni_.InterfacceDiRete())
+        interfaccia_->addItem(DaTestoSistema(nome));
+    interfaccia_->setCurrentIndex(interfaccia_->findText(inUso));
+    interfaccia_->setEditText(inUso);
+}
+
+void Config::showEvent(QShowEvent* evento) {
+    ElencaInterfacce();
+    QDialog::showEvent(evento);
+}
+
 QTabBar* Config::Schede() const {
     return tabStrip1_->tabBar();
 }
@@ -275,6 +342,11 @@ void Config::Aggiorna() {
     }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
+    if (automatico_->isChecked() != campi.ConnessioneAutomatica)
+        automatico_->setChecked(campi.ConnessioneAutomatica);
+    const QString interfaccia = DaTestoSistema(campi.Interfaccia);
+    if (interfaccia_->currentText() != interfaccia)
+        interfaccia_->setEditText(interfaccia);
 }
 
 // During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
@@ -377,6 +449,7 @@ void Config::Chiudi() {
     RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
     impostazioni_.SalvaProgrammi();
     impostazioni_.SalvaFestivi();
+    impostazioni_.SalvaConnessione();
     impostazioni_.FineAzione();
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
-// The configuration window: call type, pulse lengths and cost, holidays, running totals and the programs
-// started with a call, all shown from and edited into the meter's live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals, the programs started
+// with a call and the network link calls may start and stop with, all shown from and edited into the meter's
+// live settings.
 #pragma once
 
 #include "common/Osservatori.h"
@@ -10,6 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +52,8 @@ class Config : public QDialog {
     QCheckBox* Pasquetta() const { return pasquetta_; }
     QPushButton* Exit() const { return exit_; }
     QLabel* Label1() const { return label1_; }
+    QCheckBox* Automatico() const { return automatico_; }
+    QComboBox* Interfaccia() const { return interfaccia_; }
 
   public slots:
     // The close box and Escape do what OK does.
@@ -57,12 +61,15 @@ class Config : public QDialog {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
   private:
     void CreaPannelloTipo(QWidget* pannello);
     void CreaPannelloCosti(QWidget* pannello);
     void CreaPannelloTotali(QWidget* pannello);
     void CreaPannelloProgrammi(QWidget* pannello);
+    void CreaPannelloConnessione(QWidget* pannello);
+    void ElencaInterfacce();
     void Aggiorna();
     void SegnalaCosto(int indice);
     void SegnalaFestivi();
@@ -86,6 +93,8 @@ class Config : public QDialog {
     QPushButton* salva_ = nullptr;
     QLineEdit* festivi_ = nullptr;
     QCheckBox* pasquetta_ = nullptr;
+    QCheckBox* automatico_ = nullptr;
+    QComboBox* interfaccia_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* label1_ = nullptr;
 };

@@ -273,8 +273,8 @@ TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla
         }
     } conferma;
     Crea();
-    contatore = std::make_unique<Contatore>(*profilo, *registro,
-                                            ServiziContatore{orologio, avvio, conferma, avvisi, {}}, ',');
+    contatore = std::make_unique<Contatore>(
+        *profilo, *registro, ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
     conferma.contatore = contatore.get();
     ASSERT_TRUE(contatore->Avvia());
     contatore->PremiStart();

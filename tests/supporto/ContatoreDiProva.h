@@ -27,6 +27,7 @@ class ContatoreDiProva {
     AvvioRegistrato avvio;
     ConfermaFinta conferma;
     CodaAvvisi avvisi;
+    CollegamentoFinto collegamento;
     std::function<void()> eventi; // runs where the window system would handle waiting events
     std::unique_ptr<FileProfilo> profilo;
     std::unique_ptr<RegistroChiamate> registro;
@@ -41,7 +42,7 @@ class ContatoreDiProva {
         profilo = std::make_unique<FileProfilo>(cartella / "Cost.ini");
         registro = std::make_unique<RegistroChiamate>(cartella / "costi.rec");
         posti = std::make_unique<PostiFinestre>(*profilo, avvisi);
-        ServiziContatore servizi{orologio, avvio, conferma, avvisi, [this] {
+        ServiziContatore servizi{orologio, avvio, conferma, avvisi, collegamento, [this] {
                                      if (eventi)
                                          eventi();
                                  }};

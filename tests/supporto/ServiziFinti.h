@@ -1,6 +1,8 @@
-// Program starts and confirmations played by tests.
+// Program starts, confirmations and the network link played by tests.
 #pragma once
 
+#include "common/Collegamento.h"
+#include "common/Osservatori.h"
 #include "common/Servizi.h"
 
 #include <functional>
@@ -35,6 +37,47 @@ class ConfermaFinta : public Conferma {
     std::function<void()> allaDomanda; // what happens while the question waits for its answer
     std::vector<std::pair<std::string, std::string>> domande;
     std::vector<Domanda> tipi; // of each question, in order
+};
+
+// One network interface, `nome`, that the test brings up, down or away; the system's other interfaces are
+// `altre`. Whoever follows it is told of a change at once, as the real link tells at its next look.
+class CollegamentoFinto : public Collegamento {
+  public:
+    void Segui(const std::string& nome) override {
+        seguito = nome;
+        seguiti.push_back(nome);
+    }
+    StatoCollegamento Stato() const override {
+        return !seguito.empty() && seguito == nome ? stato_ : StatoCollegamento::Assente;
+    }
+    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override {
+        return osservatori_.Aggiungi(std::move(osservatore));
+    }
+    std::vector<std::string> Interfacce() const override {
+        std::vector<std::string> nomi = altre;
+        if (stato_ != StatoCollegamento::Assente)
+            nomi.push_back(nome);
+        return nomi;
+    }
+
+    void Su() { Imposta(StatoCollegamento::Attivo); }
+    void Giu() { Imposta(StatoCollegamento::Spento); }
+    void Sparisci() { Imposta(StatoCollegamento::Assente); }
+    void Imposta(StatoCollegamento nuovo) {
+        const StatoCollegamento prima = Stato();
+        stato_ = nuovo;
+        if (Stato() != prima)
+            osservatori_.Notifica();
+    }
+
+    std::string nome = "ppp0";
+    std::vector<std::string> altre{"lo", "eth0"};
+    std::string seguito;
+    std::vector<std::string> seguiti; // every name it was told to follow, in order
+
+  private:
+    StatoCollegamento stato_ = StatoCollegamento::Assente;
+    Osservatori osservatori_;
 };
 
 } // namespace veltricanto::test

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,23 +126,96 @@ TEST_F(ConfigTest, OgniSchedaPortaDavantiIlSuoPannello) {
     Avvia();
     Mostra();
     QTabBar* schede = config_->Schede();
-    const std::array<std::pair<const char*, const char*>, 4> attese{{
+    const std::array<std::pair<const char*, const char*>, 5> attese{{
         {"&Tipo Connessione", "Selezione Tipo di Connessione"},
         {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
         {"Tota&li", "Modifica Tempo e Costo Totale"},
         {"&Programmi", "Lancio Programmi Automatico"},
+        {"Co&nnessione", "Avvio e Arresto con la Connessione"},
     }};
-    ASSERT_EQ(schede->count(), 4);
+    ASSERT_EQ(schede->count(), 5);
     EXPECT_EQ(config_->Pannelli()->currentIndex(), 0);
-    for (int i : {2, 1, 3, 0}) {
+    for (int i : {2, 1, 4, 3, 0}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(schede->tabText(i), QString::fromUtf8(attese[i].first));
         EXPECT_EQ(schede->tabToolTip(i), QString::fromUtf8(attese[i].second));
         Scheda(i);
         EXPECT_EQ(config_->Pannelli()->currentIndex(), i);
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < 5; ++p)
             EXPECT_EQ(config_->Pannelli()->widget(p)->isVisible(), p == i) << "pannello " << p;
     }
+}
+
+// The window keeps its size with a fifth tab: every caption is whole, none is cut short or scrolled away.
+TEST_F(ConfigTest, LeDidascalieEntranoIntere) {
+    Avvia();
+    Mostra();
+    QTabBar* schede = config_->Schede();
+    EXPECT_EQ(config_->size(),
+              QSize(PixelDaTwips(4575, config_->logicalDpiX()), PixelDaTwips(4695, config_->logicalDpiY())));
+    EXPECT_LE(schede->sizeHint().width(), schede->width());
+    for (int i = 0; i < schede->count(); ++i) {
+        const QRect posto = schede->tabRect(i);
+        EXPECT_GE(posto.left(), 0) << i;
+        EXPECT_LE(posto.right(), schede->width()) << i;
+        const QString didascalia = schede->tabText(i).remove(QLatin1Char('&'));
+        EXPECT_GT(posto.width(), schede->fontMetrics().horizontalAdvance(didascalia)) << i;
+    }
+    EXPECT_GE(schede->font().pointSizeF(), 6.5);
+    Scheda(4);
+    QCheckBox* automatico = config_->Automatico();
+    EXPECT_EQ(automatico->text(), QStringLiteral("Avvia e ferma il conteggio con la connessione"));
+    EXPECT_LE(automatico->sizeHint().width(), automatico->width());
+}
+
+TEST_F(ConfigTest, IlCollegamentoSiScegliePrendeEffettoEDSalvatoAllOk) {
+    Avvia();
+    collegamento.altre = {"eth0", "wwan0"};
+    Mostra();
+    Scheda(4);
+    QComboBox* interfaccia = config_->Interfaccia();
+    ASSERT_EQ(interfaccia->count(), 2);
+    EXPECT_EQ(interfaccia->itemText(1), QStringLiteral("wwan0"));
+    EXPECT_FALSE(config_->Automatico()->isChecked());
+    EXPECT_EQ(interfaccia->currentText(), QString());
+
+    QTest::mouseClick(config_->Automatico(), Qt::LeftButton);
+    EXPECT_TRUE(contatore->Campi().ConnessioneAutomatica);
+    // ppp0 is not there yet: it is typed.
+    Digita(interfaccia->lineEdit(), QStringLiteral("ppp0"));
+    EXPECT_EQ(contatore->Campi().Interfaccia, "ppp0");
+    EXPECT_TRUE(collegamento.seguiti.empty()); // followed from OK on, not while typed
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(Ini("Connessione", "Automatico"), "1");
+    EXPECT_EQ(Ini("Connessione", "Interfaccia"), "ppp0");
+    EXPECT_EQ(collegamento.seguito, "ppp0");
+    collegamento.Su();
+    EXPECT_TRUE(contatore->ChiamataInCorso());
+    collegamento.Giu();
+    EXPECT_FALSE(contatore->ChiamataInCorso());
+
+    // An interface chosen from the list, and the option turned off.
+    Mostra();
+    ASSERT_EQ(interfaccia->count(), 3); // ppp0 is there now, though down
+    EXPECT_EQ(interfaccia->currentIndex(), 2);
+    EXPECT_EQ(interfaccia->currentText(), QStringLiteral("ppp0"));
+    interfaccia->setFocus();
+    QTest::keyClick(interfaccia, Qt::Key_Up);
+    EXPECT_EQ(contatore->Campi().Interfaccia, "wwan0");
+    QTest::mouseClick(config_->Automatico(), Qt::LeftButton);
+    config_->close();
+    EXPECT_EQ(Ini("Connessione", "Automatico"), "0");
+    EXPECT_EQ(Ini("Connessione", "Interfaccia"), "wwan0");
+    EXPECT_EQ(collegamento.seguito, "");
+    EXPECT_TRUE(avvisi.Prendi().empty());
+}
+
+TEST_F(ConfigTest, IlCollegamentoSalvatoEMostratoAncheSeNonCE) {
+    Avvia("[Connessione]\r\nAutomatico=1\r\nInterfaccia=usb0\r\n");
+    Mostra();
+    EXPECT_TRUE(config_->Automatico()->isChecked());
+    EXPECT_EQ(config_->Interfaccia()->currentText(), QStringLiteral("usb0"));
+    EXPECT_EQ(config_->Interfaccia()->findText(QStringLiteral("usb0")), -1);
 }
 
 TEST_F(ConfigTest, IlTipoSalvatoEMostratoAllAvvio) {

@@ -1,0 +1,35 @@
+// The network link of a call: an interface the system has only while the call is connected (ppp0, wwan0, a
+// USB modem's usb0), which the meter may follow to start and stop with the connection.
+#pragma once
+
+#include "common/Osservatori.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace veltricanto {
+
+enum class StatoCollegamento {
+    Assente, // the system has no interface of that name
+    Spento,  // it has one, but it is not up and running
+    Attivo,  // up and running: the call is connected
+};
+
+// Passed in like the clock, so tests bring a link up, down or away in milliseconds.
+class Collegamento {
+  public:
+    virtual ~Collegamento() = default;
+
+    // Follows the interface named `nome` from now on; an empty name follows none and watches nothing. The
+    // new interface's state is read at once, so Stato() tells it on return.
+    virtual void Segui(const std::string& nome) = 0;
+    // The state of the interface followed, as last seen.
+    virtual StatoCollegamento Stato() const = 0;
+    // Called on the thread of the meter after every change of Stato(), never from within Segui.
+    [[nodiscard]] virtual Iscrizione Osserva(std::function<void()> osservatore) = 0;
+    // The names of the interfaces the system has now, for the user to choose from.
+    virtual std::vector<std::string> Interfacce() const = 0;
+};
+
+} // namespace veltricanto
