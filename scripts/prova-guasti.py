@@ -187,10 +187,10 @@ class Run:
     def disk_full(self):
         return self.failed_at is not None and not os.path.exists(self.space)
 
-    def answer(self, window, key='Return'):
+    def answer(self, window, *keys):
         self.display.xdo('mousemove', '--window', window, '5', '5')
         self.display.xdo('windowfocus', window)
-        self.display.keys(key)
+        self.display.keys(*(keys or ('Return',)))
 
     def watch(self):
         """Notices the first injected failure and the time the user has to be told of it."""
@@ -302,7 +302,8 @@ def step_reset(run, state):
     run.display.click(run.main, RESET)
     box = run.dialog(r'^Reset Contatori$')
     if box:
-        run.answer(box)
+        # Cancel is the question's default: the focus goes back to OK, which the space bar presses.
+        run.answer(box, 'shift+Tab', 'space')
     run.settle(before)
     if run.alive():
         state.bases = state.bases[1:]
