@@ -1,29 +1,72 @@
 #include "platform/CollegamentoQt.h"
 
-#include <QNetworkInterface>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
+#if defined(Q_OS_WIN)
+#include <QNetworkInterface>
+#else
+#include <ifaddrs.h>
+#include <net/if.h>
+#endif
+
 namespace veltricanto {
+
+namespace {
+
+struct Interfaccia {
+    QString nome;
+    QString nomePerLUtente; // Windows' "Connessione remota"; elsewhere the name itself
+    bool attiva = false;    // up and running
+    bool locale = false;    // the loopback
+};
+
+// The system's interfaces now. On Windows through Qt; elsewhere straight from getifaddrs, which spares the
+// program Qt Network and the libraries it brings at every start-up.
+std::vector<Interfaccia> InterfacceDelSistema() {
+    std::vector<Interfaccia> elenco;
+#if defined(Q_OS_WIN)
+    const auto attiva = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        elenco.push_back({i.name(), i.humanReadableName(), (i.flags() & attiva) == attiva,
+                          bool(i.flags() & QNetworkInterface::IsLoopBack)});
+#else
+    ifaddrs* indirizzi = nullptr;
+    if (getifaddrs(&indirizzi) != 0)
+        return elenco;
+    // An interface comes once for each of its addresses (and once bare, on Linux): one entry each.
+    for (const ifaddrs* voce = indirizzi; voce; voce = voce->ifa_next) {
+        const QString nome = QString::fromLocal8Bit(voce->ifa_name);
+        if (std::any_of(elenco.begin(), elenco.end(), [&](const Interfaccia& i) { return i.nome == nome; }))
+            continue;
+        const unsigned attiva = IFF_UP | IFF_RUNNING;
+        elenco.push_back(
+            {nome, nome, (voce->ifa_flags & attiva) == attiva, (voce->ifa_flags & IFF_LOOPBACK) != 0});
+    }
+    freeifaddrs(indirizzi);
+#endif
+    return elenco;
+}
+
+} // namespace
 
 StatoCollegamento StatoInterfaccia(const QString& nome) {
     if (nome.isEmpty())
         return StatoCollegamento::Assente;
-    const QList<QNetworkInterface> interfacce = QNetworkInterface::allInterfaces();
+    const std::vector<Interfaccia> interfacce = InterfacceDelSistema();
     auto trovata = std::find_if(interfacce.begin(), interfacce.end(),
-                                [&](const QNetworkInterface& i) { return i.name() == nome; });
+                                [&](const Interfaccia& i) { return i.nome == nome; });
     if (trovata == interfacce.end()) {
         trovata = std::find_if(interfacce.begin(), interfacce.end(),
-                               [&](const QNetworkInterface& i) { return i.humanReadableName() == nome; });
+                               [&](const Interfaccia& i) { return i.nomePerLUtente == nome; });
     }
     if (trovata == interfacce.end())
         return StatoCollegamento::Assente;
     // Up alone is not enough: a modem's interface may be up before its line carries anything, and a veth or a
     // tap is up without a peer.
-    const auto attiva = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
-    return (trovata->flags() & attiva) == attiva ? StatoCollegamento::Attivo : StatoCollegamento::Spento;
+    return trovata->attiva ? StatoCollegamento::Attivo : StatoCollegamento::Spento;
 }
 
 // Lives on the watch's thread: looks at its interface at every beat of its timer and posts each look back.
@@ -65,12 +108,15 @@ CollegamentoQt::CollegamentoQt(Guarda guarda, int intervalloMs, QObject* parent)
     filo_.setObjectName(QStringLiteral("Collegamento"));
     sentinella_->moveToThread(&filo_);
     QObject::connect(&filo_, &QThread::finished, sentinella_, &QObject::deleteLater);
-    filo_.start();
 }
 
 // The thread ends and takes the sentinel and its timer with it; looks posted and not yet delivered go with
-// this object.
+// this object. A thread never started leaves the sentinel to be deleted here.
 CollegamentoQt::~CollegamentoQt() {
+    if (!filo_.isRunning() && !filo_.isFinished()) {
+        delete sentinella_;
+        return;
+    }
     filo_.quit();
     filo_.wait();
 }
@@ -84,6 +130,9 @@ void CollegamentoQt::Segui(const std::string& nome) {
     nome_ = nuovo;
     const unsigned generazione = ++generazione_;
     stato_ = nome_.isEmpty() ? StatoCollegamento::Assente : guarda_(nome_);
+    // The thread starts with the first interface followed: most users follow none.
+    if (!nome_.isEmpty() && !filo_.isRunning())
+        filo_.start();
     QMetaObject::invokeMethod(
         sentinella_, [s = sentinella_, nuovo, generazione] { s->Segui(nuovo, generazione); },
         Qt::QueuedConnection);
@@ -102,9 +151,9 @@ Iscrizione CollegamentoQt::Osserva(std::function<void()> osservatore) {
 
 std::vector<std::string> CollegamentoQt::Interfacce() const {
     std::vector<std::string> nomi;
-    for (const QNetworkInterface& interfaccia : QNetworkInterface::allInterfaces()) {
-        if (!(interfaccia.flags() & QNetworkInterface::IsLoopBack))
-            nomi.push_back(interfaccia.name().toLocal8Bit().toStdString());
+    for (const Interfaccia& interfaccia : InterfacceDelSistema()) {
+        if (!interfaccia.locale)
+            nomi.push_back(interfaccia.nome.toLocal8Bit().toStdString());
     }
     return nomi;
 }

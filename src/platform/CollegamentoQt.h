@@ -1,4 +1,4 @@
-// The network link as the system shows it through QNetworkInterface.
+// The network link as the system shows it.
 #pragma once
 
 #include "common/Collegamento.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -117,6 +118,19 @@ TEST(StatoInterfacciaTest, UnNomeCheIlSistemaNonHaEAssente) {
     EXPECT_EQ(StatoInterfaccia(QString()), StatoCollegamento::Assente);
     EXPECT_EQ(StatoInterfaccia(QStringLiteral("veltricanto-nessuna")), StatoCollegamento::Assente);
 }
+
+#if defined(Q_OS_LINUX)
+// The loopback is there and up on every Linux system: seen as up and running, never offered for a call, and
+// listed once although it comes with an address of each family.
+TEST(StatoInterfacciaTest, IlLoopbackSiVedeMaNonSiOffre) {
+    EXPECT_EQ(StatoInterfaccia(QStringLiteral("lo")), StatoCollegamento::Attivo);
+    CollegamentoQt collegamento;
+    const std::vector<std::string> nomi = collegamento.Interfacce();
+    EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "lo"), 0);
+    for (const std::string& nome : nomi)
+        EXPECT_EQ(std::count(nomi.begin(), nomi.end(), nome), 1) << nome;
+}
+#endif
 
 } // namespace
 } // namespace veltricanto::test
