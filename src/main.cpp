@@ -9,16 +9,17 @@
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/OrologioSistema.h"
+#include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteQt.h"
 #include "platform/TraduzioneQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Cost.h"
+#include "ui/Immagini.h"
 #include "ui/TestoQt.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));
     // The same id as the menu entry's file, so the desktop matches the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.veltricanto.Veltricanto"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
+    QApplication::setWindowIcon(veltricanto::IconaProgramma());
     const QString titolo = QStringLiteral("Veltricanto");
 
     const veltricanto::SceltaCartella scelta = veltricanto::CartellaDatiPredefinita();
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         avvisi.Mostra();
         return 1; // without its call log the meter would lose calls
     }
+    MisuraAvvioSeRichiesta(&cost);
     cost.show();
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).

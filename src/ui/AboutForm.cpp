@@ -3,6 +3,7 @@
 #include "about/FigureMemoria.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -43,7 +44,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     InizializzaRisorse();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
-    const QIcon icona(QStringLiteral(":/icona.svg"));
+    const QIcon icona = IconaProgramma();
     setWindowIcon(icona);
     setFont(FontSansSerif(8.25));
     DimensioneFissaInTwips(this, LarghezzaInterna, AltezzaInterna);

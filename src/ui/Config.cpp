@@ -8,6 +8,7 @@
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
 #include "ui/Schede.h"
@@ -118,14 +119,12 @@ void ImpostaTesto(QLineEdit* casella, const QString& testo) {
 Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      impostazioni_(impostazioni), posti_(posti), picker_(new SceltaFile(this)),
-      gruppoTipi_(new QButtonGroup(this)) {
+      impostazioni_(impostazioni), posti_(posti), gruppoTipi_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Config"));
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 
     RipristinaPosto(this, posti_, chiavi::SezioneConfig, PostoConfig);
-    RipristinaPosto(picker_, posti_, chiavi::SezioneSceltaFile, PostoPicker);
 
     const StrisciaSchede schede = CreaSchede(this, DisegnoConfig);
     tabStrip1_ = schede.striscia;
@@ -241,7 +240,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
 }
 
 void Config::CreaPannelloProgrammi(QWidget* pannello) {
-    const QIcon icona = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon icona = IconaCartella();
     for (int i = 0; i < NumeroProgrammi; ++i) {
         auto* immagine = new QToolButton(pannello);
         immagine->setObjectName(QStringLiteral("StartPrograms%1").arg(i));
@@ -309,6 +308,14 @@ void Config::ElencaInterfacce() {
 void Config::showEvent(QShowEvent* evento) {
     ElencaInterfacce();
     QDialog::showEvent(evento);
+}
+
+SceltaFile& Config::Picker() {
+    if (!picker_) {
+        picker_ = new SceltaFile(this);
+        RipristinaPosto(picker_, posti_, chiavi::SezioneSceltaFile, PostoPicker);
+    }
+    return *picker_;
 }
 
 QTabBar* Config::Schede() const {
@@ -432,7 +439,7 @@ void Config::UscitaOther(int indice) {
 
 void Config::ScegliProgramma(int indice) {
     // Closing the picker without a choice leaves the slot as it was; clearing its text empties it.
-    if (const auto scelto = picker_->Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice])))
+    if (const auto scelto = Picker().Scegli(DaTestoSistema(impostazioni_.Campi().Programs[indice])))
         impostazioni_.ImpostaProgramma(indice, ATestoSistema(*scelto));
 }
 
@@ -446,7 +453,11 @@ void Config::Chiudi() {
             UscitaOther(i);
     }
     RicordaPosto(this, posti_, chiavi::SezioneConfig);
-    RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
+    // A picker never opened keeps the place it would open at, as the window does.
+    if (picker_)
+        RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
+    else
+        posti_.Scrivi(chiavi::SezioneSceltaFile, posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker));
     impostazioni_.SalvaProgrammi();
     impostazioni_.SalvaFestivi();
     impostazioni_.SalvaConnessione();

@@ -31,13 +31,13 @@ class Config : public QDialog {
     Q_OBJECT
 
   public:
-    // Moves to its stored place and places the picker, created hidden, at its own. The fields are filled by
-    // the meter's start-up and reach the boxes as they change. Failed writes are told by the meter and
-    // `posti`.
+    // Moves to its stored place. The fields show the meter's settings and follow them as they change. Failed
+    // writes are told by the meter and `posti`.
     Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* parent = nullptr);
 
     void ImpostaVersione(const QString& versione);
-    SceltaFile& Picker() { return *picker_; }
+    // The program picker, made at its first use and placed at its stored place.
+    SceltaFile& Picker();
 
     // The controls, for tests.
     QTabBar* Schede() const;
@@ -81,7 +81,7 @@ class Config : public QDialog {
     ImpostazioniInUso& impostazioni_;
     PostiFinestre& posti_;
     Iscrizione iscrizione_;
-    SceltaFile* picker_;
+    SceltaFile* picker_ = nullptr;
     QTabWidget* tabStrip1_ = nullptr;
     QStackedWidget* pannelli_ = nullptr;
     QButtonGroup* gruppoTipi_;

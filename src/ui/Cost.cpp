@@ -3,6 +3,8 @@
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
 #include "ui/Config.h"
+#include "ui/Etichetta.h"
+#include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
@@ -12,7 +14,6 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,23 +32,23 @@ constexpr double LarghezzaTwips = 4695;
 constexpr double AltezzaTwips = 2895;
 constexpr Posizione PosizioneProgetto{8730, 8730};
 
-enum class Bordo { Nessuno, Singolo };
+using Bordo = Etichetta::Bordo;
 
-QLabel* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double t, double w, double h,
-                       const QFont& font, Bordo bordo, Qt::Alignment allineamento,
-                       const char* colore = nullptr) {
-    auto* etichetta = new QLabel(testo, genitore);
+Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double t, double w, double h,
+                          const QFont& font, Bordo bordo, Qt::Alignment allineamento,
+                          const QColor& colore = QColor()) {
+    auto* etichetta = new Etichetta(testo, bordo, genitore);
     PosizionaInTwips(etichetta, l, t, w, h);
     etichetta->setFont(font);
     etichetta->setAlignment(allineamento);
-    // A style sheet, not a frame shape: a frame takes the text's colour, and the boxes have black borders.
-    QString stile;
-    if (colore)
-        stile += QStringLiteral("color: %1;").arg(QLatin1String(colore));
+    // Half an x from the box's line, as a label with a frame of its own has its text.
     if (bordo == Bordo::Singolo)
-        stile += QStringLiteral("border: 1px solid black;");
-    if (!stile.isEmpty())
-        etichetta->setStyleSheet(stile);
+        etichetta->setIndent(etichetta->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    if (colore.isValid()) {
+        QPalette colori = etichetta->palette();
+        colori.setColor(QPalette::WindowText, colore);
+        etichetta->setPalette(colori);
+    }
     return etichetta;
 }
 
@@ -60,7 +61,7 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
                           Qt::WindowCloseButtonHint),
       contatore_(contatore), posti_(posti), serviziStatistiche_(statistiche), memoria_(std::move(memoria)) {
     setWindowTitle(DaTestoSistema(StringaVersione));
-    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
+    setWindowIcon(IconaProgramma());
     DimensioneFissaInTwips(this, LarghezzaTwips, AltezzaTwips);
     setFont(FontTimes(9)); // every text of the window is in Times New Roman, the buttons' too
     CreaControlli();
@@ -73,10 +74,6 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
         contatore_.Battito();
         AggiornaTimer();
     });
-
-    config_ = new Config(contatore_, posti_, this);
-    config_->ImpostaVersione(DaTestoSistema(StringaVersione));
-    CreaAbout();
 
     iscrizione_ = contatore_.Osserva([this] { Aggiorna(); });
     // A desktop that asks for a save may go on running the session: save what Quit would, and keep metering.
@@ -93,7 +90,7 @@ Cost::~Cost() = default;
 void Cost::CreaControlli() {
     const auto destra = Qt::AlignRight | Qt::AlignVCenter;
     const auto sinistra = Qt::AlignLeft | Qt::AlignVCenter;
-    const char* blu = "#0000ff";
+    const QColor blu(0x00, 0x00, 0xff);
 
     label1_ = NuovaEtichetta(this, {}, 120, 120, 4455, 1095, font(), Bordo::Singolo, sinistra);
     label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), 240, 240, 2295, 375,
@@ -121,9 +118,14 @@ void Cost::CreaControlli() {
     progressBar_->setTextVisible(false);
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
+    // The countdown's text stays clear of the bar that sits in its box, so the second's new figure does not
+    // repaint the bar, which repaints itself only when its drawn length changes.
+    const QMargins margini = durata_->contentsMargins();
+    durata_->setContentsMargins(progressBar_->geometry().right() + 1 - durata_->x(), margini.top(),
+                                margini.right(), margini.bottom());
 
     scatti_ = NuovaEtichetta(this, {}, 3720, 1320, 735, 375, FontTimes(14.25), Bordo::Singolo,
-                             Qt::AlignCenter, "#ff0000");
+                             Qt::AlignCenter, QColor(0xff, 0x00, 0x00));
     label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), 240, 1800, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     costoL_ = NuovaEtichetta(this, {}, 1800, 1680, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
@@ -254,8 +256,16 @@ void Cost::AggiornaTimer() {
         timer1_->start(static_cast<int>(contatore_.MsAlProssimoBattito()) + 1);
 }
 
+Config& Cost::Configurazione() {
+    if (!config_) {
+        config_ = new Config(contatore_, posti_, this);
+        config_->ImpostaVersione(DaTestoSistema(StringaVersione));
+    }
+    return *config_;
+}
+
 void Cost::MostraConfig() {
-    config_->exec();
+    Configurazione().exec();
     show();
     activateWindow();
     raise();
@@ -271,7 +281,7 @@ void Cost::MostraStatistiche() {
     raise();
 }
 
-// Created hidden at start-up, and again at an opening after its close destroyed it.
+// Created at each opening: its close destroys it.
 void Cost::CreaAbout() {
     about_ = new AboutForm(posti_, memoria_, this);
     about_->ImpostaVersione(DaTestoSistema(StringaVersione));

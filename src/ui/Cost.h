@@ -20,21 +20,24 @@ class QTimer;
 namespace veltricanto {
 
 class Config;
+class Etichetta;
 class PostiFinestre;
 
 class Cost : public QWidget {
     Q_OBJECT
   public:
-    // Creates the configuration and About windows hidden, so they read their places before the meter starts;
-    // the meter's changes reach the displays from then on.
+    // The meter's changes reach the displays from then on. The configuration, statistics and About windows
+    // are made when first opened: none of them is needed to meter a call.
     Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statistiche,
          AboutForm::FonteMemoria memoria, QWidget* parent = nullptr);
     ~Cost() override;
 
     // Once the meter has started: moves to the stored place and shows what the meter holds.
     void DopoAvvio();
-    Config& Configurazione() { return *config_; }
+    // The configuration window, made at its first use.
+    Config& Configurazione();
     QMenu& Menu() { return *menu_; }
+    // The About window while it exists: from its opening until its close.
     AboutForm* About() const { return about_; }
     // The statistics window while it exists: from its first opening until its close box.
     StatColl* Statistiche() const { return statistiche_; }
@@ -76,18 +79,18 @@ class Cost : public QWidget {
     QMenu* menu_ = nullptr;
     QTimer* timer1_ = nullptr;
 
-    QLabel* label1_ = nullptr;
-    std::array<QLabel*, 6> label2_{};
-    QLabel* tempoConn_ = nullptr;
+    Etichetta* label1_ = nullptr;
+    std::array<Etichetta*, 6> label2_{};
+    Etichetta* tempoConn_ = nullptr;
     QWidget* frame1_ = nullptr;
-    QLabel* tempoTot_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* durata_ = nullptr;
+    Etichetta* tempoTot_ = nullptr;
+    Etichetta* label3_ = nullptr;
+    Etichetta* durata_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
-    QLabel* scatti_ = nullptr;
-    QLabel* costoL_ = nullptr;
-    QLabel* costoTot_ = nullptr;
-    QLabel* chiamate_ = nullptr;
+    Etichetta* scatti_ = nullptr;
+    Etichetta* costoL_ = nullptr;
+    Etichetta* costoTot_ = nullptr;
+    Etichetta* chiamate_ = nullptr;
     QPushButton* reset_ = nullptr;
     QPushButton* start_ = nullptr;
 };

@@ -7,10 +7,13 @@
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Config.h"
+#include "ui/SceltaFile.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -184,6 +187,90 @@ TEST_F(FinestraCostTest, StartEStopDalPulsante) {
     EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+}
+
+// Counts the paint events of the widgets it watches.
+class ContaDisegni : public QObject {
+  public:
+    explicit ContaDisegni(const std::vector<QWidget*>& osservati) {
+        for (QWidget* widget : osservati)
+            widget->installEventFilter(this);
+    }
+    int Disegni(const QWidget* widget) const { return conteggi_.value(widget); }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint)
+            ++conteggi_[oggetto];
+        return false;
+    }
+
+  private:
+    QHash<const QObject*, int> conteggi_;
+};
+
+// A second of a call repaints the countdown without the pulse's bar that sits in its box, while the bar's
+// drawn length stays the same, and without the figures and captions around them.
+TEST_F(FinestraCostTest, UnSecondoDiChiamataNonRidipingeLaBarraFermaNeIVicini) {
+    Apri();
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    orologio.AvanzaMs(1000);
+    contatore->Battito();
+    QApplication::processEvents();
+
+    const std::vector<std::pair<const char*, bool>> attesi{
+        {"TempoConn", true}, {"Durata", true},  {"ProgressBar", false}, {"Label3", false},
+        {"Label2_2", false}, {"Scatti", false}, {"CostoL", false},      {"Label2_3", false}};
+    std::vector<QWidget*> controlli;
+    for (const auto& [nome, ridipinto] : attesi)
+        controlli.push_back(Controllo(nome));
+    ContaDisegni conta(controlli);
+    orologio.AvanzaMs(1000); // 2 s of a 170 s pulse: the bar, 54 pixels long, does not move
+    contatore->Battito();
+    QApplication::processEvents();
+
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        SCOPED_TRACE(attesi[i].first);
+        EXPECT_EQ(conta.Disegni(controlli[i]) > 0, attesi[i].second);
+    }
+    EXPECT_EQ(Testo("Durata"), QStringLiteral(" 168"));
+}
+
+// The boxes keep a black line around figures in colour, and the figure sits where a framed label puts it.
+TEST_F(FinestraCostTest, LeCifreInColoreStannoInUnRiquadroNero) {
+    Apri();
+    finestra->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    for (const auto& [nome, colore] :
+         {std::pair{"CostoL", QColor(0, 0, 255)}, std::pair{"Scatti", QColor(255, 0, 0)}}) {
+        SCOPED_TRACE(nome);
+        const QImage immagine = Controllo(nome)->grab().toImage();
+        const QSize lato = immagine.size();
+        for (const QPoint bordo : {QPoint(0, lato.height() / 2), QPoint(lato.width() - 1, lato.height() / 2),
+                                   QPoint(lato.width() / 2, 0), QPoint(lato.width() / 2, lato.height() - 1)})
+            EXPECT_EQ(immagine.pixelColor(bordo), QColor(Qt::black)) << bordo.x() << "," << bordo.y();
+        bool inColore = false;
+        for (int y = 1; y < lato.height() - 1 && !inColore; ++y)
+            for (int x = 1; x < lato.width() - 1 && !inColore; ++x)
+                inColore = immagine.pixelColor(x, y) == colore;
+        EXPECT_TRUE(inColore);
+    }
+}
+
+// Nothing but the main window is made at start-up; the others come with their first opening.
+TEST_F(FinestraCostTest, LeAltreFinestreNasconoAllaPrimaApertura) {
+    Apri();
+    EXPECT_TRUE(finestra->findChildren<Config*>().isEmpty());
+    EXPECT_TRUE(finestra->findChildren<AboutForm*>().isEmpty());
+    EXPECT_EQ(finestra->About(), nullptr);
+    Config& configurazione = finestra->Configurazione();
+    EXPECT_EQ(&configurazione, &finestra->Configurazione());
+    EXPECT_EQ(finestra->findChildren<Config*>().size(), 1);
+    EXPECT_EQ(configurazione.Label1()->text(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
+    EXPECT_TRUE(configurazione.findChildren<SceltaFile*>().isEmpty());
 }
 
 TEST_F(FinestraCostTest, ResetChiedeConfermaEAzzera) {
