@@ -1,4 +1,7 @@
-// Renders the program's SVG icon as the PNG sizes a desktop's icon theme expects.
+// Renders an SVG picture at the sizes asked: a PNG of each, for a desktop's icon theme, and its pixels as they
+// are (premultiplied ARGB, 32 bits a pixel in the machine's order), which the program shows without an image
+// reader.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -29,6 +32,13 @@ int main(int argc, char** argv) {
         const QString file = QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(lato);
         if (!immagine.save(file)) {
             std::fprintf(stderr, "impossibile scrivere %s\n", qPrintable(file));
+            return 1;
+        }
+        QFile grezzo(QStringLiteral("%1/%2.argb").arg(QString::fromLocal8Bit(argv[2])).arg(lato));
+        const auto byte = static_cast<qint64>(immagine.sizeInBytes());
+        if (!grezzo.open(QIODevice::WriteOnly) ||
+            grezzo.write(reinterpret_cast<const char*>(immagine.constBits()), byte) != byte) {
+            std::fprintf(stderr, "impossibile scrivere %s\n", qPrintable(grezzo.fileName()));
             return 1;
         }
     }

@@ -5,6 +5,7 @@
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "supporto/CartellaTemporanea.h"
+#include "ui/Immagini.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,32 @@ TEST_F(AboutFormTest, FinestraFissaConIconaEVersione) {
     EXPECT_EQ(cmdOk->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(cmdOk->isDefault());
     delete finestra;
+}
+
+// The pictures the windows show are the build's own drawings, pixel for pixel, at every size they carry: the
+// pixels kept in the program and the PNGs the build made for the desktop come from the same SVG.
+TEST(ImmaginiTest, SonoQuelleDisegnateDallaCompilazione) {
+    const struct {
+        QIcon icona;
+        QString cartella;
+        QList<int> lati;
+    } casi[] = {{IconaProgramma(), QStringLiteral(VELTRICANTO_CARTELLA_IMMAGINI "/icone"), {16, 32, 48, 64}},
+                {IconaCartella(), QStringLiteral(VELTRICANTO_CARTELLA_IMMAGINI "/cartella"), {16, 32}}};
+    for (const auto& [icona, cartella, lati] : casi) {
+        SCOPED_TRACE(cartella.toStdString());
+        QList<int> disponibili;
+        for (const QSize lato : icona.availableSizes())
+            disponibili << lato.width();
+        EXPECT_EQ(disponibili, lati);
+        for (const int lato : lati) {
+            SCOPED_TRACE(lato);
+            const QImage attesa = QImage(QStringLiteral("%1/%2.png").arg(cartella).arg(lato))
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(attesa.isNull());
+            EXPECT_EQ(icona.pixmap(lato, lato).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      attesa);
+        }
+    }
 }
 
 TEST_F(AboutFormTest, SenzaPostoSalvatoStaAlPostoDisegnatoENonScrive) {
