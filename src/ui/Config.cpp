@@ -5,6 +5,7 @@
 
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
+#include "config/LimiteSpesa.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
@@ -238,6 +239,22 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;
     }
+    // The limit watches the same money as the totals, a month at a time.
+    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Limite di spesa mensile"), pannello);
+    PosizionaInTwips(etichetta, 120, 2280, 2415, 255);
+    limiteSpesa_ = Casella(QStringLiteral("LimiteSpesa"), pannello);
+    PosizionaInTwips(limiteSpesa_, 2640, 2280, 1215, 285);
+    AllargaPerIlTesto(etichetta, limiteSpesa_);
+    connect(limiteSpesa_, &QLineEdit::textEdited, this,
+            [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
+    auto* nota =
+        new QLabel(QStringLiteral("In lire; vuoto per nessun limite. Quando la spesa del mese ne "
+                                  "raggiunge l'80, il 90 e il 100 %, Veltricanto lo dice una volta."),
+                   pannello);
+    nota->setObjectName(QStringLiteral("NotaLimite"));
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PosizionaInTwips(nota, 120, 2700, 3855, 615);
 }
 
 void Config::CreaPannelloProgrammi(QWidget* pannello) {
@@ -340,6 +357,8 @@ void Config::Aggiorna() {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
         MostraSolaLettura(other_[i], campi.OtherSolaLettura);
     }
+    ImpostaTesto(limiteSpesa_, DaTestoSistema(campi.LimiteSpesa));
+    SegnalaLimite();
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
     if (automatico_->isChecked() != campi.ConnessioneAutomatica)
@@ -386,6 +405,19 @@ void Config::SegnalaCosto(int indice) {
     if (errato)
         colori.setColor(QPalette::Text, Qt::red);
     casella->setPalette(colori);
+}
+
+// A limit that is not one is kept as typed but shown in error, saying what is expected; OK does not save it.
+void Config::SegnalaLimite() {
+    const LimiteLetto letto = LeggiLimite(ATestoSistema(limiteSpesa_->text()));
+    const QString suggerimento = letto.esito ? QString() : DaUtf8(letto.esito.Motivo());
+    if (limiteSpesa_->toolTip() == suggerimento)
+        return;
+    limiteSpesa_->setToolTip(suggerimento);
+    QPalette colori = limiteSpesa_->parentWidget()->palette();
+    if (!letto.esito)
+        colori.setColor(QPalette::Text, Qt::red);
+    limiteSpesa_->setPalette(colori);
 }
 
 // A list with items that are not dates is kept as typed but shown in error, with the items the meter will not
@@ -450,6 +482,7 @@ void Config::Chiudi() {
     impostazioni_.SalvaProgrammi();
     impostazioni_.SalvaFestivi();
     impostazioni_.SalvaConnessione();
+    impostazioni_.SalvaLimiteSpesa();
     impostazioni_.FineAzione();
     QDialog::accept();
 }

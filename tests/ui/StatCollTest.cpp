@@ -131,16 +131,19 @@ TEST_F(StatCollTest, FinestraFissaConLeSueListe) {
         const double dpi = DpiLogico(&s);
         EXPECT_EQ(s.size(), QSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi)));
         EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        ASSERT_EQ(s.Schede()->count(), 2);
+        ASSERT_EQ(s.Schede()->count(), 3);
         EXPECT_EQ(s.Schede()->tabText(0), QStringLiteral("Spese Giornaliere"));
         EXPECT_EQ(s.Schede()->tabToolTip(0), QStringLiteral("Visualizza le Spese divise per Giorno"));
         EXPECT_EQ(s.Schede()->tabText(1), QStringLiteral("Spese Mensili"));
         EXPECT_EQ(s.Schede()->tabToolTip(1), QStringLiteral("Visualizza le Spese divise per Mese"));
+        EXPECT_EQ(s.Schede()->tabText(2), QStringLiteral("Grafico"));
+        EXPECT_EQ(s.Schede()->tabToolTip(2),
+                  QStringLiteral("Visualizza le Spese del Mese giorno per giorno in un Grafico"));
 
         EXPECT_EQ(s.Giorno()->count(), 31);
         EXPECT_EQ(s.Giorno()->itemText(0), QStringLiteral("1"));
         EXPECT_EQ(s.Giorno()->itemText(30), QStringLiteral("31"));
-        for (int i : {0, 1}) {
+        for (int i : {0, 1, 2}) {
             ASSERT_EQ(s.Mese(i)->count(), 12);
             EXPECT_EQ(s.Mese(i)->itemText(0), QStringLiteral("Gennaio"));
             EXPECT_EQ(s.Mese(i)->itemText(11), QStringLiteral("Dicembre"));
