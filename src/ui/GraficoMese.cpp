@@ -81,8 +81,9 @@ GraficoMese::Geometria GraficoMese::CalcolaGeometria() const {
     const int passi = scala.passo > 0 ? static_cast<int>(scala.cima / scala.passo + 0.5) : 0;
     for (int i = 0; i <= passi; ++i)
         etichette = std::max(etichette, misure.horizontalAdvance(Lire(i * scala.passo)));
-    // The title's lines, then the axis's unit above it.
-    const double alto = static_cast<double>(RigheTitolo().size()) * riga + riga + 2 * Spazio;
+    // The title's lines, then the axis's unit over the top mark's value, which stands half a line above the
+    // top.
+    const double alto = static_cast<double>(RigheTitolo().size()) * riga + 1.5 * riga + 3 * Spazio;
     const double sinistra = etichette + 2 * Spazio;
     const double basso = riga + Spazio;
     const double destra = 3 * Spazio;
@@ -145,7 +146,7 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
                          righe[i]);
         yTesto += riga;
     }
-    pittore.drawText(QRectF(0, area.top() - riga - Spazio / 2, area.left() - Spazio, riga),
+    pittore.drawText(QRectF(0, area.top() - 1.5 * riga - Spazio, area.left() - Spazio, riga),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("lire"));
 
     // The axis's marks across the chart, their values beside the axis.
@@ -157,13 +158,16 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
                          Qt::AlignRight | Qt::AlignVCenter, Lire(tacca.valore));
     }
 
+    // Each day has its notch under the axis, so a day can be counted where its number is not written.
+    pittore.setPen(testo);
     for (const QRectF& barra : geometria.barre) {
         if (barra.height() > 0)
             pittore.fillRect(barra, ColoreBarre);
+        pittore.drawLine(QPointF(barra.center().x(), area.bottom()),
+                         QPointF(barra.center().x(), area.bottom() + Spazio / 2));
     }
     const double posto =
         geometria.barre.empty() ? 0 : area.width() / static_cast<double>(geometria.barre.size());
-    pittore.setPen(testo);
     for (const int giorno : geometria.giorniScritti) {
         const QRectF& barra = geometria.barre[static_cast<std::size_t>(giorno - 1)];
         pittore.drawText(QRectF(barra.center().x() - posto, area.bottom() + Spazio / 2, 2 * posto, riga),
