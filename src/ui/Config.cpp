@@ -1,6 +1,6 @@
-// The configuration window: call type, pulse lengths and cost, holidays, running totals, the programs started
-// with a call and the network link calls may start and stop with, all shown from and edited into the meter's
-// live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals and the monthly
+// spending limit, the programs started with a call and the network link calls may start and stop with, all
+// shown from and edited into the meter's live settings.
 #include "ui/Config.h"
 
 #include "config/Festivi.h"
@@ -9,6 +9,7 @@
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/ControlliConfig.h"
 #include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
 #include "ui/Schede.h"
@@ -22,7 +23,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -33,7 +33,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <functional>
 
 namespace veltricanto {
 
@@ -59,60 +58,6 @@ QString FormaFestivi() {
 
 constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
                                                       " Chiamate Totali"};
-
-// The system's style with narrower tabs.
-class StileSchedeCompatte : public QProxyStyle {
-  public:
-    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override {
-        const int valore = QProxyStyle::pixelMetric(metrica, opzione, widget);
-        return metrica == PM_TabBarTabHSpace ? std::min(valore, 8) : valore;
-    }
-};
-
-// The widget's text at the largest size, down to 6.5 points, at which `entra` holds: in the font's own face
-// or else in its condensed one. The window was drawn for a narrow 8-point font, today's are wider.
-void AdattaCarattere(QWidget* widget, const std::function<bool()>& entra) {
-    const QFont carattereSistema = widget->font();
-    for (double punti = carattereSistema.pointSizeF(); !entra() && punti >= 6.5; punti -= 0.5) {
-        for (const QFont::Stretch larghezza : {QFont::Unstretched, QFont::SemiCondensed}) {
-            QFont carattere = carattereSistema;
-            carattere.setPointSizeF(punti);
-            carattere.setStretch(larghezza);
-            widget->setFont(carattere);
-            if (entra())
-                return;
-        }
-    }
-}
-
-QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
-    auto* etichetta = new QLabel(testo, genitore);
-    etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return etichetta;
-}
-
-// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
-// with a little room, up to the field beside it.
-void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
-    const int spazio = etichetta->fontMetrics().averageCharWidth();
-    const int voluta = etichetta->sizeHint().width() + spazio / 2;
-    const int massima = campo->x() - spazio - etichetta->x();
-    if (voluta > etichetta->width())
-        etichetta->resize(std::min(voluta, massima), etichetta->height());
-}
-
-QLineEdit* Casella(const QString& nome, QWidget* genitore) {
-    auto* casella = new QLineEdit(genitore);
-    casella->setObjectName(nome);
-    return casella;
-}
-
-void ImpostaTesto(QLineEdit* casella, const QString& testo) {
-    // Only a real change: setting the same text would move the cursor of a box being typed in.
-    if (casella->text() != testo)
-        casella->setText(testo);
-}
 
 } // namespace
 
@@ -398,26 +343,13 @@ void Config::SegnalaCosto(int indice) {
                 : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
                                  "maggiore di zero.");
     }
-    if (casella->toolTip() == suggerimento)
-        return;
-    casella->setToolTip(suggerimento);
-    QPalette colori = casella->parentWidget()->palette();
-    if (errato)
-        colori.setColor(QPalette::Text, Qt::red);
-    casella->setPalette(colori);
+    MostraErrore(casella, errato, suggerimento);
 }
 
 // A limit that is not one is kept as typed but shown in error, saying what is expected; OK does not save it.
 void Config::SegnalaLimite() {
     const LimiteLetto letto = LeggiLimite(ATestoSistema(limiteSpesa_->text()));
-    const QString suggerimento = letto.esito ? QString() : DaUtf8(letto.esito.Motivo());
-    if (limiteSpesa_->toolTip() == suggerimento)
-        return;
-    limiteSpesa_->setToolTip(suggerimento);
-    QPalette colori = limiteSpesa_->parentWidget()->palette();
-    if (!letto.esito)
-        colori.setColor(QPalette::Text, Qt::red);
-    limiteSpesa_->setPalette(colori);
+    MostraErrore(limiteSpesa_, !letto.esito, letto.esito ? QString() : DaUtf8(letto.esito.Motivo()));
 }
 
 // A list with items that are not dates is kept as typed but shown in error, with the items the meter will not
@@ -428,13 +360,7 @@ void Config::SegnalaFestivi() {
                                      ? FormaFestivi()
                                      : FormaFestivi() + QStringLiteral("\n\nNon contano come festivi:\n") +
                                            DaUtf8(lette.esito.Motivo());
-    if (festivi_->toolTip() == suggerimento)
-        return;
-    festivi_->setToolTip(suggerimento);
-    QPalette colori = festivi_->parentWidget()->palette();
-    if (!lette.esito)
-        colori.setColor(QPalette::Text, Qt::red);
-    festivi_->setPalette(colori);
+    MostraErrore(festivi_, !lette.esito, suggerimento);
 }
 
 bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
