@@ -4,6 +4,7 @@
 
 #include "supporto/RegistroInMemoria.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -110,6 +111,28 @@ TEST_F(ContatoreLimiteTest, UnLimiteSalvatoDuranteLaChiamataContaLaChiamataUnaVo
                           "Stima a fine mese: 9523 lire.");
     Secondi(170);
     EXPECT_NE(UnAvviso().find("1103,39 lire"), std::string::npos);
+}
+
+// Cost.ini that cannot take what was told: said once, and the thresholds are still told once each in this
+// run.
+TEST_F(ContatoreLimiteTest, SeCostIniNonSiScriveLoDiceUnaVoltaESenzaRipetereLeSoglie) {
+    Prepara(PrimaDiOggi, Limite("Mensile=1000\r\n"));
+    Avvia();
+    std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    contatore->PremiStart();
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 2U) << "the failure and the threshold";
+    EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos) << detti[0];
+    EXPECT_EQ(detti[1].find("Spese di Giugno 1996: raggiunto l'80 %"), 0U) << detti[1];
+    Secondi(170);
+    EXPECT_EQ(UnAvviso().find("Spese di Giugno 1996: raggiunto il 90 %"), 0U);
+    Secondi(170);
+    EXPECT_EQ(UnAvviso().find("Spese di Giugno 1996: raggiunto il limite"), 0U);
+    Secondi(170);
+    EXPECT_TRUE(avvisi.Prendi().empty());
+    std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 // A call that began in June and goes on past midnight into July still spends June's money, as the monthly
