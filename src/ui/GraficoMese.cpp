@@ -40,6 +40,8 @@ GraficoMese::GraficoMese(char separatoreDecimale, QWidget* parent)
     : QWidget(parent), separatore_(separatoreDecimale) {
     setAccessibleName(QStringLiteral("Grafico delle spese del mese"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches it, so a screen reader reads its description as it would a grid's cells.
+    setFocusPolicy(Qt::TabFocus);
     AggiornaDescrizione();
 }
 
@@ -184,6 +186,12 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
     if (geometria.yRitmo) {
         pittore.setPen(PennaRitmo());
         pittore.drawLine(QPointF(area.left(), *geometria.yRitmo), QPointF(area.right(), *geometria.yRitmo));
+    }
+    // A thin frame, rather than the style's focus rectangle, which some styles fill over the whole chart.
+    if (hasFocus()) {
+        pittore.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        pittore.setBrush(Qt::NoBrush);
+        pittore.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     if (dati_.mese && dati_.chiamate == 0) {
         pittore.setPen(testo);
