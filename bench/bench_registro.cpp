@@ -90,7 +90,7 @@ BENCHMARK(BM_ElencoTesto)->Unit(benchmark::kMillisecond);
 
 void BM_MeseTesto(benchmark::State& stato) {
     Elenco(stato, [](LetturaRegistro& r, std::ostream& u) {
-        ScriviMeseTesto(RiepilogaMese(r, MeseCalendario{2005, 3}), ',', u);
+        ScriviMeseTesto(RiepilogaMese(r, MeseCalendario{2005, 3}), std::nullopt, ',', u);
     });
 }
 BENCHMARK(BM_MeseTesto)->Unit(benchmark::kMillisecond);

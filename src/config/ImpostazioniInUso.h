@@ -39,10 +39,15 @@ class ImpostazioniInUso {
     virtual void SalvaConnessione() = 0;
     // The network interfaces the system has now, to choose from.
     virtual std::vector<std::string> InterfacceDiRete() const = 0;
+    // The monthly spending limit as typed. It counts only once saved.
+    virtual void ImpostaLimiteSpesa(std::string testo) = 0;
+    // Writes a changed limit, whose thresholds start afresh, and measures the month against it at once; a
+    // text that is not a limit is told, and the limit in use stays.
+    virtual void SalvaLimiteSpesa() = 0;
 
     // What one user action writes (the window's OK: a totals box, the window places, the six slots, the
-    // holidays) reaches Cost.ini together when it ends, so a crash never leaves half of it. A failure is told
-    // at the end.
+    // holidays, the limit) reaches Cost.ini together when it ends, so a crash never leaves half of it. A
+    // failure is told at the end.
     virtual void IniziaAzione() = 0;
     virtual void FineAzione() = 0;
 };

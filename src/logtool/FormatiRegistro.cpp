@@ -5,6 +5,7 @@
 #include "calllog/CampiRegistro.h"
 #include "common/FormeTesto.h"
 #include "stats/Riepiloghi.h"
+#include "stats/StimaMese.h"
 
 #include <algorithm>
 #include <charconv>
@@ -179,7 +180,8 @@ std::array<const GiornoDelMese*, 32> RigheDeiGiorni(const RiepilogoMese& mese) {
     return righe;
 }
 
-void ScriviMeseTesto(const RiepilogoMese& mese, char separatoreDecimale, std::ostream& uscita) {
+void ScriviMeseTesto(const RiepilogoMese& mese, const std::optional<double>& stima, char separatoreDecimale,
+                     std::ostream& uscita) {
     // The rows of the monthly view: the titles, the 31 days, an empty row, "Totale" and "Media".
     std::vector<RigaMese> righe(RigaMedia + 1);
     std::transform(ColonneMese.begin(), ColonneMese.end(), righe[0].begin(),
@@ -211,9 +213,12 @@ void ScriviMeseTesto(const RiepilogoMese& mese, char separatoreDecimale, std::os
         linea.erase(linea.find_last_not_of(' ') + 1);
         uscita << linea << '\n';
     }
+    // As under the window's grid.
+    if (stima)
+        uscita << '\n' << TestoStimaFineMese(*stima) << '\n';
 }
 
-void ScriviMeseCsv(const RiepilogoMese& mese, std::ostream& uscita) {
+void ScriviMeseCsv(const RiepilogoMese& mese, const std::optional<double>& stima, std::ostream& uscita) {
     std::string testo = "giorno,tempo,secondi,chiamate,scatti,costo";
     testo += FineRigaCsv;
     // Numbers as the monthly view shows them: costs to 15 significant digits, averages to two decimals.
@@ -229,6 +234,12 @@ void ScriviMeseCsv(const RiepilogoMese& mese, std::ostream& uscita) {
     if (mese.medie)
         RigaMeseCsv(testo, "Media", mese.medie->durata, ArrotondaDecimali(mese.medie->chiamate, 2),
                     ArrotondaDecimali(mese.medie->scatti, 2), ArrotondaDecimali(mese.medie->costo, 2));
+    // A forecast of cost only: no time, calls or pulses.
+    if (stima) {
+        testo += "Stima,,,,,";
+        testo += TestoSemplice(StimaInLire(*stima), '.');
+        testo += FineRigaCsv;
+    }
     uscita << testo;
 }
 

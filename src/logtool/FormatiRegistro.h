@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,12 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
 // last run of calls for a day met twice in a log out of order; a damaged day number has no row.
 std::array<const GiornoDelMese*, 32> RigheDeiGiorni(const RiepilogoMese& mese);
 
-// The month as the monthly view shows it, every row, aligned.
-void ScriviMeseTesto(const RiepilogoMese& mese, char separatoreDecimale, std::ostream& uscita);
-// The days that have calls, "Totale", and "Media" when there is a day.
-void ScriviMeseCsv(const RiepilogoMese& mese, std::ostream& uscita);
+// The month as the monthly view shows it, every row, aligned, and under it the month-end estimate when there
+// is one (the current month's).
+void ScriviMeseTesto(const RiepilogoMese& mese, const std::optional<double>& stima, char separatoreDecimale,
+                     std::ostream& uscita);
+// The days that have calls, "Totale", "Media" when there is a day, and "Stima", its cost alone, when there is
+// an estimate.
+void ScriviMeseCsv(const RiepilogoMese& mese, const std::optional<double>& stima, std::ostream& uscita);
 
 } // namespace veltricanto

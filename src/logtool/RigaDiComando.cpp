@@ -18,8 +18,9 @@ constexpr const char* Aiuto =
     "  elenco [--giorno AAAA/MM/GG | --mese AAAA/MM] [--formato testo|csv|json]\n"
     "        le chiamate, una per riga, con i numeri delle statistiche; senza --giorno\n"
     "        né --mese tutte le chiamate del registro\n"
-    "  mese AAAA/MM [--formato testo|csv|json]\n"
-    "        i giorni del mese con i totali e le medie, come nelle statistiche mensili\n"
+    "  mese AAAA/MM [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
+    "        i giorni del mese con i totali e le medie, come nelle statistiche mensili;\n"
+    "        per il mese in corso anche la stima a fine mese\n"
     "  verifica\n"
     "        controlla il registro e scrive ogni problema con il numero del suo record\n"
     "\n"
@@ -28,6 +29,7 @@ constexpr const char* Aiuto =
     "                    dati di Veltricanto\n"
     "  --formato FORMATO testo (colonne allineate), csv (RFC 4180, punto decimale) o\n"
     "                    json (date e ore ISO 8601, numeri come numeri)\n"
+    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese; di norma oggi\n"
     "  -h, --help        mostra questo aiuto\n"
     "  -v, --version     mostra la versione\n"
     "\n"
@@ -120,7 +122,8 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
     const QCommandLineOption giorno(QStringLiteral("giorno"), {}, QStringLiteral("AAAA/MM/GG"));
     const QCommandLineOption mese(QStringLiteral("mese"), {}, QStringLiteral("AAAA/MM"));
     const QCommandLineOption formato(QStringLiteral("formato"), {}, QStringLiteral("FORMATO"));
-    parser.addOptions({aiuto, versione, file, giorno, mese, formato});
+    const QCommandLineOption oggi(QStringLiteral("oggi"), {}, QStringLiteral("AAAA/MM/GG"));
+    parser.addOptions({aiuto, versione, file, giorno, mese, formato, oggi});
 
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("veltricanto-registro")} + argomenti))
@@ -129,7 +132,7 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
         return Risposta{EsitoFatto, Aiuto, {}};
     if (parser.isSet(versione))
         return Risposta{EsitoFatto, std::string("veltricanto-registro ") + VELTRICANTO_VERSIONE + "\n", {}};
-    for (const QCommandLineOption* opzione : {&file, &giorno, &mese, &formato})
+    for (const QCommandLineOption* opzione : {&file, &giorno, &mese, &formato, &oggi})
         if (parser.values(*opzione).size() > 1)
             return ErroreUso(
                 QStringLiteral("l'opzione --%1 è data più volte.").arg(opzione->names().first()));
@@ -180,6 +183,12 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
         richiesta.mese = Mese(posizionali.at(1));
         if (!richiesta.mese)
             return meseNonValido(posizionali.at(1));
+        if (parser.isSet(oggi)) {
+            richiesta.oggi = Giorno(parser.value(oggi));
+            if (!richiesta.oggi)
+                return ErroreUso(QStringLiteral("data non valida dopo --oggi: '%1' (scrivere AAAA/MM/GG).")
+                                     .arg(parser.value(oggi)));
+        }
     } else if (comando == QLatin1StringView("verifica")) {
         richiesta.comando = Comando::Verifica;
         if (posizionali.size() > 1)
@@ -189,6 +198,9 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
     } else {
         return ErroreUso(QStringLiteral("comando sconosciuto: '%1' (elenco, mese o verifica).").arg(comando));
     }
+    // Only a month has an estimate to make.
+    if (parser.isSet(oggi) && richiesta.comando != Comando::Mese)
+        return ErroreUso(QStringLiteral("--oggi va solo con il comando mese."));
     return richiesta;
 }
 

@@ -27,6 +27,7 @@ struct Richiesta {
     Comando comando = Comando::Elenco;
     std::optional<DataChiamata> giorno; // elenco --giorno
     std::optional<MeseCalendario> mese; // elenco --mese, and the month of the command mese
+    std::optional<DataChiamata> oggi;   // mese --oggi: the day of the estimate; nothing for today
     Formato formato = Formato::Testo;
     QString file; // empty: the log of the data folder
     bool operator==(const Richiesta&) const = default;

@@ -5,6 +5,7 @@
 #include "logtool/FormatiRegistro.h"
 #include "logtool/UscitaAPezzi.h"
 #include "stats/Riepiloghi.h"
+#include "stats/StimaMese.h"
 
 #include <algorithm>
 #include <charconv>
@@ -203,7 +204,8 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
     riga += primo ? "]\n" : "\n]\n";
 }
 
-void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo, std::ostream& uscita) {
+void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo,
+                    const std::optional<double>& stima, std::ostream& uscita) {
     std::string json = "{\n";
     Chiave(json, 4, "giorni");
     json += "[\n";
@@ -232,6 +234,12 @@ void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo, 
     }
     Chiave(json, 4, "mese");
     AggiungiTestoJson(json, DataChiamata{mese.anno, mese.mese, 1}.Iso().substr(0, 7));
+    json += ",\n";
+    Chiave(json, 4, "stima");
+    if (stima)
+        AggiungiNumeroJson(json, StimaInLire(*stima));
+    else
+        json += "null";
     json += ",\n";
     Chiave(json, 4, "totale");
     json += "{\n";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ void AggiungiTestoJson(std::string& json, std::string_view testo);
 // An array of the calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day): ISO 8601
 // dates, times and durations, numbers as numbers, null for what a record does not hold.
 void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita);
-// The days of the month that have calls, the month's totals and averages ("media" null without a day).
-void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo, std::ostream& uscita);
+// The days of the month that have calls, the month's totals and averages ("media" null without a day), and
+// the month-end estimate in lire ("stima" null but for the current month).
+void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo,
+                    const std::optional<double>& stima, std::ostream& uscita);
 
 } // namespace veltricanto

@@ -7,10 +7,12 @@
 #include "logtool/RigaDiComando.h"
 #include "logtool/UscitaJson.h"
 #include "platform/CartellaDati.h"
+#include "platform/OrologioSistema.h"
 #include "platform/PercorsoQt.h"
 #include "platform/SeparatoreDecimale.h"
 #include "platform/UscitaStandard.h"
 #include "stats/Riepiloghi.h"
+#include "stats/StimaMese.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,17 +65,27 @@ void Elenca(LetturaRegistro& registro, const Richiesta& richiesta) {
     }
 }
 
-void Mese(LetturaRegistro& registro, const MeseCalendario& mese, Formato formato) {
+// The day of the estimate: the one asked for, or today.
+DataChiamata Oggi(const Richiesta& richiesta) {
+    if (richiesta.oggi)
+        return *richiesta.oggi;
+    const DataOra adesso = OrologioSistema().Adesso();
+    return {adesso.anno, adesso.mese, adesso.giorno};
+}
+
+void Mese(LetturaRegistro& registro, const Richiesta& richiesta) {
+    const MeseCalendario& mese = *richiesta.mese;
     const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
-    switch (formato) {
+    const std::optional<double> stima = StimaFineMese(riepilogo.totale.costo, mese, Oggi(richiesta));
+    switch (richiesta.formato) {
     case Formato::Testo:
-        ScriviMeseTesto(riepilogo, SeparatoreDecimaleDiSistema(), std::cout);
+        ScriviMeseTesto(riepilogo, stima, SeparatoreDecimaleDiSistema(), std::cout);
         break;
     case Formato::Csv:
-        ScriviMeseCsv(riepilogo, std::cout);
+        ScriviMeseCsv(riepilogo, stima, std::cout);
         break;
     case Formato::Json:
-        ScriviMeseJson(mese, riepilogo, std::cout);
+        ScriviMeseJson(mese, riepilogo, stima, std::cout);
         break;
     }
 }
@@ -97,7 +109,7 @@ int Esegui(const Richiesta& richiesta) {
         Elenca(registro, richiesta);
         break;
     case Comando::Mese:
-        Mese(registro, *richiesta.mese, richiesta.formato);
+        Mese(registro, richiesta);
         break;
     }
     if (!UscitaScritta())

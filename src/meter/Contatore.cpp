@@ -34,7 +34,7 @@ std::string DataDelMessaggio(const std::string& dataRegistro) {
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
                      char separatoreDecimale)
     : profilo_(profilo), registro_(registro), servizi_(std::move(servizi)), separatore_(separatoreDecimale),
-      orologio_(servizi_.orologio) {
+      limite_(profilo_, servizi_.avvisi, separatoreDecimale), orologio_(servizi_.orologio) {
     iscrizioneCollegamento_ = servizi_.collegamento.Osserva([this] { CollegamentoCambiato(); });
 }
 
@@ -44,6 +44,7 @@ bool Contatore::Avvia() {
     Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, impostazioni_.Other));
     // Before the first band selection, so none is made with a list the user replaced.
     LeggiFestivi();
+    impostazioni_.LimiteSpesa = limite_.Carica();
 
     ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
@@ -78,6 +79,8 @@ bool Contatore::Avvia() {
         case Totali::Raggiunto::Gia:
             break;
         }
+        // A threshold the month reached while the program was closed is told now.
+        ControllaLimite();
     }
     Notifica();
     return aperto.Riuscito();
@@ -199,6 +202,7 @@ void Contatore::AvviaChiamata() {
     // The first pulse is charged now: the call's record goes to the log at once, with its start as its end
     // until the next write, so a crash before the first pulse ends loses nothing charged.
     ScriviRecordChiamata(chiamata_.OraInizio);
+    ControllaLimite();
     Notifica();
 
     // Events run between launches: a Stop, Reset or Quit pressed meanwhile ends this call, and then the start
@@ -312,6 +316,7 @@ void Contatore::FineScatto() {
     orologio_.ScattoSuccessivo(DurataDellaFascia());
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
     ScriviRecordChiamata();
+    ControllaLimite();
 }
 
 // The band of this moment gives the length of the pulse that begins now; the price of the next pulse is taken
@@ -527,6 +532,38 @@ void Contatore::SalvaConnessione() {
 
 std::vector<std::string> Contatore::InterfacceDiRete() const {
     return servizi_.collegamento.Interfacce();
+}
+
+void Contatore::ImpostaLimiteSpesa(std::string testo) {
+    impostazioni_.LimiteSpesa = std::move(testo);
+    Notifica();
+}
+
+void Contatore::SalvaLimiteSpesa() {
+    IniziaAzione();
+    impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, MeseDelLimite());
+    ControllaLimite();
+    FineAzione();
+    Notifica();
+}
+
+// The month a running call's cost falls in is its record's, as the monthly view counts it, even after
+// midnight at the month's end; between calls it is today's.
+MeseCalendario Contatore::MeseDelLimite() const {
+    if (chiamataInCorso_) {
+        if (const std::optional<DataChiamata> giorno = LeggiDataRecord(chiamata_.DataChiamata))
+            return {giorno->anno, giorno->mese};
+    }
+    const DataOra adesso = servizi_.orologio.Adesso();
+    return {adesso.anno, adesso.mese};
+}
+
+void Contatore::ControllaLimite() {
+    if (!registro_.Aperto())
+        return;
+    const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
+    const double costo = chiamataInCorso_ ? ValoreNumerico(testi_.CostoL) : 0;
+    limite_.Controlla(registro_, MeseDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 
 void Contatore::IniziaAzione() {

@@ -10,6 +10,7 @@
 #include "common/Servizi.h"
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
+#include "meter/ControlloLimite.h"
 #include "meter/OrologioChiamata.h"
 #include "meter/Totali.h"
 #include "settings/FileProfilo.h"
@@ -117,6 +118,8 @@ class Contatore : public ImpostazioniInUso {
     void ImpostaInterfaccia(std::string nome) override;
     void SalvaConnessione() override;
     std::vector<std::string> InterfacceDiRete() const override;
+    void ImpostaLimiteSpesa(std::string testo) override;
+    void SalvaLimiteSpesa() override;
     void IniziaAzione() override;
     void FineAzione() override;
 
@@ -126,6 +129,8 @@ class Contatore : public ImpostazioniInUso {
     const ValoriChiamata& Chiamata() const { return chiamata_; }
     // The holidays the band selection uses.
     const Festivi& FestiviInUso() const { return festivi_; }
+    // The monthly spending limit in use, in lire: the one saved.
+    const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
 
   private:
     void AvviaChiamata();
@@ -137,6 +142,8 @@ class Contatore : public ImpostazioniInUso {
     void FineScatto();
     void Verifica(bool scrivere);
     void LeggiFestivi();
+    MeseCalendario MeseDelLimite() const;
+    void ControllaLimite();
     std::optional<double> DurataDellaFascia() const;
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
@@ -159,6 +166,7 @@ class Contatore : public ImpostazioniInUso {
     char separatore_;
     Impostazioni impostazioni_;
     Festivi festivi_ = FestiviPredefiniti();
+    ControlloLimite limite_;
     TestiCost testi_;
     ValoriChiamata chiamata_;
     Totali totali_;

@@ -40,6 +40,13 @@ inline constexpr std::string_view SezioneConnessione = "Connessione";
 inline constexpr Chiave Automatico{SezioneConnessione, "Automatico", 2};
 inline constexpr Chiave Interfaccia{SezioneConnessione, "Interfaccia", 257};
 
+// The monthly spending limit in lire, and the highest of its thresholds the user was told of in which month;
+// without the limit there is none, so every older file behaves as before.
+inline constexpr std::string_view SezioneLimite = "Limite Spesa";
+inline constexpr Chiave LimiteSpesa{SezioneLimite, "Mensile", 32};
+inline constexpr Chiave MeseAvvisato{SezioneLimite, "Mese", 8};
+inline constexpr Chiave SogliaAvvisata{SezioneLimite, "Avvisato", 4};
+
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5
 inline constexpr std::size_t CapacitaProgramma = 200;

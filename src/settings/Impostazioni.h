@@ -27,6 +27,7 @@ struct Impostazioni {
     bool Pasquetta = false;             // Easter Monday is a holiday too
     bool ConnessioneAutomatica = false; // calls start and stop with the link of `Interfaccia`
     std::string Interfaccia;            // the network interface of the calls, by its system name
+    std::string LimiteSpesa;            // the monthly spending limit in lire as typed; empty for none
 };
 
 } // namespace veltricanto

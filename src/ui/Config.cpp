@@ -1,13 +1,15 @@
-// The configuration window: call type, pulse lengths and cost, holidays, running totals, the programs started
-// with a call and the network link calls may start and stop with, all shown from and edited into the meter's
-// live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals and the monthly
+// spending limit, the programs started with a call and the network link calls may start and stop with, all
+// shown from and edited into the meter's live settings.
 #include "ui/Config.h"
 
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
+#include "config/LimiteSpesa.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/ControlliConfig.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
@@ -22,7 +24,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -33,7 +34,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <functional>
 
 namespace veltricanto {
 
@@ -59,60 +59,6 @@ QString FormaFestivi() {
 
 constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
                                                       " Chiamate Totali"};
-
-// The system's style with narrower tabs.
-class StileSchedeCompatte : public QProxyStyle {
-  public:
-    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override {
-        const int valore = QProxyStyle::pixelMetric(metrica, opzione, widget);
-        return metrica == PM_TabBarTabHSpace ? std::min(valore, 8) : valore;
-    }
-};
-
-// The widget's text at the largest size, down to 6.5 points, at which `entra` holds: in the font's own face
-// or else in its condensed one. The window was drawn for a narrow 8-point font, today's are wider.
-void AdattaCarattere(QWidget* widget, const std::function<bool()>& entra) {
-    const QFont carattereSistema = widget->font();
-    for (double punti = carattereSistema.pointSizeF(); !entra() && punti >= 6.5; punti -= 0.5) {
-        for (const QFont::Stretch larghezza : {QFont::Unstretched, QFont::SemiCondensed}) {
-            QFont carattere = carattereSistema;
-            carattere.setPointSizeF(punti);
-            carattere.setStretch(larghezza);
-            widget->setFont(carattere);
-            if (entra())
-                return;
-        }
-    }
-}
-
-QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
-    auto* etichetta = new QLabel(testo, genitore);
-    etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return etichetta;
-}
-
-// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
-// with a little room, up to the field beside it.
-void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
-    const int spazio = etichetta->fontMetrics().averageCharWidth();
-    const int voluta = etichetta->sizeHint().width() + spazio / 2;
-    const int massima = campo->x() - spazio - etichetta->x();
-    if (voluta > etichetta->width())
-        etichetta->resize(std::min(voluta, massima), etichetta->height());
-}
-
-QLineEdit* Casella(const QString& nome, QWidget* genitore) {
-    auto* casella = new QLineEdit(genitore);
-    casella->setObjectName(nome);
-    return casella;
-}
-
-void ImpostaTesto(QLineEdit* casella, const QString& testo) {
-    // Only a real change: setting the same text would move the cursor of a box being typed in.
-    if (casella->text() != testo)
-        casella->setText(testo);
-}
 
 } // namespace
 
@@ -237,6 +183,22 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;
     }
+    // The limit watches the same money as the totals, a month at a time.
+    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Limite di spesa mensile"), pannello);
+    PosizionaInTwips(etichetta, 120, 2280, 2415, 255);
+    limiteSpesa_ = Casella(QStringLiteral("LimiteSpesa"), pannello);
+    PosizionaInTwips(limiteSpesa_, 2640, 2280, 1215, 285);
+    AllargaPerIlTesto(etichetta, limiteSpesa_);
+    connect(limiteSpesa_, &QLineEdit::textEdited, this,
+            [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
+    auto* nota =
+        new QLabel(QStringLiteral("In lire; vuoto per nessun limite. Quando la spesa del mese ne "
+                                  "raggiunge l'80, il 90 e il 100 %, Veltricanto lo dice una volta."),
+                   pannello);
+    nota->setObjectName(QStringLiteral("NotaLimite"));
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PosizionaInTwips(nota, 120, 2700, 3855, 615);
 }
 
 void Config::CreaPannelloProgrammi(QWidget* pannello) {
@@ -347,6 +309,8 @@ void Config::Aggiorna() {
         ImpostaTesto(other_[i], DaTestoSistema(campi.Other[i]));
         MostraSolaLettura(other_[i], campi.OtherSolaLettura);
     }
+    ImpostaTesto(limiteSpesa_, DaTestoSistema(campi.LimiteSpesa));
+    SegnalaLimite();
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
     if (automatico_->isChecked() != campi.ConnessioneAutomatica)
@@ -386,13 +350,13 @@ void Config::SegnalaCosto(int indice) {
                 : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
                                  "maggiore di zero.");
     }
-    if (casella->toolTip() == suggerimento)
-        return;
-    casella->setToolTip(suggerimento);
-    QPalette colori = casella->parentWidget()->palette();
-    if (errato)
-        colori.setColor(QPalette::Text, Qt::red);
-    casella->setPalette(colori);
+    MostraErrore(casella, errato, suggerimento);
+}
+
+// A limit that is not one is kept as typed but shown in error, saying what is expected; OK does not save it.
+void Config::SegnalaLimite() {
+    const LimiteLetto letto = LeggiLimite(ATestoSistema(limiteSpesa_->text()));
+    MostraErrore(limiteSpesa_, !letto.esito, letto.esito ? QString() : DaUtf8(letto.esito.Motivo()));
 }
 
 // A list with items that are not dates is kept as typed but shown in error, with the items the meter will not
@@ -403,13 +367,7 @@ void Config::SegnalaFestivi() {
                                      ? FormaFestivi()
                                      : FormaFestivi() + QStringLiteral("\n\nNon contano come festivi:\n") +
                                            DaUtf8(lette.esito.Motivo());
-    if (festivi_->toolTip() == suggerimento)
-        return;
-    festivi_->setToolTip(suggerimento);
-    QPalette colori = festivi_->parentWidget()->palette();
-    if (!lette.esito)
-        colori.setColor(QPalette::Text, Qt::red);
-    festivi_->setPalette(colori);
+    MostraErrore(festivi_, !lette.esito, suggerimento);
 }
 
 bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -461,6 +419,7 @@ void Config::Chiudi() {
     impostazioni_.SalvaProgrammi();
     impostazioni_.SalvaFestivi();
     impostazioni_.SalvaConnessione();
+    impostazioni_.SalvaLimiteSpesa();
     impostazioni_.FineAzione();
     QDialog::accept();
 }

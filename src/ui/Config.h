@@ -1,6 +1,6 @@
-// The configuration window: call type, pulse lengths and cost, holidays, running totals, the programs started
-// with a call and the network link calls may start and stop with, all shown from and edited into the meter's
-// live settings.
+// The configuration window: call type, pulse lengths and cost, holidays, running totals and the monthly
+// spending limit, the programs started with a call and the network link calls may start and stop with, all
+// shown from and edited into the meter's live settings.
 #pragma once
 
 #include "common/Osservatori.h"
@@ -54,6 +54,7 @@ class Config : public QDialog {
     QLabel* Label1() const { return label1_; }
     QCheckBox* Automatico() const { return automatico_; }
     QComboBox* Interfaccia() const { return interfaccia_; }
+    QLineEdit* LimiteSpesa() const { return limiteSpesa_; }
 
   public slots:
     // The close box and Escape do what OK does.
@@ -73,6 +74,7 @@ class Config : public QDialog {
     void Aggiorna();
     void SegnalaCosto(int indice);
     void SegnalaFestivi();
+    void SegnalaLimite();
     static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
     void UscitaOther(int indice);
     void ScegliProgramma(int indice);
@@ -95,6 +97,7 @@ class Config : public QDialog {
     QCheckBox* pasquetta_ = nullptr;
     QCheckBox* automatico_ = nullptr;
     QComboBox* interfaccia_ = nullptr;
+    QLineEdit* limiteSpesa_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* label1_ = nullptr;
 };

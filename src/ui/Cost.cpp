@@ -60,6 +60,9 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       contatore_(contatore), posti_(posti), serviziStatistiche_(statistiche), memoria_(std::move(memoria)) {
+    // The chart draws the limit the meter watches.
+    if (!serviziStatistiche_.limiteSpesa)
+        serviziStatistiche_.limiteSpesa = [this] { return contatore_.LimiteSpesa(); };
     setWindowTitle(DaTestoSistema(StringaVersione));
     setWindowIcon(IconaProgramma());
     DimensioneFissaInTwips(this, LarghezzaTwips, AltezzaTwips);

@@ -4,9 +4,12 @@
 #include "common/Orologio.h"
 #include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
+#include "stats/DatiGrafico.h"
 #include "stats/StampaStatistiche.h"
+#include "stats/StimaMese.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
+#include "ui/GraficoMese.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/PostoFinestra.h"
 #include "ui/Schede.h"
@@ -37,10 +40,14 @@ namespace {
 
 constexpr Posizione PostoDisegnato{1815, 2310};
 
-constexpr std::array<Scheda, 2> SchedeStatistiche{{
+constexpr std::array<Scheda, 3> SchedeStatistiche{{
     {"Spese Giornaliere", "Visualizza le Spese divise per Giorno"},
     {"Spese Mensili", "Visualizza le Spese divise per Mese"},
+    {"Grafico", "Visualizza le Spese del Mese giorno per giorno in un Grafico"},
 }};
+// The monthly grid leaves room under it for the month-end estimate.
+constexpr double AltezzaGriglia = 4695;
+constexpr double AltezzaGrigliaMensile = 4335;
 constexpr DisegnoSchede DisegnoStatistiche{"TabStrip",     {120, 120, 6375, 6015},
                                            "Picture1",     {240, 480, 6135, 5535},
                                            "Picture1(%1)", SchedeStatistiche};
@@ -166,7 +173,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"), giornaliero, 2400, 120, mese_[0]);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
     Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
-    gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_);
+    gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_, AltezzaGriglia);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
 
     QWidget* mensile = PreparaPannello(1);
@@ -174,13 +181,34 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
     anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
     Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
-    gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_);
+    gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_, AltezzaGrigliaMensile);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
+    stima_ = new QLabel(gridMensile_->parentWidget());
+    stima_->setObjectName(QStringLiteral("StimaFineMese"));
+    stima_->setFont(FontSansSerif(8.25));
+    PosizionaInTwips(stima_, 0, AltezzaGrigliaMensile + 60, 6015, 255);
+
+    QWidget* pannelloGrafico = PreparaPannello(2);
+    mese_[2] = Selettore(QStringLiteral("Mese(2)"), pannelloGrafico, 960, 120, 1095, 315, mesi);
+    Etichetta(QStringLiteral("Label1(5)"), QStringLiteral("&Mese"), pannelloGrafico, 360, 120, mese_[2]);
+    anno_[2] = Selettore(QStringLiteral("Anno(2)"), pannelloGrafico, 4920, 120, 735, 315, anni);
+    Etichetta(QStringLiteral("Label1(6)"), QStringLiteral("&Anno"), pannelloGrafico, 4320, 120, anno_[2]);
+    auto* contenitore = new QWidget(pannelloGrafico);
+    contenitore->setObjectName(QStringLiteral("Picture2(2)"));
+    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
+    grafico_ = new GraficoMese(servizi_.separatoreDecimale, contenitore);
+    grafico_->setObjectName(QStringLiteral("Grafico"));
+    grafico_->setFont(FontSansSerif(8.25));
+    PosizionaInTwips(grafico_, 0, 0, 6015, AltezzaGriglia);
 
     for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
         connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase1);
     for (QComboBox* selettore : {mese_[1], anno_[1]})
         connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase2);
+    for (int i : {1, 2}) {
+        connect(mese_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(mese_, i); });
+        connect(anno_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(anno_, i); });
+    }
     connect(tabStrip_, &QTabWidget::currentChanged, this, &StatColl::SchedaScelta);
 
     bStampa_->setObjectName(QStringLiteral("BStampa"));
@@ -206,12 +234,12 @@ QWidget* StatColl::PreparaPannello(int indice) {
 }
 
 QTableView* StatColl::CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello,
-                                  const Griglia& griglia) {
+                                  const Griglia& griglia, double altezza) {
     auto* contenitore = new QWidget(pannello);
     contenitore->setObjectName(QStringLiteral("Picture2(%1)").arg(indice));
     PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
     auto* tabella = new QTableView(contenitore);
-    PosizionaInTwips(tabella, 0, 0, 6015, 4695);
+    PosizionaInTwips(tabella, 0, 0, 6015, altezza);
     tabella->setModel(modello);
     tabella->verticalHeader()->hide();
     tabella->setSelectionMode(QAbstractItemView::NoSelection);
@@ -248,18 +276,15 @@ void StatColl::Attiva() {
     {
         // One build of each view from the final selections gives what a build after every selection would.
         const QSignalBlocker bloccoGiorno(giorno_);
-        const QSignalBlocker bloccoMese0(mese_[0]);
-        const QSignalBlocker bloccoMese1(mese_[1]);
-        const QSignalBlocker bloccoAnno0(anno_[0]);
-        const QSignalBlocker bloccoAnno1(anno_[1]);
         Seleziona(giorno_, QString::number(oggi.giorno));
         const QString mese = DaUtf8(NomiMesi[static_cast<std::size_t>(oggi.mese - 1)]);
-        Seleziona(mese_[0], mese);
-        Seleziona(mese_[1], mese);
         const QString anno = QString::number(oggi.anno);
-        for (QComboBox* selettore : anno_) {
-            AggiungiAnniMancanti(selettore, oggi.anno);
-            Seleziona(selettore, anno);
+        for (std::size_t i = 0; i < mese_.size(); ++i) {
+            const QSignalBlocker bloccoMese(mese_[i]);
+            const QSignalBlocker bloccoAnno(anno_[i]);
+            Seleziona(mese_[i], mese);
+            AggiungiAnniMancanti(anno_[i], oggi.anno);
+            Seleziona(anno_[i], anno);
         }
     }
     LeggiDatabase1();
@@ -274,17 +299,33 @@ void StatColl::LeggiDatabase1() {
     modelloGiornaliero_->Ricarica();
 }
 
+// The month is read once: the grid, the estimate and the chart show the same numbers.
 void StatColl::LeggiDatabase2() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
-    veltricanto::LeggiDatabase2(mensile_, RiepilogaMese(servizi_.registro, MeseDaiSelettori(scelto)),
-                                servizi_.separatoreDecimale);
+    const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
+    const RiepilogoMese riepilogo = RiepilogaMese(servizi_.registro, mese);
+    veltricanto::LeggiDatabase2(mensile_, riepilogo, servizi_.separatoreDecimale);
     modelloMensile_->Ricarica();
+
+    const DataOra adesso = servizi_.orologio.Adesso();
+    const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const std::optional<double> stima =
+        mese ? veltricanto::StimaFineMese(riepilogo.totale.costo, *mese, oggi) : std::nullopt;
+    stima_->setText(stima ? DaUtf8(TestoStimaFineMese(*stima)) : QString());
+    const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
+    grafico_->Imposta(GraficoDelMese(riepilogo, mese, limite, oggi));
 }
 
-// The panel follows its tab by itself; the month's view is built again as it comes to the front.
+// The panel follows its tab by itself; the month's view and its chart are built again as they come to the
+// front.
 void StatColl::SchedaScelta(int indice) {
-    if (indice == 1)
+    if (indice == 1 || indice == 2)
         LeggiDatabase2();
+}
+
+void StatColl::Accoppia(std::array<QComboBox*, 3>& selettori, int indice) {
+    QComboBox* altro = selettori.at(indice == 1 ? 2 : 1);
+    altro->setCurrentIndex(selettori.at(static_cast<std::size_t>(indice))->currentIndex());
 }
 
 // The month of the tab in front, after a question; OK stays disabled while the report is drawn.

@@ -1,4 +1,5 @@
-// The statistics window: the calls of a day and the days of a month, each on its tab with its own selectors.
+// The statistics window: the calls of a day and the days of a month, each on its tab with its own selectors,
+// and the month's days as a chart on a third tab that follows the monthly tab's month and year.
 #pragma once
 
 #include "stats/Griglia.h"
@@ -6,8 +7,11 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -18,14 +22,16 @@ namespace veltricanto {
 
 class Avvisi;
 class Conferma;
+class GraficoMese;
 class ModelloGriglia;
 class Orologio;
 class PostiFinestre;
 class Stampante;
 class VistaRegistro;
 
-// What the statistics use: the open call log, today's date, the decimal separator of their numbers, and for
-// the printed report the question before it, the printer and the notices after it.
+// What the statistics use: the open call log, today's date, the decimal separator of their numbers, for the
+// printed report the question before it, the printer and the notices after it, and the monthly spending limit
+// in use (none when empty) for the chart.
 struct ServiziStatistiche {
     VistaRegistro& registro;
     const Orologio& orologio;
@@ -33,13 +39,15 @@ struct ServiziStatistiche {
     Conferma& conferma;
     Stampante& stampante;
     Avvisi& avvisi;
+    std::function<std::optional<double>()> limiteSpesa = {};
 };
 
 class StatColl : public QDialog {
     Q_OBJECT
   public:
     // Created at its first opening, and again after its close box destroyed it: at its stored place, with the
-    // selectors' lists filled and the tables set up, tab 1 in front.
+    // selectors' lists filled and the tables set up, tab 1 in front. Mese(2) and Anno(2), over the chart, are
+    // Mese(1) and Anno(1) shown again: a choice in either pair is made in both.
     StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* parent = nullptr);
     ~StatColl() override;
 
@@ -51,6 +59,8 @@ class StatColl : public QDialog {
     QComboBox* Anno(int i) const { return anno_.at(i); }
     QTableView* GridGiornaliera() const { return gridGiornaliera_; }
     QTableView* GridMensile() const { return gridMensile_; }
+    QLabel* StimaFineMese() const { return stima_; }
+    GraficoMese* Grafico() const { return grafico_; }
     QPushButton* BStampa() const { return bStampa_; }
     QPushButton* Ok() const { return ok_; }
     const Griglia& Giornaliera() const { return giornaliera_; }
@@ -69,12 +79,14 @@ class StatColl : public QDialog {
   private:
     // The tab's panel, with its rule under the selectors.
     QWidget* PreparaPannello(int indice);
-    // The panel's table, in its own container under the rule.
-    QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia);
+    // The panel's table, in its own container under the rule, `altezza` twips high.
+    QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia,
+                            double altezza);
     void Attiva();
     void LeggiDatabase1();
     void LeggiDatabase2();
     void SchedaScelta(int indice);
+    void Accoppia(std::array<QComboBox*, 3>& selettori, int indice);
     void Stampa();
     void Chiudi();
 
@@ -85,12 +97,14 @@ class StatColl : public QDialog {
     QTabWidget* tabStrip_ = nullptr;
     QStackedWidget* pannelli_ = nullptr;
     QComboBox* giorno_ = nullptr;
-    std::array<QComboBox*, 2> mese_{};
-    std::array<QComboBox*, 2> anno_{};
+    std::array<QComboBox*, 3> mese_{};
+    std::array<QComboBox*, 3> anno_{};
     ModelloGriglia* modelloGiornaliero_;
     ModelloGriglia* modelloMensile_;
     QTableView* gridGiornaliera_ = nullptr;
     QTableView* gridMensile_ = nullptr;
+    QLabel* stima_ = nullptr;
+    GraficoMese* grafico_ = nullptr;
     QPushButton* bStampa_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

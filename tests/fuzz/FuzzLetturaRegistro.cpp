@@ -6,8 +6,10 @@
 #include "logtool/FormatiRegistro.h"
 #include "logtool/UscitaJson.h"
 #include "stats/Riepiloghi.h"
+#include "stats/StimaMese.h"
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 using namespace veltricanto;
@@ -30,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     }
     const MeseCalendario giugno{1996, 6};
     const RiepilogoMese mese = RiepilogaMese(registro, giugno);
-    ScriviMeseTesto(mese, ',', uscita);
-    ScriviMeseCsv(mese, uscita);
-    ScriviMeseJson(giugno, mese, uscita);
+    // With the estimate of 3 June, as on that day: made from whatever the damaged records sum to.
+    const std::optional<double> stima = StimaFineMese(mese.totale.costo, giugno, DataChiamata{1996, 6, 3});
+    ScriviMeseTesto(mese, stima, ',', uscita);
+    ScriviMeseCsv(mese, stima, uscita);
+    ScriviMeseJson(giugno, mese, stima, uscita);
     return 0;
 }

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     FileProfilo profilo(fuzz::FileDiProva("Cost.ini", dati, dimensione));
     const auto leggiTutto = [&] {
         for (const chiavi::Chiave& c :
-             {chiavi::Numero, chiavi::Tipo, chiavi::Tempo, chiavi::Dal, chiavi::Totale, chiavi::Scatto}) {
+             {chiavi::Numero, chiavi::Tipo, chiavi::Tempo, chiavi::Dal, chiavi::Totale, chiavi::Scatto,
+              chiavi::LimiteSpesa, chiavi::MeseAvvisato, chiavi::SogliaAvvisata}) {
             const std::string valore = profilo.Leggi(c.sezione, c.nome, "predefinito", c.capacita);
             if (valore.size() >= c.capacita)
                 std::abort(); // a value never comes back longer than its capacity allows

@@ -65,7 +65,7 @@ TEST(FormatiRegistroTest, IlTestoUsaIlSeparatoreDatoIlCsvSempreIlPunto) {
                            "Totale                                    00:30:00      16       2418,08\n");
 
     std::ostringstream mese;
-    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), mese);
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), std::nullopt, mese);
     EXPECT_EQ(mese.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
                           "12,00:01:05,65,1,2,302.26\r\n"
                           "13,00:30:00,1800,1,16,2418.08\r\n"
@@ -77,7 +77,7 @@ TEST(FormatiRegistroTest, UnMeseSenzaChiamateHaSoloIlTotale) {
     RegistroInMemoria registro;
     registro.AggiungiChiamata("2026/11/30", "09.05.03", "09.06.08", "00.01.05", 2, 302.26);
     std::ostringstream mese;
-    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), mese);
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2026, 12}), std::nullopt, mese);
     EXPECT_EQ(mese.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
                           "Totale,00:00:00,0,0,0,0\r\n");
 }
@@ -89,7 +89,7 @@ TEST(FormatiRegistroTest, LeMedieSottoLUnoComeLeMostraLaVista) {
         registro.AggiungiChiamata(giorno, "10.00.00", "10.01.00", "00.01.00", 1, 0.96);
     registro.AggiungiChiamata("2002/01/06", "11.00.00", "11.01.00", "00.01.00", 0, 0.12);
     std::ostringstream csv;
-    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2002, 1}), csv);
+    ScriviMeseCsv(RiepilogaMese(registro, MeseCalendario{2002, 1}), std::nullopt, csv);
     EXPECT_EQ(csv.str(), "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
                          "3,00:01:00,60,1,1,0.96\r\n"
                          "4,00:01:00,60,1,1,0.96\r\n"
@@ -99,7 +99,7 @@ TEST(FormatiRegistroTest, LeMedieSottoLUnoComeLeMostraLaVista) {
                          "Media,00:01:15,75,1.25,1,0.99\r\n");
 
     std::ostringstream testo;
-    ScriviMeseTesto(RiepilogaMese(registro, MeseCalendario{2002, 1}), ',', testo);
+    ScriviMeseTesto(RiepilogaMese(registro, MeseCalendario{2002, 1}), std::nullopt, ',', testo);
     EXPECT_NE(testo.str().find("Media   00:01:15                  1,25           1,         ,99\n"),
               std::string::npos)
         << testo.str();

@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                      r.mese = MeseCalendario{2026, 12};
                      r.file = QStringLiteral("/tmp/c o.rec");
                  })},
+        Caso{"MeseConLaDataDellaStima", Argomenti({"mese", "2024/02", "--oggi", "2024/02/29"}),
+             Con(Elenco(),
+                 [](Richiesta& r) {
+                     r.comando = Comando::Mese;
+                     r.mese = MeseCalendario{2024, 2};
+                     r.oggi = DataChiamata{2024, 2, 29};
+                 })},
         Caso{"Verifica", Argomenti({"verifica"}),
              Con(Elenco(), [](Richiesta& r) { r.comando = Comando::Verifica; })},
         Caso{"Versione", Argomenti({"-v"}),
@@ -138,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"VerificaConFormato", Argomenti({"verifica", "--formato", "csv"}),
              Errore("il comando verifica non prende --giorno, --mese o --formato.")},
         Caso{"ArgomentoDiTroppoPerVerifica", Argomenti({"verifica", "tutto"}),
-             Errore("argomento inatteso per verifica: 'tutto'.")}),
+             Errore("argomento inatteso per verifica: 'tutto'.")},
+        Caso{"OggiFuoriCalendario", Argomenti({"mese", "2026/02", "--oggi", "2026/02/29"}),
+             Errore("data non valida dopo --oggi: '2026/02/29' (scrivere AAAA/MM/GG).")},
+        Caso{"OggiSenzaMese", Argomenti({"elenco", "--oggi", "2026/12/13"}),
+             Errore("--oggi va solo con il comando mese.")},
+        Caso{"OggiDueVolte", Argomenti({"mese", "2026/12", "--oggi", "2026/12/13", "--oggi", "2026/12/14"}),
+             Errore("l'opzione --oggi è data più volte.")}),
     test::NomeDelCaso{});
 
 // The help names every command and option and the exit codes, and is all there is on the output.
@@ -150,7 +163,8 @@ TEST(InterpretaAiutoTest, LAiutoDiceTutto) {
         EXPECT_EQ(aiuto.esito, EsitoFatto);
         EXPECT_EQ(aiuto.errore, "");
         EXPECT_EQ(aiuto.uscita.rfind("Uso: veltricanto-registro", 0), 0U) << aiuto.uscita;
-        for (const char* parola : {"elenco", "mese", "verifica", "--file", "--formato", "--giorno", "Esito"})
+        for (const char* parola :
+             {"elenco", "mese", "verifica", "--file", "--formato", "--giorno", "--oggi", "stima", "Esito"})
             EXPECT_NE(aiuto.uscita.find(parola), std::string::npos) << parola;
     }
 }

@@ -102,8 +102,8 @@ TEST_F(RigaDiComandoTest, OgniFormatoDellElenco) {
         {{QStringLiteral("elenco"), QStringLiteral("--mese"), QStringLiteral("2026/11")},
          "Record  Data        Ora Inizio  Ora Fine  Durata    Scatti         Costo\n"
          "Totale                                    00:00:00       0             0\n"},
-        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
-          QStringLiteral("csv")},
+        {{QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
+          QStringLiteral("2027/01/10"), QStringLiteral("--formato"), QStringLiteral("csv")},
          "giorno,tempo,secondi,chiamate,scatti,costo\r\n"
          "12,00:03:05,185,2,5,755.65\r\n"
          "13,00:30:00,1800,1,16,2418.08\r\n"
@@ -121,7 +121,8 @@ TEST_F(RigaDiComandoTest, OgniFormatoDellElenco) {
 
 // The text form is the window's grid: every day's row, the totals and the averages as it writes them.
 TEST_F(RigaDiComandoTest, IlMeseInTestoComeLaGriglia) {
-    const Esito esito = Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12")}));
+    const Esito esito = Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12"),
+                                    QStringLiteral("--oggi"), QStringLiteral("2027/01/10")}));
     ASSERT_EQ(esito.codice, 0) << esito.errori;
     std::string atteso = "Giorno  Tempo Giornaliero  N° Chiamate  Tot. Scatti  Costo Tot.\n";
     for (int giorno = 1; giorno <= 31; ++giorno) {
@@ -138,10 +139,40 @@ TEST_F(RigaDiComandoTest, IlMeseInTestoComeLaGriglia) {
     EXPECT_EQ(esito.uscita, atteso);
 }
 
+// The month of "today" has its month-end estimate, in every form: 3173.73 lire in 13 days of a month of 31.
+TEST_F(RigaDiComandoTest, SoloIlMeseInCorsoHaLaStimaInOgniFormato) {
+    const auto mese = [&](const char* oggi, const char* formato) {
+        const Esito esito = Esegui(
+            Con({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
+                 QString::fromLatin1(oggi), QStringLiteral("--formato"), QString::fromLatin1(formato)}));
+        EXPECT_EQ(esito.codice, 0) << esito.errori;
+        return esito.uscita;
+    };
+    const std::string testo = mese("2026/12/13", "testo");
+    EXPECT_TRUE(testo.ends_with("Media   00:16:32                   1.5         10.5     1586.87\n"
+                                "\n"
+                                "Stima a fine mese: 7568 lire\n"))
+        << testo;
+    const std::string csv = mese("2026/12/13", "csv");
+    EXPECT_TRUE(csv.ends_with("Media,00:16:32,992,1.5,10.5,1586.87\r\nStima,,,,,7568\r\n")) << csv;
+    const std::string json = mese("2026/12/13", "json");
+    EXPECT_NE(json.find("\n    \"stima\": 7568,\n"), std::string::npos) << json;
+
+    for (const char* oggi : {"2026/11/30", "2027/01/01"}) {
+        SCOPED_TRACE(oggi);
+        EXPECT_EQ(mese(oggi, "testo").find("Stima"), std::string::npos);
+        EXPECT_EQ(mese(oggi, "csv").find("Stima"), std::string::npos);
+        EXPECT_NE(mese(oggi, "json").find("\n    \"stima\": null,\n"), std::string::npos);
+    }
+}
+
 TEST_F(RigaDiComandoTest, IlTestoHaIlSeparatoreDellUtenteIlCsvEIlJsonIlPunto) {
     const QString italiano = QStringLiteral("it_IT.UTF-8");
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")}), italiano).uscita.find("2418,08"), std::string::npos);
-    EXPECT_NE(Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12")}), italiano).uscita.find("1,5"),
+    EXPECT_NE(Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
+                          QStringLiteral("2027/01/10")}),
+                     italiano)
+                  .uscita.find("1,5"),
               std::string::npos);
     for (const char* formato : {"csv", "json"}) {
         const Esito esito =
@@ -200,12 +231,12 @@ TEST_F(RigaDiComandoTest, CsvEJsonSiRileggonoConINumeriGiusti) {
                                "13 1800 1.0 16.0 2418.08\n"
                                "Totale 1985 3.0 21.0 3173.73\n"
                                "Media 992 1.5 10.5 1586.87\n";
-    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
-                     QStringLiteral("csv")},
+    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
+                     QStringLiteral("2027/01/10"), QStringLiteral("--formato"), QStringLiteral("csv")},
                     meseCsv),
               giorni);
-    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--formato"),
-                     QStringLiteral("json")},
+    EXPECT_EQ(leggi({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
+                     QStringLiteral("2027/01/10"), QStringLiteral("--formato"), QStringLiteral("json")},
                     meseJson),
               giorni);
 }

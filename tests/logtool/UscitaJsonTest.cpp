@@ -3,6 +3,7 @@
 #include "logtool/UscitaJson.h"
 
 #include "stats/Riepiloghi.h"
+#include "stats/StimaMese.h"
 
 #include "supporto/RegistroInMemoria.h"
 
@@ -104,8 +105,11 @@ TEST(UscitaJsonTest, IlMeseComeLoScriveQt) {
     for (const MeseCalendario mese : {MeseCalendario{2002, 1}, MeseCalendario{2002, 2},
                                       MeseCalendario{2002, 3}, MeseCalendario{1996, 5}}) {
         SCOPED_TRACE(TestoRicerca(mese));
+        // On 20 January 2002: January has an estimate, the other months "stima" null.
+        const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
         std::ostringstream json;
-        ScriviMeseJson(mese, RiepilogaMese(registro, mese), json);
+        ScriviMeseJson(mese, riepilogo,
+                       StimaFineMese(riepilogo.totale.costo, mese, DataChiamata{2002, 1, 20}), json);
         EXPECT_EQ(json.str(), RiscrittoDaQt(json.str(), QJsonDocument::Indented));
     }
 }

@@ -689,5 +689,63 @@ TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
 }
 
+// The monthly limit on the totals tab: shown as stored, in error while it is not a limit, and saved by the OK
+// as the meter reads it, within the OK's one replacement of Cost.ini.
+TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) {
+    Avvia("[Limite Spesa]\r\nMensile=50.000\r\n");
+    Mostra();
+    Scheda(2);
+    QLineEdit* limite = config_->LimiteSpesa();
+    QWidget* pannello = config_->Pannelli()->widget(2);
+    ASSERT_EQ(limite->parentWidget(), pannello);
+    EXPECT_TRUE(limite->isVisible());
+    EXPECT_LE(limite->geometry().right(), pannello->width());
+    EXPECT_EQ(limite->text(), QStringLiteral("50.000"));
+    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(Qt::red));
+
+    Digita(limite, QStringLiteral("12,5"));
+    EXPECT_EQ(limite->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(limite->toolTip().startsWith(QStringLiteral("«12,5» non è un limite di spesa")))
+        << limite->toolTip().toStdString();
+    Digita(limite, QStringLiteral("1.000"));
+    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(limite->toolTip().isEmpty());
+
+    bool salvato = false;
+    bool inGruppo = false;
+    std::string nelFile;
+    const Iscrizione spia = contatore->Osserva([&] {
+        if (!salvato && contatore->LimiteSpesa() == 1000.0) {
+            salvato = true;
+            inGruppo = profilo->InGruppo();
+            nelFile = Ini("Limite Spesa", "Mensile");
+        }
+    });
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    ASSERT_TRUE(salvato);
+    EXPECT_TRUE(inGruppo);
+    EXPECT_EQ(nelFile, "50.000");
+    EXPECT_EQ(Ini("Limite Spesa", "Mensile"), "1000");
+    EXPECT_EQ(limite->text(), QStringLiteral("1000")) << "shown as it was read";
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "no call in June 1996";
+}
+
+TEST_F(ConfigTest, UnLimiteNonValidoAllOkSiDiceERestaNellaCasella) {
+    Avvia("[Limite Spesa]\r\nMensile=50000\r\n");
+    Mostra();
+    Scheda(2);
+    Digita(config_->LimiteSpesa(), QStringLiteral("cinquantamila"));
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("«cinquantamila» non è un limite di spesa"), std::string::npos) << detti[0];
+    EXPECT_NE(detti[0].find("Resta in uso il limite di 50000 lire."), std::string::npos) << detti[0];
+    EXPECT_EQ(Ini("Limite Spesa", "Mensile"), "50000");
+    EXPECT_EQ(contatore->LimiteSpesa(), 50000.0);
+
+    Mostra();
+    EXPECT_EQ(config_->LimiteSpesa()->text(), QStringLiteral("cinquantamila")) << "nothing typed is lost";
+}
+
 } // namespace
 } // namespace veltricanto::test

@@ -8,6 +8,7 @@
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Cost.h"
+#include "ui/GraficoMese.h"
 #include "ui/Twips.h"
 
 #include <QAbstractItemModelTester>
@@ -131,16 +132,19 @@ TEST_F(StatCollTest, FinestraFissaConLeSueListe) {
         const double dpi = DpiLogico(&s);
         EXPECT_EQ(s.size(), QSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi)));
         EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        ASSERT_EQ(s.Schede()->count(), 2);
+        ASSERT_EQ(s.Schede()->count(), 3);
         EXPECT_EQ(s.Schede()->tabText(0), QStringLiteral("Spese Giornaliere"));
         EXPECT_EQ(s.Schede()->tabToolTip(0), QStringLiteral("Visualizza le Spese divise per Giorno"));
         EXPECT_EQ(s.Schede()->tabText(1), QStringLiteral("Spese Mensili"));
         EXPECT_EQ(s.Schede()->tabToolTip(1), QStringLiteral("Visualizza le Spese divise per Mese"));
+        EXPECT_EQ(s.Schede()->tabText(2), QStringLiteral("Grafico"));
+        EXPECT_EQ(s.Schede()->tabToolTip(2),
+                  QStringLiteral("Visualizza le Spese del Mese giorno per giorno in un Grafico"));
 
         EXPECT_EQ(s.Giorno()->count(), 31);
         EXPECT_EQ(s.Giorno()->itemText(0), QStringLiteral("1"));
         EXPECT_EQ(s.Giorno()->itemText(30), QStringLiteral("31"));
-        for (int i : {0, 1}) {
+        for (int i : {0, 1, 2}) {
             ASSERT_EQ(s.Mese(i)->count(), 12);
             EXPECT_EQ(s.Mese(i)->itemText(0), QStringLiteral("Gennaio"));
             EXPECT_EQ(s.Mese(i)->itemText(11), QStringLiteral("Dicembre"));
@@ -225,7 +229,7 @@ TEST_F(StatCollTest, RiapertaInUnAnnoNuovoLeListeArrivanoAOggi) {
     ApriDalMenu([](StatColl&) {});
     orologio.Imposta(2031, 1, 1, 0, 5, 0);
     ApriDalMenu([](StatColl& s) {
-        for (int i : {0, 1}) {
+        for (int i : {0, 1, 2}) {
             EXPECT_EQ(s.Anno(i)->currentText(), QStringLiteral("2031"));
             ASSERT_EQ(s.Anno(i)->count(), 37);
             EXPECT_EQ(s.Anno(i)->itemText(0), QStringLiteral("1995"));
@@ -394,13 +398,87 @@ TEST_F(StatCollTest, TastieraColonneEDidascalie) {
         }
         EXPECT_LE(larghezza, mensile->viewport()->width());
 
-        for (const char* nome : {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)", "Label1(4)"}) {
+        for (const char* nome :
+             {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)", "Label1(6)"}) {
             SCOPED_TRACE(nome);
             auto* didascalia = statistiche.findChild<QLabel*>(QLatin1String(nome));
             ASSERT_NE(didascalia, nullptr);
             ASSERT_NE(didascalia->buddy(), nullptr);
             EXPECT_LT(didascalia->geometry().right() + 1, didascalia->buddy()->x());
         }
+    });
+}
+
+// The chart's month and year are the monthly tab's: a choice on either tab is shown on both, and the chart,
+// the grid and the estimate come from the same month.
+TEST_F(StatCollTest, IlGraficoSegueIlMeseEdAnnoDellaSchedaMensile) {
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 2);
+        EXPECT_EQ(s.Pannelli()->currentIndex(), 2);
+        EXPECT_EQ(s.Mese(2)->currentText(), QStringLiteral("Giugno"));
+        EXPECT_EQ(s.Anno(2)->currentText(), QStringLiteral("1996"));
+        EXPECT_EQ(s.Grafico()->Dati().mese, (MeseCalendario{1996, 6}));
+
+        Scegli(s.Mese(2), QStringLiteral("Maggio"));
+        EXPECT_EQ(s.Mese(1)->currentText(), QStringLiteral("Maggio"));
+        EXPECT_EQ(Cella(s.GridMensile(), 33, 4), QStringLiteral("453,39"));
+        ASSERT_EQ(s.Grafico()->Dati().costi.size(), 31U);
+        EXPECT_DOUBLE_EQ(s.Grafico()->Dati().costi[1], 453.39);
+
+        Scheda(s, 1);
+        Scegli(s.Anno(1), QStringLiteral("1997"));
+        EXPECT_EQ(s.Anno(2)->currentText(), QStringLiteral("1997"));
+        EXPECT_EQ(s.Grafico()->Dati().mese, (MeseCalendario{1997, 5}));
+        EXPECT_EQ(s.Grafico()->Dati().chiamate, 0);
+        EXPECT_EQ(s.Giorno()->currentText(), QStringLiteral("3")) << "the daily tab keeps its own";
+    });
+}
+
+// 1511.30 lire in the first 3 days of June's 30: an estimate of 15113 lire, under the grid of June only.
+TEST_F(StatCollTest, LaStimaSottoLaGrigliaSoloPerIlMeseInCorso) {
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 1);
+        EXPECT_EQ(s.StimaFineMese()->text(), QStringLiteral("Stima a fine mese: 15113 lire"));
+        EXPECT_LE(s.GridMensile()->geometry().bottom(), s.StimaFineMese()->y());
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        EXPECT_EQ(s.StimaFineMese()->text(), QString());
+        Scegli(s.Mese(1), QStringLiteral("Luglio"));
+        EXPECT_EQ(s.StimaFineMese()->text(), QString());
+    });
+}
+
+// A screen reader hears what the chart shows: every day's cost, the limit spread over the days, the pace.
+TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
+    contatore->ImpostaLimiteSpesa("30.000");
+    contatore->IniziaAzione();
+    contatore->SalvaLimiteSpesa();
+    contatore->FineAzione();
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 2);
+        const QString descrizione = s.Grafico()->accessibleDescription();
+        for (const char* parte :
+             {"Spese di Giugno 1996 per giorno, in lire. 1: 0; 2: 0; 3: 1360,17; 4: 151,13; 5: 0;",
+              "; 30: 0.", "Totale: 1511,3.", "Limite: 30000 al mese, 1000 al giorno.",
+              "Ritmo: 503,77 al giorno; stima a fine mese: 15113."}) {
+            EXPECT_TRUE(descrizione.contains(QString::fromUtf8(parte)))
+                << parte << " in: " << descrizione.toStdString();
+        }
+        EXPECT_FALSE(s.Grafico()->accessibleName().isEmpty());
+        Scegli(s.Mese(2), QStringLiteral("Maggio"));
+        EXPECT_FALSE(s.Grafico()->accessibleDescription().contains(QStringLiteral("Ritmo")));
+    });
+}
+
+// The chart prints nothing of its own: Stampa on its tab prints the month it shows, as the monthly tab would.
+TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
+    ApriDalMenu([this](StatColl& s) {
+        Scheda(s, 2);
+        Scegli(s.Mese(2), QStringLiteral("Maggio"));
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        ASSERT_EQ(conferma.domande.size(), 1u);
+        EXPECT_EQ(conferma.domande[0].second,
+                  "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
+        EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Maggio 1996"});
     });
 }
 

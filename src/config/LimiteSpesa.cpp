@@ -1,0 +1,132 @@
+// The monthly spending limit: the user's figure in lire, its thresholds, and which of them the user has been
+// told of in which month, all kept in Cost.ini's [Limite Spesa].
+#include "config/LimiteSpesa.h"
+
+#include "common/FormeTesto.h"
+#include "common/ValoreNumerico.h"
+#include "settings/ChiaviProfilo.h"
+#include "settings/FileProfilo.h"
+
+#include <cmath>
+#include <vector>
+
+namespace veltricanto {
+
+namespace {
+
+// Up to 999 999 999 999 lire: whole, and exact in a double.
+constexpr std::size_t CifreMassime = 12;
+
+// A text shown in a message: a long one is cut, never inside a UTF-8 character.
+std::string Citato(std::string_view testo) {
+    constexpr std::size_t Massimo = 20;
+    if (testo.size() <= Massimo)
+        return "«" + std::string(testo) + "»";
+    std::size_t fine = Massimo;
+    while (fine > 0 && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80)
+        --fine;
+    return "«" + std::string(testo.substr(0, fine)) + "...»";
+}
+
+bool Cifra(char carattere) {
+    return carattere >= '0' && carattere <= '9';
+}
+
+// The digits of a whole number written alone or in groups of three after a first group of one to three,
+// parted by one dot or one blank; nothing for any other text.
+std::optional<std::string> CifreRaggruppate(std::string_view testo) {
+    std::vector<std::string_view> gruppi;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= testo.size(); ++i) {
+        if (i < testo.size() && Cifra(testo[i]))
+            continue;
+        if (i < testo.size() && testo[i] != '.' && testo[i] != ' ')
+            return std::nullopt;
+        gruppi.push_back(testo.substr(inizio, i - inizio));
+        inizio = i + 1;
+    }
+    std::string cifre;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        const std::size_t lunghezza = gruppi[i].size();
+        const bool giusto = gruppi.size() == 1 ? lunghezza >= 1
+                            : i == 0           ? lunghezza >= 1 && lunghezza <= 3
+                                               : lunghezza == 3;
+        if (!giusto)
+            return std::nullopt;
+        cifre += gruppi[i];
+    }
+    return cifre;
+}
+
+} // namespace
+
+LimiteLetto LeggiLimite(std::string_view testo) {
+    const std::string_view limite = SenzaBlanchi(testo);
+    if (limite.empty())
+        return {};
+    std::optional<std::string> cifre = CifreRaggruppate(limite);
+    if (cifre)
+        cifre->erase(0, std::min(cifre->find_first_not_of('0'), cifre->size()));
+    if (!cifre || cifre->empty())
+        return {std::nullopt, Risultato::Fallito(Citato(limite) +
+                                                 " non è un limite di spesa: serve un numero intero di lire "
+                                                 "maggiore di zero, come 50000 o 50.000, oppure niente per "
+                                                 "nessun limite.")};
+    if (cifre->size() > CifreMassime)
+        return {std::nullopt,
+                Risultato::Fallito(Citato(limite) + " è troppo grande per un limite di spesa: al massimo " +
+                                   std::to_string(CifreMassime) + " cifre.")};
+    double lire = 0;
+    for (const char cifra : *cifre)
+        lire = lire * 10 + (cifra - '0');
+    return {lire, {}};
+}
+
+std::string TestoLimite(const std::optional<double>& lire) {
+    return lire ? TestoIntero(std::llround(*lire)) : std::string();
+}
+
+int SogliaRaggiunta(double spesa, double limite) {
+    int raggiunta = 0;
+    // Compared without dividing, so a cost of exactly 80 % of the limit reaches 80 %.
+    for (const int soglia : SoglieLimite) {
+        if (spesa * 100 >= limite * soglia)
+            raggiunta = soglia;
+    }
+    return raggiunta;
+}
+
+LimiteSalvato CaricaLimite(const FileProfilo& profilo) {
+    LimiteSalvato salvato;
+    salvato.testo = profilo.Leggi(chiavi::LimiteSpesa.sezione, chiavi::LimiteSpesa.nome, "",
+                                  chiavi::LimiteSpesa.capacita);
+    LimiteLetto letto = LeggiLimite(salvato.testo);
+    salvato.lire = letto.lire;
+    if (!letto.esito)
+        salvato.esito = Risultato::Fallito(
+            "Il limite di spesa mensile nella sezione [" + std::string(chiavi::SezioneLimite) + "] di " +
+            TestoPercorso(profilo.Percorso()) + " non vale: " + letto.esito.Motivo() +
+            "\nNessun limite è in uso finché non lo si corregge nella scheda Totali della configurazione.");
+    salvato.meseAvvisato = profilo.Leggi(chiavi::MeseAvvisato.sezione, chiavi::MeseAvvisato.nome, "",
+                                         chiavi::MeseAvvisato.capacita);
+    salvato.sogliaAvvisata = static_cast<int>(ValoreNumerico(profilo.Leggi(
+        chiavi::SogliaAvvisata.sezione, chiavi::SogliaAvvisata.nome, "0", chiavi::SogliaAvvisata.capacita)));
+    return salvato;
+}
+
+Risultato SalvaLimite(FileProfilo& profilo, const std::optional<double>& lire, std::string_view mese,
+                      int soglia) {
+    const std::string testo = TestoLimite(lire);
+    const std::string testoSoglia = TestoIntero(soglia);
+    return profilo.Scrivi({{chiavi::LimiteSpesa.sezione, chiavi::LimiteSpesa.nome, testo},
+                           {chiavi::MeseAvvisato.sezione, chiavi::MeseAvvisato.nome, mese},
+                           {chiavi::SogliaAvvisata.sezione, chiavi::SogliaAvvisata.nome, testoSoglia}});
+}
+
+Risultato SalvaSogliaAvvisata(FileProfilo& profilo, std::string_view mese, int soglia) {
+    const std::string testo = TestoIntero(soglia);
+    return profilo.Scrivi({{chiavi::MeseAvvisato.sezione, chiavi::MeseAvvisato.nome, mese},
+                           {chiavi::SogliaAvvisata.sezione, chiavi::SogliaAvvisata.nome, testo}});
+}
+
+} // namespace veltricanto

@@ -1,0 +1,25 @@
+#include "stats/StimaMese.h"
+
+#include "common/FormeTesto.h"
+#include "common/Orologio.h"
+
+#include <cmath>
+
+namespace veltricanto {
+
+std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese,
+                                    const DataChiamata& oggi) {
+    if (oggi.anno != mese.anno || oggi.mese != mese.mese || oggi.giorno < 1 || !std::isfinite(costoFinora))
+        return std::nullopt;
+    return costoFinora / oggi.giorno * GiorniDelMese(mese.mese, mese.anno);
+}
+
+double StimaInLire(double stima) {
+    return ArrotondaPari(stima);
+}
+
+std::string TestoStimaFineMese(double stima) {
+    return "Stima a fine mese: " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
+}
+
+} // namespace veltricanto

@@ -1,0 +1,68 @@
+#include "ui/ControlliConfig.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace veltricanto {
+
+int StileSchedeCompatte::pixelMetric(PixelMetric metrica, const QStyleOption* opzione,
+                                     const QWidget* widget) const {
+    const int valore = QProxyStyle::pixelMetric(metrica, opzione, widget);
+    return metrica == PM_TabBarTabHSpace ? std::min(valore, 8) : valore;
+}
+
+void AdattaCarattere(QWidget* widget, const std::function<bool()>& entra) {
+    const QFont carattereSistema = widget->font();
+    for (double punti = carattereSistema.pointSizeF(); !entra() && punti >= 6.5; punti -= 0.5) {
+        for (const QFont::Stretch larghezza : {QFont::Unstretched, QFont::SemiCondensed}) {
+            QFont carattere = carattereSistema;
+            carattere.setPointSizeF(punti);
+            carattere.setStretch(larghezza);
+            widget->setFont(carattere);
+            if (entra())
+                return;
+        }
+    }
+}
+
+QLabel* EtichettaBordata(const QString& testo, QWidget* genitore) {
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return etichetta;
+}
+
+void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo) {
+    const int spazio = etichetta->fontMetrics().averageCharWidth();
+    const int voluta = etichetta->sizeHint().width() + spazio / 2;
+    const int massima = campo->x() - spazio - etichetta->x();
+    if (voluta > etichetta->width())
+        etichetta->resize(std::min(voluta, massima), etichetta->height());
+}
+
+QLineEdit* Casella(const QString& nome, QWidget* genitore) {
+    auto* casella = new QLineEdit(genitore);
+    casella->setObjectName(nome);
+    return casella;
+}
+
+void ImpostaTesto(QLineEdit* casella, const QString& testo) {
+    if (casella->text() != testo)
+        casella->setText(testo);
+}
+
+void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento) {
+    if (casella->toolTip() == suggerimento)
+        return;
+    casella->setToolTip(suggerimento);
+    QPalette colori = casella->parentWidget()->palette();
+    if (errato)
+        colori.setColor(QPalette::Text, Qt::red);
+    casella->setPalette(colori);
+}
+
+} // namespace veltricanto

@@ -1,0 +1,40 @@
+// The configuration window's controls made to fit today's fonts, and the look of a box whose text the meter
+// will not take as typed.
+#pragma once
+
+#include <QProxyStyle>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace veltricanto {
+
+// The system's style with narrower tabs.
+class StileSchedeCompatte : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override;
+};
+
+// The widget's text at the largest size, down to 6.5 points, at which `entra` holds: in the font's own face
+// or else in its condensed one. The window was drawn for a narrow 8-point font, today's are wider.
+void AdattaCarattere(QWidget* widget, const std::function<bool()>& entra);
+
+QLabel* EtichettaBordata(const QString& testo, QWidget* genitore);
+
+// Today's fonts draw some captions wider than their frames were made for: a frame widens to hold its caption
+// with a little room, up to the field beside it.
+void AllargaPerIlTesto(QLabel* etichetta, const QWidget* campo);
+
+QLineEdit* Casella(const QString& nome, QWidget* genitore);
+
+// Only a real change: setting the same text would move the cursor of a box being typed in.
+void ImpostaTesto(QLineEdit* casella, const QString& testo);
+
+// A box in error shows its text in red; its tooltip says what is expected.
+void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento);
+
+} // namespace veltricanto

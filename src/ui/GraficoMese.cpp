@@ -1,0 +1,244 @@
+#include "ui/GraficoMese.h"
+
+#include "common/FormeTesto.h"
+#include "stats/StimaMese.h"
+#include "ui/TestoQt.h"
+
+#include <QColor>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPen>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace veltricanto {
+
+namespace {
+
+const QColor ColoreBarre(58, 110, 165);
+const QColor ColoreLimite(200, 30, 30);
+const QColor ColoreRitmo(20, 120, 40);
+const QColor ColoreGriglia(215, 215, 215);
+
+constexpr double Spazio = 4;       // between texts and what they name, in pixels
+constexpr double Campione = 22;    // a legend's piece of line
+constexpr double PienoBarra = 0.7; // of its day's room a bar fills
+
+QPen PennaLimite() {
+    return QPen(ColoreLimite, 2, Qt::SolidLine);
+}
+
+QPen PennaRitmo() {
+    return QPen(ColoreRitmo, 2, Qt::DashLine);
+}
+
+} // namespace
+
+GraficoMese::GraficoMese(char separatoreDecimale, QWidget* parent)
+    : QWidget(parent), separatore_(separatoreDecimale) {
+    setAccessibleName(QStringLiteral("Grafico delle spese del mese"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches it, so a screen reader reads its description as it would a grid's cells.
+    setFocusPolicy(Qt::TabFocus);
+    AggiornaDescrizione();
+}
+
+void GraficoMese::Imposta(DatiGrafico dati) {
+    dati_ = std::move(dati);
+    AggiornaDescrizione();
+    update();
+}
+
+QString GraficoMese::Lire(double valore) const {
+    return DaUtf8(TestoSemplice(ArrotondaDecimali(valore, 2), separatore_));
+}
+
+QString GraficoMese::NomeMese() const {
+    if (!dati_.mese)
+        return {};
+    return DaUtf8(NomiMesi[static_cast<std::size_t>(dati_.mese->mese - 1)]) + QLatin1Char(' ') +
+           QString::number(dati_.mese->anno);
+}
+
+std::vector<QString> GraficoMese::RigheTitolo() const {
+    if (!dati_.mese)
+        return {QStringLiteral("Nessun mese scelto")};
+    std::vector<QString> righe{QStringLiteral("Spese di %1: %2 lire").arg(NomeMese(), Lire(dati_.totale))};
+    if (dati_.limite && dati_.limiteGiornaliero)
+        righe.push_back(QStringLiteral("Limite: %1 lire al mese, %2 al giorno")
+                            .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero)));
+    if (dati_.ritmo && dati_.stima)
+        righe.push_back(QStringLiteral("Ritmo: %1 lire al giorno, stima a fine mese %2 lire")
+                            .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0)));
+    return righe;
+}
+
+GraficoMese::Geometria GraficoMese::CalcolaGeometria() const {
+    const QFontMetricsF misure(font());
+    const double riga = misure.height();
+    double etichette = 0;
+    const ScalaAsse& scala = dati_.scala;
+    const int passi = scala.passo > 0 ? static_cast<int>(scala.cima / scala.passo + 0.5) : 0;
+    for (int i = 0; i <= passi; ++i)
+        etichette = std::max(etichette, misure.horizontalAdvance(Lire(i * scala.passo)));
+    // The title's lines, then the axis's unit over the top mark's value, which stands half a line above the
+    // top.
+    const double alto = static_cast<double>(RigheTitolo().size()) * riga + 1.5 * riga + 3 * Spazio;
+    const double sinistra = etichette + 2 * Spazio;
+    const double basso = riga + Spazio;
+    const double destra = 3 * Spazio;
+
+    Geometria geometria;
+    geometria.area = QRectF(sinistra, alto, std::max(0.0, width() - sinistra - destra),
+                            std::max(0.0, height() - alto - basso));
+    const QRectF& area = geometria.area;
+    const auto y = [&](double valore) {
+        return scala.cima > 0 ? area.bottom() - std::clamp(valore / scala.cima, 0.0, 1.0) * area.height()
+                              : area.bottom();
+    };
+    for (int i = 0; i <= passi; ++i)
+        geometria.tacche.push_back({y(i * scala.passo), i * scala.passo});
+
+    const auto giorni = static_cast<double>(dati_.costi.size());
+    const double posto = giorni > 0 ? area.width() / giorni : 0;
+    const double larghezza = std::max(1.0, posto * PienoBarra);
+    // Every day number when they fit under their bars; otherwise the 1st and every fifth.
+    const bool tutti = misure.horizontalAdvance(QStringLiteral("31")) + 2 <= posto;
+    for (std::size_t i = 0; i < dati_.costi.size(); ++i) {
+        const double sinistraBarra = area.left() + posto * static_cast<double>(i) + (posto - larghezza) / 2;
+        const double cima = y(dati_.costi[i]);
+        geometria.barre.emplace_back(sinistraBarra, cima, larghezza, area.bottom() - cima);
+        const int giorno = static_cast<int>(i) + 1;
+        if (tutti || giorno == 1 || giorno % 5 == 0)
+            geometria.giorniScritti.push_back(giorno);
+    }
+    if (dati_.limiteGiornaliero)
+        geometria.yLimite = y(*dati_.limiteGiornaliero);
+    if (dati_.ritmo)
+        geometria.yRitmo = y(*dati_.ritmo);
+    return geometria;
+}
+
+void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
+    QPainter pittore(this);
+    pittore.fillRect(rect(), palette().color(QPalette::Base));
+    const Geometria geometria = CalcolaGeometria();
+    const QRectF& area = geometria.area;
+    const QFontMetricsF misure(font());
+    const double riga = misure.height();
+    const QColor testo = palette().color(QPalette::Text);
+
+    // The title and the legend of the lines, each line's sample before its words.
+    double yTesto = Spazio;
+    const std::vector<QString> righe = RigheTitolo();
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        double xTesto = Spazio;
+        const bool legenda = i > 0;
+        if (legenda) {
+            const bool limite = i == 1 && dati_.limite.has_value();
+            pittore.setPen(limite ? PennaLimite() : PennaRitmo());
+            pittore.drawLine(QPointF(xTesto, yTesto + riga / 2),
+                             QPointF(xTesto + Campione, yTesto + riga / 2));
+            xTesto += Campione + Spazio;
+        }
+        pittore.setPen(testo);
+        pittore.drawText(QRectF(xTesto, yTesto, width() - xTesto, riga), Qt::AlignLeft | Qt::AlignVCenter,
+                         righe[i]);
+        yTesto += riga;
+    }
+    pittore.drawText(QRectF(0, area.top() - 1.5 * riga - Spazio, area.left() - Spazio, riga),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("lire"));
+
+    // The axis's marks across the chart, their values beside the axis.
+    for (const Tacca& tacca : geometria.tacche) {
+        pittore.setPen(ColoreGriglia);
+        pittore.drawLine(QPointF(area.left(), tacca.y), QPointF(area.right(), tacca.y));
+        pittore.setPen(testo);
+        pittore.drawText(QRectF(0, tacca.y - riga / 2, area.left() - Spazio, riga),
+                         Qt::AlignRight | Qt::AlignVCenter, Lire(tacca.valore));
+    }
+
+    // Each day has its notch under the axis, so a day can be counted where its number is not written.
+    pittore.setPen(testo);
+    for (const QRectF& barra : geometria.barre) {
+        if (barra.height() > 0)
+            pittore.fillRect(barra, ColoreBarre);
+        pittore.drawLine(QPointF(barra.center().x(), area.bottom()),
+                         QPointF(barra.center().x(), area.bottom() + Spazio / 2));
+    }
+    const double posto =
+        geometria.barre.empty() ? 0 : area.width() / static_cast<double>(geometria.barre.size());
+    for (const int giorno : geometria.giorniScritti) {
+        const QRectF& barra = geometria.barre[static_cast<std::size_t>(giorno - 1)];
+        pittore.drawText(QRectF(barra.center().x() - posto, area.bottom() + Spazio / 2, 2 * posto, riga),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(giorno));
+    }
+    pittore.drawLine(area.bottomLeft(), area.bottomRight());
+    pittore.drawLine(area.bottomLeft(), area.topLeft());
+
+    pittore.setRenderHint(QPainter::Antialiasing);
+    if (geometria.yLimite) {
+        pittore.setPen(PennaLimite());
+        pittore.drawLine(QPointF(area.left(), *geometria.yLimite), QPointF(area.right(), *geometria.yLimite));
+    }
+    if (geometria.yRitmo) {
+        pittore.setPen(PennaRitmo());
+        pittore.drawLine(QPointF(area.left(), *geometria.yRitmo), QPointF(area.right(), *geometria.yRitmo));
+    }
+    // A thin frame, rather than the style's focus rectangle, which some styles fill over the whole chart.
+    if (hasFocus()) {
+        pittore.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        pittore.setBrush(Qt::NoBrush);
+        pittore.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (dati_.mese && dati_.chiamate == 0) {
+        pittore.setPen(testo);
+        pittore.drawText(area, Qt::AlignCenter, QStringLiteral("Nessuna chiamata in %1").arg(NomeMese()));
+    }
+}
+
+bool GraficoMese::event(QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip)
+        return QWidget::event(evento);
+    const auto* aiuto = static_cast<QHelpEvent*>(evento);
+    const Geometria geometria = CalcolaGeometria();
+    const double posto =
+        geometria.barre.empty() ? 0 : geometria.area.width() / static_cast<double>(geometria.barre.size());
+    const QPointF punto = aiuto->pos();
+    if (posto > 0 && geometria.area.contains(punto)) {
+        const auto i = static_cast<std::size_t>((punto.x() - geometria.area.left()) / posto);
+        if (i < dati_.costi.size()) {
+            QToolTip::showText(aiuto->globalPos(),
+                               QStringLiteral("%1 %2: %3 lire")
+                                   .arg(QString::number(i + 1), NomeMese(), Lire(dati_.costi[i])));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    evento->ignore();
+    return true;
+}
+
+// Every day's cost, then the month's figures: what the bars and the lines show, for a screen reader.
+void GraficoMese::AggiornaDescrizione() {
+    if (!dati_.mese) {
+        setAccessibleDescription(QStringLiteral("Nessun mese scelto."));
+        return;
+    }
+    QStringList giorni;
+    for (std::size_t i = 0; i < dati_.costi.size(); ++i)
+        giorni << QStringLiteral("%1: %2").arg(QString::number(i + 1), Lire(dati_.costi[i]));
+    QString descrizione = QStringLiteral("Spese di %1 per giorno, in lire. %2. Totale: %3.")
+                              .arg(NomeMese(), giorni.join(QStringLiteral("; ")), Lire(dati_.totale));
+    if (dati_.limite && dati_.limiteGiornaliero)
+        descrizione += QStringLiteral(" Limite: %1 al mese, %2 al giorno.")
+                           .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero));
+    if (dati_.ritmo && dati_.stima)
+        descrizione += QStringLiteral(" Ritmo: %1 al giorno; stima a fine mese: %2.")
+                           .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0));
+    setAccessibleDescription(descrizione);
+}
+
+} // namespace veltricanto
