@@ -302,7 +302,10 @@ void Contatore::DopoSecondo(bool scattoFinito) {
     testi_.TempoConn = TestoDurata(orologio_.Conn());
     totali_.AggiornaTempo();
     testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
-    testi_.Titolo = testi_.TempoConn + " - " + testi_.Durata;
+    // The figures the window shows, and whose they are: a list of windows or a screen reader reads the title
+    // without the window.
+    testi_.Titolo = testi_.TempoConn + " - " + std::string(SenzaBlanchi(testi_.Durata)) + " - " +
+                    std::string(NomeProgramma);
     if (scattoFinito)
         FineScatto();
 }

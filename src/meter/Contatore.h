@@ -24,6 +24,7 @@
 
 namespace veltricanto {
 
+inline constexpr std::string_view NomeProgramma = "Veltricanto";
 inline constexpr std::string_view StringaVersione = "Veltricanto V. 1.2 Build 110";
 inline constexpr std::string_view CaptionStart = "&Start";
 inline constexpr std::string_view CaptionStop = "&Stop";

@@ -53,6 +53,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     picIcon->setObjectName(QStringLiteral("picIcon"));
     PosizionaInTwips(picIcon, 120, 180, 480, 480);
     picIcon->setPixmap(icona.pixmap(picIcon->size(), devicePixelRatio()));
+    picIcon->setAccessibleName(QStringLiteral("Icona di Veltricanto"));
 
     const QFont normale = font();
     const QFont grassetto = Grassetto(normale);

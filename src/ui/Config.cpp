@@ -9,6 +9,7 @@
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/Colori.h"
 #include "ui/ControlliConfig.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -51,7 +51,7 @@ constexpr std::array<Scheda, 5> SchedeConfig{{
     {"Co&nnessione", "Avvio e Arresto con la Connessione"},
 }};
 constexpr DisegnoSchede DisegnoConfig{
-    "TabStrip1", {120, 120, 4335, 3975}, "Picture1", {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
+    "TabStrip1", {120, 120, 4335, 3975}, {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
 
 QString FormaFestivi() {
     return QStringLiteral("Giorni festivi: date gg/mm, separate da virgole");
@@ -75,9 +75,6 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     const StrisciaSchede schede = CreaSchede(this, DisegnoConfig);
     tabStrip1_ = schede.striscia;
     pannelli_ = schede.pannelli;
-    // Made before the panels' controls: Tab goes from the tabs to OK, then into the panel in front.
-    exit_ = new QPushButton(this);
-    label1_ = new QLabel(this);
     // The strip was drawn for a narrow 8-point font: with today's wider fonts the tabs get less padding and,
     // if they still do not fit, a narrower font, rather than scroll arrows that hide a tab or captions cut
     // short.
@@ -89,12 +86,15 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     tabStrip1_->setUsesScrollButtons(false);
     tabStrip1_->setElideMode(Qt::ElideRight);
 
-    CreaPannelloTipo(pannelli_->widget(0));
-    CreaPannelloCosti(pannelli_->widget(1));
-    CreaPannelloTotali(pannelli_->widget(2));
-    CreaPannelloProgrammi(pannelli_->widget(3));
-    CreaPannelloConnessione(pannelli_->widget(4));
+    CreaPannelloTipo(pannelli_[0]);
+    CreaPannelloCosti(pannelli_[1]);
+    CreaPannelloTotali(pannelli_[2]);
+    CreaPannelloProgrammi(pannelli_[3]);
+    CreaPannelloConnessione(pannelli_[4]);
 
+    // Made after the panels' controls: Tab goes from the tabs into the panel in front, then to OK.
+    label1_ = new QLabel(this);
+    exit_ = new QPushButton(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     PosizionaInTwips(label1_, 120, 4200, 3495, 375);
     label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -102,7 +102,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(FontTimes(12, true));
     QPalette rosso = label1_->palette();
-    rosso.setColor(QPalette::WindowText, Qt::red);
+    rosso.setColor(QPalette::WindowText, RossoLeggibile());
     label1_->setPalette(rosso);
 
     exit_->setObjectName(QStringLiteral("Exit"));
@@ -140,6 +140,7 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
         else
             PosizionaInTwips(casella, 1920, 2640, 735, 285);
         AllargaPerIlTesto(etichetta, casella);
+        Lega(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
@@ -159,6 +160,7 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     festivi_ = Casella(QStringLiteral("Festivi"), pannello);
     PosizionaInTwips(festivi_, 1920, 3090, 1335, 285);
     AllargaPerIlTesto(etichettaFestivi, festivi_);
+    Lega(etichettaFestivi, festivi_);
     festivi_->setMaxLength(static_cast<int>(LunghezzaMassimaDate));
     festivi_->setToolTip(FormaFestivi());
     connect(festivi_, &QLineEdit::textEdited, this,
@@ -178,6 +180,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
         QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
         PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
         AllargaPerIlTesto(etichetta, casella);
+        Lega(etichetta, casella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
@@ -189,6 +192,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     limiteSpesa_ = Casella(QStringLiteral("LimiteSpesa"), pannello);
     PosizionaInTwips(limiteSpesa_, 2640, 2280, 1215, 285);
     AllargaPerIlTesto(etichetta, limiteSpesa_);
+    Lega(etichetta, limiteSpesa_);
     connect(limiteSpesa_, &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
     auto* nota =
@@ -212,11 +216,13 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         immagine->setAutoRaise(true);
         immagine->setCursor(Qt::PointingHandCursor);
         immagine->setToolTip(QStringLiteral("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
+        immagine->setAccessibleName(QStringLiteral("Sfoglia programma %1").arg(i + 1));
         connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
         startPrograms_[i] = immagine;
 
         QLineEdit* casella = Casella(QStringLiteral("Programs%1").arg(i), pannello);
         PosizionaInTwips(casella, 720, 360 + 480 * i, 3255, 285);
+        casella->setAccessibleName(QStringLiteral("Programma %1").arg(i + 1));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaProgramma(i, ATestoSistema(testo)); });
         programs_[i] = casella;
@@ -240,6 +246,7 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
     interfaccia_->setInsertPolicy(QComboBox::NoInsert);
     PosizionaInTwips(interfaccia_, 1440, 825, 2055, 315);
     AllargaPerIlTesto(etichetta, interfaccia_);
+    Lega(etichetta, interfaccia_);
     connect(interfaccia_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaInterfaccia(ATestoSistema(testo)); });
     connect(interfaccia_, &QComboBox::activated, this, [this](int indice) {

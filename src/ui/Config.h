@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
@@ -41,7 +41,8 @@ class Config : public QDialog {
 
     // The controls, for tests.
     QTabBar* Schede() const;
-    QStackedWidget* Pannelli() const { return pannelli_; }
+    QTabWidget* TabStrip1() const { return tabStrip1_; }
+    QWidget* Pannello(int i) const { return pannelli_.at(static_cast<std::size_t>(i)); }
     QRadioButton* TipoChiamata(int i) const { return tipoChiamata_.at(i); }
     QLineEdit* Costo(int i) const { return costo_.at(i); }
     QLineEdit* Other(int i) const { return other_.at(i); }
@@ -85,7 +86,7 @@ class Config : public QDialog {
     Iscrizione iscrizione_;
     SceltaFile* picker_ = nullptr;
     QTabWidget* tabStrip1_ = nullptr;
-    QStackedWidget* pannelli_ = nullptr;
+    std::vector<QWidget*> pannelli_;
     QButtonGroup* gruppoTipi_;
     std::array<QRadioButton*, 6> tipoChiamata_{};
     std::array<QLineEdit*, 6> costo_{};

@@ -1,5 +1,7 @@
 #include "ui/ControlliConfig.h"
 
+#include "ui/Colori.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,13 +58,23 @@ void ImpostaTesto(QLineEdit* casella, const QString& testo) {
 }
 
 void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento) {
-    if (casella->toolTip() == suggerimento)
+    if (casella->toolTip() == suggerimento && casella->accessibleDescription().isEmpty() != errato)
         return;
     casella->setToolTip(suggerimento);
+    // Qt has no state of a value in error to give a screen reader: its description says so first.
+    const QString nonValido = QStringLiteral("Valore non valido");
+    casella->setAccessibleDescription(!errato || suggerimento.startsWith(nonValido)
+                                          ? suggerimento
+                                          : nonValido + QStringLiteral(". ") + suggerimento);
     QPalette colori = casella->parentWidget()->palette();
     if (errato)
-        colori.setColor(QPalette::Text, Qt::red);
+        colori.setColor(QPalette::Text, RossoLeggibile());
     casella->setPalette(colori);
+}
+
+void Lega(QLabel* etichetta, QWidget* campo) {
+    etichetta->setBuddy(campo);
+    campo->setAccessibleName(etichetta->text().remove(QLatin1Char('&')).trimmed());
 }
 
 } // namespace veltricanto

@@ -34,7 +34,11 @@ QLineEdit* Casella(const QString& nome, QWidget* genitore);
 // Only a real change: setting the same text would move the cursor of a box being typed in.
 void ImpostaTesto(QLineEdit* casella, const QString& testo);
 
-// A box in error shows its text in red; its tooltip says what is expected.
+// A box in error shows its text in red, and not by colour alone: its tooltip says what is expected, and the
+// description a screen reader reads says that the value is not valid as well.
 void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento);
+
+// The caption tied to its field: a screen reader names the field after it.
+void Lega(QLabel* etichetta, QWidget* campo);
 
 } // namespace veltricanto

@@ -2,6 +2,8 @@
 
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
+#include "ui/CifraAccessibile.h"
+#include "ui/Colori.h"
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
 #include "ui/Immagini.h"
@@ -9,6 +11,8 @@
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -52,6 +56,13 @@ Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, dou
     return etichetta;
 }
 
+// The main window is the program's own frame for a screen reader, not a filler inside another window.
+QAccessibleInterface* InterfacciaFinestra(const QString& classe, QObject* oggetto) {
+    if (classe != QLatin1String(Cost::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Window);
+}
+
 } // namespace
 
 Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statistiche,
@@ -60,6 +71,11 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       contatore_(contatore), posti_(posti), serviziStatistiche_(statistiche), memoria_(std::move(memoria)) {
+    static const bool accessibile = [] {
+        QAccessible::installFactory(InterfacciaFinestra);
+        return true;
+    }();
+    static_cast<void>(accessibile);
     // The chart draws the limit the meter watches.
     if (!serviziStatistiche_.limiteSpesa)
         serviziStatistiche_.limiteSpesa = [this] { return contatore_.LimiteSpesa(); };
@@ -128,7 +144,7 @@ void Cost::CreaControlli() {
                                 margini.right(), margini.bottom());
 
     scatti_ = NuovaEtichetta(this, {}, 3720, 1320, 735, 375, FontTimes(14.25), Bordo::Singolo,
-                             Qt::AlignCenter, QColor(0xff, 0x00, 0x00));
+                             Qt::AlignCenter, RossoLeggibile());
     label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), 240, 1800, 1455, 255, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     costoL_ = NuovaEtichetta(this, {}, 1800, 1680, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
@@ -165,8 +181,33 @@ void Cost::CreaControlli() {
         controllo->installEventFilter(this);
     }
 
-    connect(start_, &QPushButton::clicked, this, [this] { contatore_.PremiStart(); });
+    RendiUdibile();
+
+    // After Start and Stop the focus is on the button, whose new caption a screen reader then speaks.
+    connect(start_, &QPushButton::clicked, this, [this] {
+        contatore_.PremiStart();
+        start_->setFocus(Qt::OtherFocusReason);
+    });
     connect(reset_, &QPushButton::clicked, this, [this] { contatore_.PremiReset(); });
+}
+
+// Tab reaches every figure, in the order the eye reads them, from the time of the call to Start, which has
+// the focus at the opening; a screen reader names each after its caption.
+void Cost::RendiUdibile() {
+    const std::array<Etichetta*, 6> cifre{tempoConn_, tempoTot_, durata_, costoL_, costoTot_, chiamate_};
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        cifre[i]->RendiCifra();
+        label2_[i]->setBuddy(cifre[i]->Cifra());
+    }
+    scatti_->RendiCifra(true);
+    scatti_->Cifra()->setAccessibleName(QStringLiteral("Scatti"));
+    progressBar_->setAccessibleName(QStringLiteral("Rimanenza scatto"));
+    const std::array<QWidget*, 9> ordine{tempoConn_->Cifra(), tempoTot_->Cifra(), durata_->Cifra(),
+                                         scatti_->Cifra(),    costoL_->Cifra(),   reset_,
+                                         costoTot_->Cifra(),  chiamate_->Cifra(), start_};
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+    start_->setFocus(Qt::OtherFocusReason);
 }
 
 void Cost::CreaMenu() {
@@ -233,7 +274,12 @@ void Cost::Aggiorna() {
     tempoTot_->setText(DaTestoSistema(totali.TempoTot));
     label2_[1]->setText(DaTestoSistema(totali.Label2_1));
     durata_->setText(DaTestoSistema(t.Durata));
-    scatti_->setText(DaTestoSistema(t.Scatti));
+    const QString scatti = DaTestoSistema(t.Scatti);
+    if (scatti != scatti_->text()) {
+        // A pulse charged: a screen reader on the count hears it.
+        scatti_->setText(scatti);
+        scatti_->Cifra()->AnnunciaValore();
+    }
     costoL_->setText(DaTestoSistema(t.CostoL));
     costoTot_->setText(DaTestoSistema(totali.CostoTot));
     chiamate_->setText(DaTestoSistema(totali.Chiamate));

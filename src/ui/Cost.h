@@ -56,6 +56,7 @@ class Cost : public QWidget {
 
   private:
     void CreaControlli();
+    void RendiUdibile();
     void CreaMenu();
     bool ApriMenu(QMouseEvent* evento); // a right-button press anywhere on the window
     void ApriMenuDaTastiera();          // the menu key or Shift+F10

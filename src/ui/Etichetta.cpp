@@ -1,5 +1,7 @@
 #include "ui/Etichetta.h"
 
+#include "ui/CifraAccessibile.h"
+
 #include <QPainter>
 
 namespace veltricanto {
@@ -10,6 +12,11 @@ Etichetta::Etichetta(const QString& testo, Bordo bordo, QWidget* genitore)
     // inside its line.
     if (bordo_ == Bordo::Singolo)
         setContentsMargins(1, 1, 1, 1);
+}
+
+void Etichetta::RendiCifra(bool conteggio) {
+    if (!cifra_)
+        cifra_ = new CifraAccessibile(this, conteggio);
 }
 
 void Etichetta::paintEvent(QPaintEvent* evento) {

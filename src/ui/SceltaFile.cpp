@@ -2,6 +2,7 @@
 #include "ui/SceltaFile.h"
 
 #include "config/SceltaProgramma.h"
+#include "ui/Colori.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -57,6 +58,10 @@ SceltaFile::SceltaFile(QWidget* parent)
     drive1_->setObjectName(QStringLiteral("Drive1"));
     dir1_->setObjectName(QStringLiteral("Dir1"));
     file1_->setObjectName(QStringLiteral("File1"));
+    // The lists have no caption of their own: a screen reader names them so.
+    drive1_->setAccessibleName(QStringLiteral("Unità"));
+    dir1_->setAccessibleName(QStringLiteral("Cartelle"));
+    file1_->setAccessibleName(QStringLiteral("File"));
     PosizionaInTwips(drive1_, 120, 120, 3975, 315);
     PosizionaInTwips(dir1_, 120, 480, 3975, 2280);
     PosizionaInTwips(file1_, 4080, 480, 2655, 2205);
@@ -67,6 +72,8 @@ SceltaFile::SceltaFile(QWidget* parent)
     // The folder list shows the way down from the root to the folder shown, then its subfolders; a
     // double-click or Enter opens a folder, as on the file list it chooses a file.
     dir1_->setHeaderHidden(true);
+    // A screen reader reads the hidden header all the same: the column's name, not the "1" Qt gives it.
+    dir1_->setHeaderLabel(QStringLiteral("Cartelle"));
     dir1_->setRootIsDecorated(false);
     dir1_->setItemsExpandable(false);
     dir1_->setExpandsOnDoubleClick(false);
@@ -97,7 +104,7 @@ void SceltaFile::Suggerisci(const QString& testo, bool errore) {
     suggerimento_->setText(testo);
     QPalette colori = palette();
     if (errore)
-        colori.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+        colori.setColor(QPalette::WindowText, RossoLeggibile());
     suggerimento_->setPalette(colori);
 }
 

@@ -2,35 +2,73 @@
 
 #include "ui/Twips.h"
 
-#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace veltricanto {
 
 namespace {
 
-void Posiziona(QWidget* widget, const RettangoloTwips& posto) {
-    PosizionaInTwips(widget, posto.sinistra, posto.alto, posto.larghezza, posto.altezza);
+QRect InPixel(const RettangoloTwips& posto, double dpi) {
+    return {PixelDaTwips(posto.sinistra, dpi), PixelDaTwips(posto.alto, dpi),
+            PixelDaTwips(posto.larghezza, dpi), PixelDaTwips(posto.altezza, dpi)};
 }
+
+// The tab widget lays its pages out only when it is shown, and again as it likes: the panel is placed anew
+// whenever its page moves, resizes or shows, always at the same place in the window.
+class PaginaScheda : public QWidget {
+  public:
+    PaginaScheda(QWidget* finestra, const QRect& postoNellaFinestra)
+        : pannello_(new QWidget(this)), finestra_(finestra), postoNellaFinestra_(postoNellaFinestra) {
+        pannello_->setGeometry(postoNellaFinestra_);
+    }
+    QWidget* Pannello() const { return pannello_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* evento) override {
+        QWidget::resizeEvent(evento);
+        Colloca();
+    }
+    void moveEvent(QMoveEvent* evento) override {
+        QWidget::moveEvent(evento);
+        Colloca();
+    }
+    void showEvent(QShowEvent* evento) override {
+        QWidget::showEvent(evento);
+        Colloca();
+    }
+
+  private:
+    void Colloca() {
+        if (finestra_->isAncestorOf(this))
+            pannello_->move(mapFrom(finestra_, postoNellaFinestra_.topLeft()));
+    }
+
+    QWidget* pannello_;
+    QWidget* finestra_;
+    QRect postoNellaFinestra_;
+};
 
 } // namespace
 
 StrisciaSchede CreaSchede(QWidget* finestra, const DisegnoSchede& disegno) {
     auto* striscia = new QTabWidget(finestra);
     striscia->setObjectName(QString::fromLatin1(disegno.nomeStriscia));
-    Posiziona(striscia, disegno.striscia);
-    auto* pannelli = new QStackedWidget(finestra);
-    pannelli->setObjectName(QString::fromLatin1(disegno.nomePannelli));
-    Posiziona(pannelli, disegno.pannelli);
+    const double dpi = DpiLogico(finestra);
+    striscia->setGeometry(InPixel(disegno.striscia, dpi));
+    std::vector<QWidget*> pannelli;
     for (int i = 0; i < static_cast<int>(disegno.schede.size()); ++i) {
         const Scheda& scheda = disegno.schede[static_cast<std::size_t>(i)];
-        striscia->addTab(new QWidget, QString::fromUtf8(scheda.didascalia));
-        striscia->setTabToolTip(i, QString::fromUtf8(scheda.suggerimento));
-        auto* pannello = new QWidget;
+        auto* pagina = new PaginaScheda(finestra, InPixel(disegno.pannelli, dpi));
+        QWidget* pannello = pagina->Pannello();
         pannello->setObjectName(QString::fromLatin1(disegno.nomePannello).arg(i));
-        pannelli->addWidget(pannello);
+        pagina->setObjectName(pannello->objectName() + QStringLiteral("_pagina"));
+        const QString didascalia = QString::fromUtf8(scheda.didascalia);
+        // A screen reader names the panel's controls after their tab.
+        pagina->setAccessibleName(QString(didascalia).remove(QLatin1Char('&')));
+        striscia->addTab(pagina, didascalia);
+        striscia->setTabToolTip(i, QString::fromUtf8(scheda.suggerimento));
+        pannelli.push_back(pannello);
     }
-    QObject::connect(striscia, &QTabWidget::currentChanged, pannelli, &QStackedWidget::setCurrentIndex);
     return {striscia, pannelli};
 }
 

@@ -1,9 +1,10 @@
-// A tab strip with a stack of panels laid over it, as the configuration and statistics windows have.
+// A tab widget whose pages hold the window's panels at the places the window was drawn with, as the
+// configuration and statistics windows have.
 #pragma once
 
 #include <span>
+#include <vector>
 
-class QStackedWidget;
 class QTabWidget;
 class QWidget;
 
@@ -25,19 +26,19 @@ struct RettangoloTwips {
 struct DisegnoSchede {
     const char* nomeStriscia;
     RettangoloTwips striscia;
-    const char* nomePannelli;
-    RettangoloTwips pannelli;
+    RettangoloTwips pannelli; // in the window
     const char* nomePannello; // %1 stands for the tab's index, from 0
     std::span<const Scheda> schede;
 };
 
 struct StrisciaSchede {
     QTabWidget* striscia;
-    QStackedWidget* pannelli;
+    std::vector<QWidget*> pannelli;
 };
 
-// The tab strip draws the tabs and the frame; the panels lie over it, the selected tab's in front. Each tab
-// gets an empty panel for the window to fill.
+// Each tab's page holds an empty panel for the window to fill, so that a screen reader finds a panel's
+// controls under its tab and Ctrl+Tab works from inside it. The panel stays where the window was drawn to
+// have it, whatever room the tab bar takes.
 StrisciaSchede CreaSchede(QWidget* finestra, const DisegnoSchede& disegno);
 
 } // namespace veltricanto

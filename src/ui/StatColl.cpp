@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,9 +47,8 @@ constexpr std::array<Scheda, 3> SchedeStatistiche{{
 // The monthly grid leaves room under it for the month-end estimate.
 constexpr double AltezzaGriglia = 4695;
 constexpr double AltezzaGrigliaMensile = 4335;
-constexpr DisegnoSchede DisegnoStatistiche{"TabStrip",     {120, 120, 6375, 6015},
-                                           "Picture1",     {240, 480, 6135, 5535},
-                                           "Picture1(%1)", SchedeStatistiche};
+constexpr DisegnoSchede DisegnoStatistiche{
+    "TabStrip", {120, 120, 6375, 6015}, {240, 480, 6135, 5535}, "Picture1(%1)", SchedeStatistiche};
 
 QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
                      const std::vector<std::string>& voci) {
@@ -159,9 +157,6 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     const StrisciaSchede schede = CreaSchede(this, DisegnoStatistiche);
     tabStrip_ = schede.striscia;
     pannelli_ = schede.pannelli;
-    // Made before the panels' controls: Tab goes from the tabs to the buttons, then into the panel in front.
-    bStampa_ = new QPushButton(QStringLiteral("&Stampa"), this);
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
 
     const std::vector<std::string> mesi(NomiMesi.begin(), NomiMesi.end());
     const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
@@ -175,6 +170,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_, AltezzaGriglia);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
+    gridGiornaliera_->setAccessibleName(QStringLiteral("Spese giornaliere"));
 
     QWidget* mensile = PreparaPannello(1);
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
@@ -183,6 +179,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
     gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_, AltezzaGrigliaMensile);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
+    gridMensile_->setAccessibleName(QStringLiteral("Spese mensili"));
     stima_ = new QLabel(gridMensile_->parentWidget());
     stima_->setObjectName(QStringLiteral("StimaFineMese"));
     stima_->setFont(FontSansSerif(8.25));
@@ -211,6 +208,9 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     }
     connect(tabStrip_, &QTabWidget::currentChanged, this, &StatColl::SchedaScelta);
 
+    // Made after the panels' controls: Tab goes from the tabs into the panel in front, then to the buttons.
+    bStampa_ = new QPushButton(QStringLiteral("&Stampa"), this);
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
     bStampa_->setObjectName(QStringLiteral("BStampa"));
     PosizionaInTwips(bStampa_, 4080, 6240, 1095, 375);
     bStampa_->setAutoDefault(false);
@@ -224,7 +224,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 StatColl::~StatColl() = default;
 
 QWidget* StatColl::PreparaPannello(int indice) {
-    QWidget* pannello = pannelli_->widget(indice);
+    QWidget* pannello = pannelli_.at(static_cast<std::size_t>(indice));
     auto* regola = new QFrame(pannello);
     regola->setObjectName(QStringLiteral("Frame1(%1)").arg(indice));
     regola->setFrameShape(QFrame::Box);
@@ -266,9 +266,11 @@ QTabBar* StatColl::Schede() const {
     return tabStrip_->tabBar();
 }
 
+// The tabs have the focus at each opening: a screen reader says first where the user is.
 void StatColl::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     Attiva();
+    Schede()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void StatColl::Attiva() {

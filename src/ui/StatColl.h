@@ -9,11 +9,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QTabBar;
 class QTabWidget;
 class QTableView;
@@ -53,7 +53,8 @@ class StatColl : public QDialog {
 
     // The controls, for tests.
     QTabBar* Schede() const;
-    QStackedWidget* Pannelli() const { return pannelli_; }
+    QTabWidget* TabStrip() const { return tabStrip_; }
+    QWidget* Pannello(int i) const { return pannelli_.at(static_cast<std::size_t>(i)); }
     QComboBox* Giorno() const { return giorno_; }
     QComboBox* Mese(int i) const { return mese_.at(i); }
     QComboBox* Anno(int i) const { return anno_.at(i); }
@@ -95,7 +96,7 @@ class StatColl : public QDialog {
     Griglia giornaliera_;
     Griglia mensile_;
     QTabWidget* tabStrip_ = nullptr;
-    QStackedWidget* pannelli_ = nullptr;
+    std::vector<QWidget*> pannelli_;
     QComboBox* giorno_ = nullptr;
     std::array<QComboBox*, 3> mese_{};
     std::array<QComboBox*, 3> anno_{};

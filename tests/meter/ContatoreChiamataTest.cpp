@@ -25,11 +25,11 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
     EXPECT_EQ(Testi().TempoConn, "00.00.01");
     EXPECT_EQ(Totali().TempoTot, " 00.00.01");
     EXPECT_EQ(Testi().Durata, " 169");
-    EXPECT_EQ(Testi().Titolo, "00.00.01 -  169");
+    EXPECT_EQ(Testi().Titolo, "00.00.01 - 169 - Veltricanto");
     EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 1);
 
     Secondi(126);
-    EXPECT_EQ(Testi().Titolo, "00.02.07 -  43");
+    EXPECT_EQ(Testi().Titolo, "00.02.07 - 43 - Veltricanto");
 }
 
 TEST_F(ContatoreTest, FineDiUnoScattoDa170SecondiAddebitaERiscriveIlRecord) {
@@ -307,8 +307,8 @@ TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) 
 
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Start");
-    EXPECT_EQ(Testi().Titolo, "00.00.20 -  150");     // the title keeps the last display
-    EXPECT_TRUE(contatore->Campi().OtherSolaLettura); // until the next stop
+    EXPECT_EQ(Testi().Titolo, "00.00.20 - 150 - Veltricanto"); // the title keeps the last display
+    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);          // until the next stop
     contatore->Tick();
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
 

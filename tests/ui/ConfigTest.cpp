@@ -10,6 +10,7 @@
 #include "ui/SceltaFile.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,7 +86,7 @@ TEST_F(ConfigTest, FinestraFissaSenzaRiduzioneConVersioneInRosso) {
 
     QLabel* etichetta = config_->Label1();
     EXPECT_EQ(etichetta->text(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
-    EXPECT_EQ(etichetta->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(etichetta->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
     EXPECT_TRUE(etichetta->font().bold());
     EXPECT_EQ(etichetta->font().pointSize(), 12);
     EXPECT_EQ(etichetta->alignment(), Qt::AlignCenter);
@@ -134,15 +135,15 @@ TEST_F(ConfigTest, OgniSchedaPortaDavantiIlSuoPannello) {
         {"Co&nnessione", "Avvio e Arresto con la Connessione"},
     }};
     ASSERT_EQ(schede->count(), 5);
-    EXPECT_EQ(config_->Pannelli()->currentIndex(), 0);
+    EXPECT_EQ(config_->TabStrip1()->currentIndex(), 0);
     for (int i : {2, 1, 4, 3, 0}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(schede->tabText(i), QString::fromUtf8(attese[i].first));
         EXPECT_EQ(schede->tabToolTip(i), QString::fromUtf8(attese[i].second));
         Scheda(i);
-        EXPECT_EQ(config_->Pannelli()->currentIndex(), i);
+        EXPECT_EQ(config_->TabStrip1()->currentIndex(), i);
         for (int p = 0; p < 5; ++p)
-            EXPECT_EQ(config_->Pannelli()->widget(p)->isVisible(), p == i) << "pannello " << p;
+            EXPECT_EQ(config_->Pannello(p)->isVisible(), p == i) << "pannello " << p;
     }
 }
 
@@ -284,7 +285,12 @@ TEST_P(CostoInErroreTest, UnValoreNonPositivoEMostratoInErrore) {
     EXPECT_EQ(contatore->Campi().Costo[caso.indice], caso.testo);
     EXPECT_EQ(casella->toolTip(), QString::fromUtf8(caso.suggerimento));
     const bool errato = *caso.suggerimento != '\0';
-    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
+    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(0xC0, 0, 0), errato);
+    // Not by colour alone: a screen reader hears it too.
+    const QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(casella);
+    ASSERT_NE(accessibile, nullptr);
+    EXPECT_EQ(accessibile->text(QAccessible::Description).startsWith(QStringLiteral("Valore non valido")),
+              errato);
 }
 
 constexpr const char* Durata =
@@ -310,7 +316,7 @@ TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
     ASSERT_FALSE(casella->toolTip().isEmpty());
     Digita(casella, QStringLiteral("180"));
     EXPECT_TRUE(casella->toolTip().isEmpty());
-    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
 }
 
 TEST_F(ConfigTest, IlFuocoSelezionaTuttoIlTestoSoloDiCostiETotali) {
@@ -421,10 +427,10 @@ TEST_F(ConfigTest, OgniDidascaliaStaNelSuoRiquadro) {
     Mostra();
     for (int scheda : {1, 2}) {
         Scheda(scheda);
-        for (QLabel* didascalia : config_->Pannelli()->widget(scheda)->findChildren<QLabel*>()) {
+        for (QLabel* didascalia : config_->Pannello(scheda)->findChildren<QLabel*>()) {
             SCOPED_TRACE(didascalia->text().toStdString());
             EXPECT_GE(didascalia->width(), didascalia->sizeHint().width());
-            for (QLineEdit* campo : config_->Pannelli()->widget(scheda)->findChildren<QLineEdit*>()) {
+            for (QLineEdit* campo : config_->Pannello(scheda)->findChildren<QLineEdit*>()) {
                 if (campo->geometry().intersects(didascalia->geometry().adjusted(0, 0, 1000, 0))) {
                     EXPECT_LT(didascalia->geometry().right() + 1, campo->x());
                 }
@@ -442,7 +448,7 @@ TEST_F(ConfigTest, LaLetteraDiUnaSchedaLaApre) {
                                         std::pair{Qt::Key_C, 1}, std::pair{Qt::Key_T, 0}}) {
         SCOPED_TRACE(scheda);
         QTest::keyClick(config_.get(), tasto, Qt::AltModifier);
-        EXPECT_EQ(config_->Pannelli()->currentIndex(), scheda);
+        EXPECT_EQ(config_->TabStrip1()->currentIndex(), scheda);
     }
 }
 
@@ -509,7 +515,7 @@ TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
     EXPECT_EQ(contatore->Campi().Costo[4], "333");
 
     Mostra();
-    EXPECT_EQ(config_->Pannelli()->currentIndex(), 3);
+    EXPECT_EQ(config_->TabStrip1()->currentIndex(), 3);
     EXPECT_EQ(config_->Costo(4)->text(), QStringLiteral("333"));
     EXPECT_EQ(config_->Programs(0)->text(), QStringLiteral("/usr/bin/ppp -d"));
 }
@@ -544,7 +550,7 @@ TEST_F(ConfigTest, IFestiviStannoNelloSpazioLiberoDellaSchedaDelleDurate) {
     Scheda(1);
     EXPECT_EQ(config_->size(), QSize(PixelDaTwips(4575, DpiLogico(config_.get())),
                                      PixelDaTwips(4695, DpiLogico(config_.get()))));
-    QWidget* pannello = config_->Pannelli()->widget(1);
+    QWidget* pannello = config_->Pannello(1);
     ASSERT_EQ(config_->Festivi()->parentWidget(), pannello);
     ASSERT_EQ(config_->Pasquetta()->parentWidget(), pannello);
     EXPECT_TRUE(config_->Festivi()->isVisible());
@@ -599,7 +605,9 @@ TEST_P(FestiviInErroreTest, UnaVoceCheNonEUnaDataEMostrataInErrore) {
     if (errato)
         atteso += QStringLiteral("\n\nNon contano come festivi:\n") + QString::fromUtf8(caso.errori);
     EXPECT_EQ(casella->toolTip(), atteso);
-    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(Qt::red), errato);
+    EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(0xC0, 0, 0), errato);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(casella)->text(QAccessible::Description),
+              errato ? QStringLiteral("Valore non valido. ") + atteso : atteso);
     // Typed, not yet saved: the bands still use the list of the file.
     EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
 }
@@ -623,10 +631,10 @@ TEST_F(ConfigTest, UnaDataCorrettaTogliLErroreDeiFestivi) {
     Scheda(1);
     QLineEdit* casella = config_->Festivi();
     Digita(casella, QStringLiteral("31/04"));
-    ASSERT_EQ(casella->palette().color(QPalette::Text), QColor(Qt::red));
+    ASSERT_EQ(casella->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
     Digita(casella, QStringLiteral("30/04"));
     EXPECT_EQ(casella->toolTip(), QStringLiteral("Giorni festivi: date gg/mm, separate da virgole"));
-    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_NE(casella->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
 }
 
 TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
@@ -696,19 +704,19 @@ TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) 
     Mostra();
     Scheda(2);
     QLineEdit* limite = config_->LimiteSpesa();
-    QWidget* pannello = config_->Pannelli()->widget(2);
+    QWidget* pannello = config_->Pannello(2);
     ASSERT_EQ(limite->parentWidget(), pannello);
     EXPECT_TRUE(limite->isVisible());
     EXPECT_LE(limite->geometry().right(), pannello->width());
     EXPECT_EQ(limite->text(), QStringLiteral("50.000"));
-    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
 
     Digita(limite, QStringLiteral("12,5"));
-    EXPECT_EQ(limite->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(limite->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
     EXPECT_TRUE(limite->toolTip().startsWith(QStringLiteral("«12,5» non è un limite di spesa")))
         << limite->toolTip().toStdString();
     Digita(limite, QStringLiteral("1.000"));
-    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_NE(limite->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
     EXPECT_TRUE(limite->toolTip().isEmpty());
 
     bool salvato = false;

@@ -22,8 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -179,7 +179,7 @@ TEST_F(FinestraCostTest, StartEStopDalPulsante) {
     orologio.AvanzaMs(2000);
     contatore->Battito();
     EXPECT_EQ(Testo("TempoConn"), QStringLiteral("00.00.02"));
-    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("00.00.02 -  168"));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("00.00.02 - 168 - Veltricanto"));
     EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->maximum(), 1700);
     EXPECT_EQ(Controllo<QProgressBar>("ProgressBar")->value(), 20);
 
@@ -245,7 +245,7 @@ TEST_F(FinestraCostTest, LeCifreInColoreStannoInUnRiquadroNero) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
     QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
     for (const auto& [nome, colore] :
-         {std::pair{"CostoL", QColor(0, 0, 255)}, std::pair{"Scatti", QColor(255, 0, 0)}}) {
+         {std::pair{"CostoL", QColor(0, 0, 255)}, std::pair{"Scatti", QColor(0xC0, 0, 0)}}) {
         SCOPED_TRACE(nome);
         const QImage immagine = Controllo(nome)->grab().toImage();
         const QSize lato = immagine.size();
@@ -414,7 +414,7 @@ void Voce(Cost& cost, const char* nome) {
 void SchedaStatistiche(Cost& cost, int indice) {
     QTabBar* schede = cost.Statistiche()->Schede();
     QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
-    ASSERT_EQ(cost.Statistiche()->Pannelli()->currentIndex(), indice);
+    ASSERT_EQ(cost.Statistiche()->TabStrip()->currentIndex(), indice);
 }
 
 class QuitConFinestreAperteTest : public FinestraCostTest,

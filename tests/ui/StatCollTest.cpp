@@ -19,8 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -104,7 +104,7 @@ TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
         EXPECT_EQ(s.Anno(0)->currentText(), QStringLiteral("1996"));
         EXPECT_EQ(s.Anno(1)->currentText(), QStringLiteral("1996"));
         EXPECT_EQ(s.Schede()->currentIndex(), 0);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 0);
 
         const QTableView* giorno = s.GridGiornaliera();
         EXPECT_EQ(Cella(giorno, 0, 5), QStringLiteral("Costo"));
@@ -169,7 +169,7 @@ TEST_F(StatCollTest, OgniSelettoreRicostruisceSoloLaVistaDellaSuaScheda) {
         EXPECT_EQ(Cella(s.GridMensile(), 33, 4), totaleMese) << "the monthly view was not rebuilt";
 
         Scheda(s, 1);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 1);
         Scegli(s.Mese(1), QStringLiteral("Maggio"));
         EXPECT_EQ(Cella(s.GridMensile(), 2, 1), QStringLiteral("00:10:00"));
         EXPECT_EQ(Cella(s.GridMensile(), 33, 4), QStringLiteral("453,39"));
@@ -189,13 +189,13 @@ TEST_F(StatCollTest, LaSchedaDueRicostruisceLaVistaMensileLaUnoNo) {
             log.Scrivi(log.NuovoRecord(), {"1996/06/20", "10.00.00", "10.00.30", "00.00.30", 1, 151.13}));
         EXPECT_EQ(Cella(s.GridMensile(), 20, 2), QString());
         Scheda(s, 1);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 1);
         EXPECT_EQ(Cella(s.GridMensile(), 20, 2), QStringLiteral("1"));
 
         ASSERT_TRUE(
             log.Scrivi(log.NuovoRecord(), {"1996/06/03", "23.00.00", "23.00.30", "00.00.30", 1, 151.13}));
         Scheda(s, 0);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 0);
         EXPECT_EQ(Cella(s.GridGiornaliera(), 4, 0), QStringLiteral("Totale")) << "tab 1 rebuilds nothing";
     });
 }
@@ -216,7 +216,7 @@ TEST_F(StatCollTest, OkNascondeTenendoLaSchedaELaRiaperturaTornaAOggi) {
     ApriDalMenu([prima](StatColl& s) {
         EXPECT_EQ(&s, prima) << "the same window, shown again";
         EXPECT_EQ(s.Schede()->currentIndex(), 1);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 1);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 1);
         EXPECT_EQ(s.Mese(1)->currentText(), QStringLiteral("Giugno"));
         EXPECT_EQ(s.Giorno()->currentText(), QStringLiteral("3"));
         EXPECT_EQ(Cella(s.GridMensile(), 3, 2), QStringLiteral("2"));
@@ -255,7 +255,7 @@ TEST_F(StatCollTest, IlPulsanteDiChiusuraLaDistruggeELaRiaperturaLaCreaConLaPrim
 
     ApriDalMenu([&](StatColl& s) {
         EXPECT_EQ(s.Schede()->currentIndex(), 0);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 0);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 0);
         const QPointF posto = PosizioneInTwips(&s);
         EXPECT_EQ(std::to_string(static_cast<int>(posto.x())), sinistra);
         EXPECT_EQ(std::to_string(static_cast<int>(posto.y())), alto);
@@ -414,7 +414,7 @@ TEST_F(StatCollTest, TastieraColonneEDidascalie) {
 TEST_F(StatCollTest, IlGraficoSegueIlMeseEdAnnoDellaSchedaMensile) {
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 2);
-        EXPECT_EQ(s.Pannelli()->currentIndex(), 2);
+        EXPECT_EQ(s.TabStrip()->currentIndex(), 2);
         EXPECT_EQ(s.Mese(2)->currentText(), QStringLiteral("Giugno"));
         EXPECT_EQ(s.Anno(2)->currentText(), QStringLiteral("1996"));
         EXPECT_EQ(s.Grafico()->Dati().mese, (MeseCalendario{1996, 6}));
