@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace veltricanto {
@@ -68,6 +69,16 @@ StrisciaSchede CreaSchede(QWidget* finestra, const DisegnoSchede& disegno) {
         striscia->addTab(pagina, didascalia);
         striscia->setTabToolTip(i, QString::fromUtf8(scheda.suggerimento));
         pannelli.push_back(pannello);
+    }
+    // Qt turns the tabs with Ctrl+Tab from anywhere in them, with Ctrl+PgDn and Ctrl+PgUp only from the tab
+    // bar: from a panel too, as the desktop's other tabbed windows do.
+    for (const auto& [tasti, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* scorciatoia = new QShortcut(tasti, striscia, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(scorciatoia, &QShortcut::activated, striscia, [striscia, passo] {
+            striscia->setCurrentIndex((striscia->currentIndex() + passo + striscia->count()) %
+                                      striscia->count());
+        });
     }
     return {striscia, pannelli};
 }

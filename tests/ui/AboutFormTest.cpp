@@ -8,6 +8,7 @@
 #include "ui/Immagini.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -90,6 +91,8 @@ TEST_F(AboutFormTest, FinestraFissaConIconaEVersione) {
     const auto* picIcon = finestra->findChild<QLabel*>(QStringLiteral("picIcon"));
     ASSERT_NE(picIcon, nullptr);
     EXPECT_FALSE(picIcon->pixmap().isNull());
+    const QAccessibleInterface* icona = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(picIcon));
+    EXPECT_EQ(icona->text(QAccessible::Name), QStringLiteral("Icona di Veltricanto"));
 
     const auto* versione = finestra->findChild<QLabel*>(QStringLiteral("lbltxt(0)"));
     ASSERT_NE(versione, nullptr);

@@ -147,6 +147,83 @@ TEST_F(ConfigTest, OgniSchedaPortaDavantiIlSuoPannello) {
     }
 }
 
+// Each panel is its tab's page, at the place it was drawn with; Tab goes from the tabs through the panel in
+// front to OK, and Ctrl+Tab works from inside a panel.
+TEST_F(ConfigTest, IPannelliStannoNelleLoroSchedeETabSegueLOcchio) {
+    Avvia();
+    Mostra();
+    const double dpi = DpiLogico(config_.get());
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(config_->TabStrip1()->widget(i)->isAncestorOf(config_->Pannello(i)));
+        EXPECT_EQ(config_->TabStrip1()->widget(i)->accessibleName(),
+                  config_->Schede()->tabText(i).remove(QLatin1Char('&')));
+    }
+    Scheda(1);
+    EXPECT_EQ(config_->Pannello(1)->mapTo(config_.get(), QPoint(0, 0)),
+              QPoint(PixelDaTwips(240, dpi), PixelDaTwips(600, dpi)));
+
+    config_->Schede()->setFocus();
+    std::vector<QWidget*> giro;
+    for (QWidget* fuoco = config_->Schede(); fuoco != config_->Exit() && giro.size() < 20;) {
+        QTest::keyClick(fuoco, Qt::Key_Tab);
+        fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        giro.push_back(fuoco);
+    }
+    ASSERT_EQ(giro.back(), config_->Exit());
+    EXPECT_EQ(giro.front(), config_->Costo(0));
+    for (std::size_t i = 0; i + 1 < giro.size(); ++i)
+        EXPECT_TRUE(config_->Pannello(1)->isAncestorOf(giro[i])) << giro[i]->objectName().toStdString();
+
+    QTest::keyClick(config_->Costo(3), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(config_->TabStrip1()->currentIndex(), 2);
+    QTest::keyClick(config_->Other(0), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(config_->TabStrip1()->currentIndex(), 1);
+    for (QWidget* controllo : std::initializer_list<QWidget*>{config_->Pasquetta(), config_->Costo(2)}) {
+        Scheda(1);
+        controllo->setFocus();
+        QTest::keyClick(controllo, Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(config_->TabStrip1()->currentIndex(), 2) << controllo->objectName().toStdString();
+    }
+    config_->Other(1)->setFocus();
+    QTest::keyClick(config_->Other(1), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(config_->TabStrip1()->currentIndex(), 1);
+}
+
+// What has a caption is named after it; what has none is named all the same.
+TEST_F(ConfigTest, OgniCampoHaUnNome) {
+    Avvia();
+    const auto nome = [](QWidget* controllo) {
+        return QAccessible::queryAccessibleInterface(controllo)->text(QAccessible::Name);
+    };
+    const QStringList fasce{QStringLiteral("8:00 - 8:30"),   QStringLiteral("8:30 - 13:00"),
+                            QStringLiteral("13:00 - 18:30"), QStringLiteral("18:30 - 22:00"),
+                            QStringLiteral("22:00 - 8:00"),  QStringLiteral("Costo Scatto")};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nome(config_->Costo(i)), fasce[i]);
+        EXPECT_EQ(nome(config_->Programs(i)), QStringLiteral("Programma %1").arg(i + 1));
+        EXPECT_EQ(nome(config_->StartPrograms(i)), QStringLiteral("Sfoglia programma %1").arg(i + 1));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(config_->StartPrograms(i))->role(),
+                  QAccessible::Button);
+    }
+    const QStringList totali{QStringLiteral("Totale dal"), QStringLiteral("Tempo Totale"),
+                             QStringLiteral("Costo Totale"), QStringLiteral("Chiamate Totali")};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nome(config_->Other(i)), totali[i]);
+        // The caption is tied to its box: a screen reader finds the label for it.
+        const auto relazioni =
+            QAccessible::queryAccessibleInterface(config_->Other(i))->relations(QAccessible::Label);
+        ASSERT_EQ(relazioni.size(), 1);
+        EXPECT_EQ(relazioni[0].first->text(QAccessible::Name).trimmed(), totali[i]);
+    }
+    EXPECT_EQ(nome(config_->Festivi()), QStringLiteral("Festivi"));
+    EXPECT_EQ(nome(config_->LimiteSpesa()), QStringLiteral("Limite di spesa mensile"));
+    EXPECT_EQ(nome(config_->Interfaccia()), QStringLiteral("Interfaccia"));
+}
+
 // The window keeps its size with a fifth tab: every caption is whole, none is cut short or scrolled away.
 TEST_F(ConfigTest, LeDidascalieEntranoIntere) {
     Avvia();

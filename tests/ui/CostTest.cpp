@@ -6,10 +6,13 @@
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
+#include "ui/CifraAccessibile.h"
 #include "ui/Config.h"
+#include "ui/Etichetta.h"
 #include "ui/SceltaFile.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -187,6 +190,120 @@ TEST_F(FinestraCostTest, StartEStopDalPulsante) {
     EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Start"));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Veltricanto V. 1.2 Build 110"));
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
+}
+
+QAccessibleInterface* Accessibile(QObject* oggetto) {
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(oggetto);
+    EXPECT_NE(interfaccia, nullptr);
+    return interfaccia;
+}
+
+// What a screen reader finds: each figure a read-only field named after its caption with the figure for
+// value, the bar named, the window a frame.
+TEST_F(FinestraCostTest, OgniCifraEUnCampoDiSolaLetturaColNomeDellaSuaDidascalia) {
+    Apri();
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    orologio.AvanzaMs(17'000);
+    contatore->Battito();
+    const struct {
+        const char* cifra;
+        const char* nome;
+        const char* valore;
+    } attese[] = {{"TempoConn", "Durata Connessione", "00.00.17"},
+                  {"TempoTot", "Totale dal 03/06/96", "00.00.17"},
+                  {"Durata", "Rimanenza Scatto", "153"},
+                  {"Scatti", "Scatti", "1"},
+                  {"CostoL", "Costo Connessione", "151.13"},
+                  {"CostoTot", "Costo Totale", "151.13"},
+                  {"Chiamate", "Chiamate Totali", "1"}};
+    for (const auto& attesa : attese) {
+        SCOPED_TRACE(attesa.cifra);
+        CifraAccessibile* cifra = Controllo<Etichetta>(attesa.cifra)->Cifra();
+        ASSERT_NE(cifra, nullptr);
+        QAccessibleInterface* interfaccia = Accessibile(cifra);
+        EXPECT_EQ(interfaccia->role(), QAccessible::EditableText);
+        EXPECT_TRUE(interfaccia->state().readOnly);
+        EXPECT_TRUE(interfaccia->state().focusable);
+        EXPECT_EQ(interfaccia->text(QAccessible::Name), QString::fromUtf8(attesa.nome));
+        EXPECT_EQ(interfaccia->text(QAccessible::Value), QString::fromUtf8(attesa.valore));
+        ASSERT_NE(interfaccia->textInterface(), nullptr);
+        EXPECT_EQ(interfaccia->textInterface()->text(0, interfaccia->textInterface()->characterCount()),
+                  QString::fromUtf8(attesa.valore));
+        EXPECT_EQ(cifra->geometry(), Controllo(attesa.cifra)->geometry());
+    }
+    // Only the count has a number for value.
+    ASSERT_NE(Accessibile(Controllo<Etichetta>("Scatti")->Cifra())->valueInterface(), nullptr);
+    EXPECT_EQ(Accessibile(Controllo<Etichetta>("Scatti")->Cifra())->valueInterface()->currentValue(),
+              QVariant(1));
+    EXPECT_EQ(Accessibile(Controllo<Etichetta>("TempoConn")->Cifra())->valueInterface(), nullptr);
+    EXPECT_EQ(Accessibile(Controllo("ProgressBar"))->text(QAccessible::Name),
+              QStringLiteral("Rimanenza scatto"));
+    EXPECT_EQ(Accessibile(finestra.get())->role(), QAccessible::Window);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("00.00.17 - 153 - Veltricanto"));
+}
+
+// Tab goes through the figures as the eye reads them, from the opening's focus on Start; after Start and
+// Stop, by key or by button, the focus is on the button and its new caption.
+TEST_F(FinestraCostTest, TabSegueLOcchioEStartTieneIlFuoco) {
+    Apri();
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    QWidget* start = Controllo("Start");
+    EXPECT_EQ(QApplication::focusWidget(), start);
+
+    QStringList giro;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        auto* cifra = dynamic_cast<CifraAccessibile*>(fuoco);
+        giro << (cifra ? cifra->Figura().objectName() : fuoco->objectName());
+    }
+    EXPECT_EQ(giro,
+              (QStringList{QStringLiteral("TempoConn"), QStringLiteral("TempoTot"), QStringLiteral("Durata"),
+                           QStringLiteral("Scatti"), QStringLiteral("CostoL"), QStringLiteral("Reset"),
+                           QStringLiteral("CostoTot"), QStringLiteral("Chiamate"), QStringLiteral("Start")}));
+
+    // The letter presses the button as a short animated click.
+    const auto premiConAltS = [&](QWidget* daDove, const QString& dopo) {
+        daDove->setFocus();
+        QTest::keyClick(daDove, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Controllo<QPushButton>("Start")->text() == dopo; }));
+        EXPECT_EQ(QApplication::focusWidget(), start);
+    };
+    premiConAltS(Controllo<Etichetta>("Durata")->Cifra(), QStringLiteral("&Stop"));
+    premiConAltS(Controllo<Etichetta>("CostoL")->Cifra(), QStringLiteral("&Start"));
+    Controllo("Reset")->setFocus();
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Stop"));
+}
+
+// The count tells its changes, the pulse's end among them, and nothing else is told every second.
+TEST_F(FinestraCostTest, LaFineDiUnoScattoSiAnnunciaSulConteggio) {
+    Apri();
+    std::vector<std::pair<QObject*, QVariant>> annunci;
+    const AscoltoAnnunci prima = AscoltaAnnunci([&](QAccessibleEvent& evento) {
+        if (evento.type() == QAccessible::ValueChanged)
+            annunci.emplace_back(evento.object(), static_cast<QAccessibleValueChangeEvent&>(evento).value());
+    });
+    QObject* scatti = Controllo<Etichetta>("Scatti")->Cifra();
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton); // the first pulse is charged at Start
+    for (int secondo = 0; secondo < 169; ++secondo) {
+        orologio.AvanzaMs(1000);
+        contatore->Battito();
+    }
+    const auto dopoIlPrimo = annunci;
+    orologio.AvanzaMs(1000); // the 170 s pulse ends
+    contatore->Battito();
+    AscoltaAnnunci(prima);
+
+    ASSERT_EQ(dopoIlPrimo.size(), 1u);
+    EXPECT_EQ(dopoIlPrimo[0], std::make_pair(scatti, QVariant(1)));
+    ASSERT_EQ(annunci.size(), 2u);
+    EXPECT_EQ(annunci[1], std::make_pair(scatti, QVariant(2)));
+    EXPECT_EQ(Testo("Scatti"), QStringLiteral("2"));
 }
 
 // Counts the paint events of the widgets it watches.

@@ -6,6 +6,7 @@
 #include "supporto/StampaQString.h"
 #include "ui/Config.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -93,6 +94,14 @@ TEST_F(SceltaFileTest, FinestraDelPicker) {
     EXPECT_FALSE(config_->StartPrograms(0)->icon().isNull());
     EXPECT_EQ(config_->StartPrograms(2)->toolTip(),
               QStringLiteral("Sceglie il programma 3 da avviare con la chiamata"));
+
+    // The lists have no caption: a screen reader names them all the same; the folders' hidden header is no
+    // "1".
+    for (const auto& [lista, nome] : {std::pair<QWidget*, QString>{picker.Drive1(), QStringLiteral("Unità")},
+                                      std::pair<QWidget*, QString>{picker.Dir1(), QStringLiteral("Cartelle")},
+                                      std::pair<QWidget*, QString>{picker.File1(), QStringLiteral("File")}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(lista)->text(QAccessible::Name), nome);
+    EXPECT_EQ(picker.Dir1()->headerItem()->text(0), QStringLiteral("Cartelle"));
 }
 
 // Closing the picker without choosing is a cancel: the slot keeps its program, by the close box as by Escape.

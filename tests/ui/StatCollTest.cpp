@@ -12,6 +12,7 @@
 #include "ui/Twips.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -94,6 +95,23 @@ class StatCollTest : public ::testing::Test, protected ContatoreDiProva {
     StampanteRegistrata stampante;
     std::unique_ptr<Cost> finestra;
 };
+
+// Each opening puts the focus on the tabs; the panels are their tabs' pages; the grids have names.
+TEST_F(StatCollTest, SiApreColFuocoSulleSchedeEIPannelliNellePagine) {
+    for (int apertura = 0; apertura < 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        ApriDalMenu([](StatColl& s) {
+            EXPECT_EQ(s.focusWidget(), s.Schede());
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(s.TabStrip()->widget(i)->isAncestorOf(s.Pannello(i))) << i;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(s.GridGiornaliera())->text(QAccessible::Name),
+                      QStringLiteral("Spese giornaliere"));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(s.GridMensile())->text(QAccessible::Name),
+                      QStringLiteral("Spese mensili"));
+            s.Giorno()->setFocus(); // the next opening moves it back
+        });
+    }
+}
 
 TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
     ApriDalMenu([](StatColl& s) {
