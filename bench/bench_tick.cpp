@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using namespace veltricanto;
@@ -22,17 +24,31 @@ struct Banco {
     Contatore contatore{profilo, registro,
                         ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ','};
 
+    // Every band's pulse of the call type in use is `durataFascia` seconds long (four digits at most, as the
+    // settings hold them), whatever bands the ticks cross.
     explicit Banco(const char* durataFascia) {
-        cartella.Scrivi("Cost.ini", std::string("[TUT]\r\n8:30-13:00=") + durataFascia + "\r\n");
+        std::string ini = "[TUT]\r\n";
+        for (const char* fascia : {"8:00-8:30", "8:30-13:00", "13:00-18:30", "18:30-22:00", "22:00-8:00"})
+            ini += std::string(fascia) + "=" + durataFascia + "\r\n";
+        cartella.Scrivi("Cost.ini", ini);
         contatore.Avvia();
         contatore.PremiStart();
     }
 };
 
-// A tick inside a pulse: counters, carries, texts, and the resynchronisation every 30 seconds.
+// A tick inside a pulse: counters, carries, texts, and the resynchronisation every 30 seconds. The call is
+// ended and started again, off the clock, before its 9999 s pulse would end.
 void TickSenzaFineScatto(benchmark::State& stato) {
-    Banco banco("1000000");
+    Banco banco("9999");
+    int secondi = 0;
     for (auto _ : stato) {
+        if (++secondi == 9000) {
+            stato.PauseTiming();
+            banco.contatore.PremiStart();
+            banco.contatore.PremiStart();
+            secondi = 0;
+            stato.ResumeTiming();
+        }
         banco.orologio.Avanza(1);
         banco.contatore.Tick();
         benchmark::DoNotOptimize(banco.contatore.Testi().TempoConn.data());

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -13,7 +13,11 @@ namespace veltricanto {
 
 AvvisiQt::AvvisiQt(Scrittura senzaUtente) : senzaUtente_(std::move(senzaUtente)) {
     if (!senzaUtente_) {
-        senzaUtente_ = [](const std::string& testo) { std::cerr << "veltricanto: " << testo << std::endl; };
+        // stdio, not std::cerr: the C++ streams would be set up at every start for a line that is rarely
+        // written.
+        senzaUtente_ = [](const std::string& testo) {
+            std::fprintf(stderr, "veltricanto: %s\n", testo.c_str());
+        };
     }
 }
 

@@ -4,14 +4,13 @@
 
 #include "common/FormeTesto.h"
 
+#include "platform/ApriFile.h"
 #include "platform/FileTemporaneo.h"
 #include "platform/SincronizzaFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <exception>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -167,32 +166,30 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
         }
         return EsitoLettura::Assente;
     }
+    // C's stdio rather than a stream: the program reads this file at every start, and a stream would wake the
+    // C++ library's locale machinery for it alone.
     errno = 0;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) {
+    std::FILE* file = ApriFileNonEreditabile(percorso, "rb");
+    if (!file) {
         errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
         return EsitoLettura::Errore;
     }
-    try {
-        // libstdc++ throws from inside the iterator on a read error (a folder in place of the file). Read in
-        // blocks: a character at a time took seconds on a settings file of many megabytes.
-        testo.clear();
-        std::error_code ignorato;
-        const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ignorato);
-        if (!ignorato)
-            testo.reserve(static_cast<std::size_t>(dimensione));
-        std::string blocco(1 << 16, '\0');
-        while (in.read(blocco.data(), static_cast<std::streamsize>(blocco.size())) || in.gcount() > 0) {
-            testo.append(blocco.data(), static_cast<std::size_t>(in.gcount()));
-            if (in.eof())
-                break;
-        }
-    } catch (const std::exception&) {
-        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-        return EsitoLettura::Errore;
-    }
-    if (in.bad()) {
-        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    // Read in blocks: a character at a time took seconds on a settings file of many megabytes.
+    testo.clear();
+    std::error_code ignorato;
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ignorato);
+    if (!ignorato)
+        testo.reserve(static_cast<std::size_t>(dimensione));
+    std::string blocco(1 << 16, '\0');
+    std::size_t letti = 0;
+    while ((letti = std::fread(blocco.data(), 1, blocco.size(), file)) > 0)
+        testo.append(blocco.data(), letti);
+    // A read error (a folder in place of the file) is told, not taken for an empty file.
+    const bool guasto = std::ferror(file) != 0;
+    const int codice = errno;
+    std::fclose(file);
+    if (guasto) {
+        errore = std::error_code(codice != 0 ? codice : EIO, std::generic_category());
         return EsitoLettura::Errore;
     }
     return EsitoLettura::Letto;
