@@ -90,7 +90,10 @@ CifraAccessibile::CifraAccessibile(Etichetta* etichetta, bool conteggio)
         return true;
     }();
     static_cast<void>(installata);
-    setGeometry(etichetta->geometry());
+    // Without the focus it has no size: laid over the figures, it would be painted again with every second's
+    // new figure.
+    move(etichetta->pos());
+    resize(0, 0);
     setFocusPolicy(Qt::TabFocus);
     // The mouse reaches the label beneath, and the window's menu with it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -105,6 +108,16 @@ void CifraAccessibile::AnnunciaValore() {
         return;
     QAccessibleValueChangeEvent evento(this, ValoreConteggio());
     Annuncia(evento);
+}
+
+void CifraAccessibile::focusInEvent(QFocusEvent* evento) {
+    setGeometry(etichetta_->geometry());
+    QWidget::focusInEvent(evento);
+}
+
+void CifraAccessibile::focusOutEvent(QFocusEvent* evento) {
+    resize(0, 0);
+    QWidget::focusOutEvent(evento);
 }
 
 // Nothing but the mark of the focus, inside the figure's box.

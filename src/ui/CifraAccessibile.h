@@ -16,8 +16,8 @@ class Etichetta;
 
 class CifraAccessibile : public QWidget {
   public:
-    // Lies over `etichetta`, a sibling of it; paints only the mark of the focus. A count's value is also a
-    // number.
+    // Lies over `etichetta`, a sibling of it, while it has the focus, and paints only the mark of the focus.
+    // A count's value is also a number.
     CifraAccessibile(Etichetta* etichetta, bool conteggio);
 
     const Etichetta& Figura() const { return *etichetta_; }
@@ -28,6 +28,8 @@ class CifraAccessibile : public QWidget {
     void AnnunciaValore();
 
   protected:
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
   private:

@@ -229,7 +229,6 @@ TEST_F(FinestraCostTest, OgniCifraEUnCampoDiSolaLetturaColNomeDellaSuaDidascalia
         ASSERT_NE(interfaccia->textInterface(), nullptr);
         EXPECT_EQ(interfaccia->textInterface()->text(0, interfaccia->textInterface()->characterCount()),
                   QString::fromUtf8(attesa.valore));
-        EXPECT_EQ(cifra->geometry(), Controllo(attesa.cifra)->geometry());
     }
     // Only the count has a number for value.
     ASSERT_NE(Accessibile(Controllo<Etichetta>("Scatti")->Cifra())->valueInterface(), nullptr);
@@ -259,6 +258,10 @@ TEST_F(FinestraCostTest, TabSegueLOcchioEStartTieneIlFuoco) {
         ASSERT_NE(fuoco, nullptr);
         auto* cifra = dynamic_cast<CifraAccessibile*>(fuoco);
         giro << (cifra ? cifra->Figura().objectName() : fuoco->objectName());
+        // The field with the focus lies over its figure, where a screen reader's highlight shows it.
+        if (cifra) {
+            EXPECT_EQ(cifra->geometry(), cifra->Figura().geometry());
+        }
     }
     EXPECT_EQ(giro,
               (QStringList{QStringLiteral("TempoConn"), QStringLiteral("TempoTot"), QStringLiteral("Durata"),
