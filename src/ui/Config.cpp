@@ -132,15 +132,11 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
         const QString didascalia =
             i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
-        QLabel* etichetta = EtichettaBordata(didascalia, pannello);
-        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
-        QLineEdit* casella = Casella(QStringLiteral("Costo%1").arg(i), pannello);
-        if (i < NumeroFasce)
-            PosizionaInTwips(casella, 1920, 240 + 480 * i, 1335, 285);
-        else
-            PosizionaInTwips(casella, 1920, 2640, 735, 285);
-        AllargaPerIlTesto(etichetta, casella);
-        Lega(etichetta, casella);
+        const RettangoloTwips postoCasella = i < NumeroFasce
+                                                 ? RettangoloTwips{1920, 240.0 + 480 * i, 1335, 285}
+                                                 : RettangoloTwips{1920, 2640, 735, 285};
+        QLineEdit* casella = CasellaConDidascalia(didascalia, QStringLiteral("Costo%1").arg(i), pannello,
+                                                  {120, 240.0 + 480 * i, 1575, 255}, postoCasella);
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
@@ -155,12 +151,8 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     PosizionaInTwips(pasquetta_, 2760, 2625, 1335, 315);
     connect(pasquetta_, &QCheckBox::clicked, this,
             [this](bool scelta) { impostazioni_.ImpostaPasquetta(scelta); });
-    QLabel* etichettaFestivi = EtichettaBordata(QStringLiteral(" Festivi"), pannello);
-    PosizionaInTwips(etichettaFestivi, 120, 3090, 1575, 255);
-    festivi_ = Casella(QStringLiteral("Festivi"), pannello);
-    PosizionaInTwips(festivi_, 1920, 3090, 1335, 285);
-    AllargaPerIlTesto(etichettaFestivi, festivi_);
-    Lega(etichettaFestivi, festivi_);
+    festivi_ = CasellaConDidascalia(QStringLiteral(" Festivi"), QStringLiteral("Festivi"), pannello,
+                                    {120, 3090, 1575, 255}, {1920, 3090, 1335, 285});
     festivi_->setMaxLength(static_cast<int>(LunghezzaMassimaDate));
     festivi_->setToolTip(FormaFestivi());
     connect(festivi_, &QLineEdit::textEdited, this,
@@ -175,34 +167,24 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        QLabel* etichetta = EtichettaBordata(QString::fromUtf8(DidascalieTotali[i]), pannello);
-        PosizionaInTwips(etichetta, 120, 240 + 480 * i, 1575, 255);
-        QLineEdit* casella = Casella(QStringLiteral("Other%1").arg(i), pannello);
-        PosizionaInTwips(casella, 1800, 240 + 480 * i, 1455, 285);
-        AllargaPerIlTesto(etichetta, casella);
-        Lega(etichetta, casella);
+        QLineEdit* casella = CasellaConDidascalia(
+            QString::fromUtf8(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
+            {120, 240.0 + 480 * i, 1575, 255}, {1800, 240.0 + 480 * i, 1455, 285});
         casella->installEventFilter(this);
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;
     }
     // The limit watches the same money as the totals, a month at a time.
-    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Limite di spesa mensile"), pannello);
-    PosizionaInTwips(etichetta, 120, 2280, 2415, 255);
-    limiteSpesa_ = Casella(QStringLiteral("LimiteSpesa"), pannello);
-    PosizionaInTwips(limiteSpesa_, 2640, 2280, 1215, 285);
-    AllargaPerIlTesto(etichetta, limiteSpesa_);
-    Lega(etichetta, limiteSpesa_);
+    limiteSpesa_ =
+        CasellaConDidascalia(QStringLiteral(" Limite di spesa mensile"), QStringLiteral("LimiteSpesa"),
+                             pannello, {120, 2280, 2415, 255}, {2640, 2280, 1215, 285});
     connect(limiteSpesa_, &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
-    auto* nota =
-        new QLabel(QStringLiteral("In lire; vuoto per nessun limite. Quando la spesa del mese ne "
-                                  "raggiunge l'80, il 90 e il 100 %, Veltricanto lo dice una volta."),
-                   pannello);
-    nota->setObjectName(QStringLiteral("NotaLimite"));
-    nota->setWordWrap(true);
-    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PosizionaInTwips(nota, 120, 2700, 3855, 615);
+    Nota(QStringLiteral(
+             "In lire; vuoto per nessun limite. Quando la spesa del mese ne raggiunge l'80, il 90 e "
+             "il 100 %, Veltricanto lo dice una volta."),
+         QStringLiteral("NotaLimite"), pannello, {120, 2700, 3855, 615});
 }
 
 void Config::CreaPannelloProgrammi(QWidget* pannello) {
@@ -253,15 +235,10 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
         impostazioni_.ImpostaInterfaccia(ATestoSistema(interfaccia_->itemText(indice)));
     });
 
-    auto* nota = new QLabel(
-        QStringLiteral(
-            "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di "
-            "un modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata."),
-        pannello);
-    nota->setObjectName(QStringLiteral("NotaConnessione"));
-    nota->setWordWrap(true);
-    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PosizionaInTwips(nota, 120, 1440, 3855, 1215);
+    Nota(QStringLiteral(
+             "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di un "
+             "modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata."),
+         QStringLiteral("NotaConnessione"), pannello, {120, 1440, 3855, 1215});
 }
 
 // The interfaces the system has at each showing; the name in use stays in the box even when it is not there.

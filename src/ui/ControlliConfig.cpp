@@ -77,4 +77,24 @@ void Lega(QLabel* etichetta, QWidget* campo) {
     campo->setAccessibleName(etichetta->text().remove(QLatin1Char('&')).trimmed());
 }
 
+QLineEdit* CasellaConDidascalia(const QString& didascalia, const QString& nome, QWidget* pannello,
+                                const RettangoloTwips& postoDidascalia, const RettangoloTwips& postoCasella) {
+    QLabel* etichetta = EtichettaBordata(didascalia, pannello);
+    PosizionaInTwips(etichetta, postoDidascalia);
+    QLineEdit* casella = Casella(nome, pannello);
+    PosizionaInTwips(casella, postoCasella);
+    AllargaPerIlTesto(etichetta, casella);
+    Lega(etichetta, casella);
+    return casella;
+}
+
+QLabel* Nota(const QString& testo, const QString& nome, QWidget* pannello, const RettangoloTwips& posto) {
+    auto* nota = new QLabel(testo, pannello);
+    nota->setObjectName(nome);
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PosizionaInTwips(nota, posto);
+    return nota;
+}
+
 } // namespace veltricanto

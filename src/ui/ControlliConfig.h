@@ -2,6 +2,8 @@
 // will not take as typed.
 #pragma once
 
+#include "ui/Twips.h"
+
 #include <QProxyStyle>
 #include <QString>
 
@@ -40,5 +42,13 @@ void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento);
 
 // The caption tied to its field: a screen reader names the field after it.
 void Lega(QLabel* etichetta, QWidget* campo);
+
+// A caption in its frame and the box it names, each at its place, the frame widened to its text and tied to
+// the box.
+QLineEdit* CasellaConDidascalia(const QString& didascalia, const QString& nome, QWidget* pannello,
+                                const RettangoloTwips& postoDidascalia, const RettangoloTwips& postoCasella);
+
+// A few plain words under a panel's fields, wrapped within their place.
+QLabel* Nota(const QString& testo, const QString& nome, QWidget* pannello, const RettangoloTwips& posto);
 
 } // namespace veltricanto

@@ -2,6 +2,8 @@
 // configuration and statistics windows have.
 #pragma once
 
+#include "ui/Twips.h"
+
 #include <span>
 #include <vector>
 
@@ -13,14 +15,6 @@ namespace veltricanto {
 struct Scheda {
     const char* didascalia;
     const char* suggerimento;
-};
-
-// Left, top, width and height in twips.
-struct RettangoloTwips {
-    double sinistra;
-    double alto;
-    double larghezza;
-    double altezza;
 };
 
 struct DisegnoSchede {

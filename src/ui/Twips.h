@@ -9,6 +9,14 @@ class QWidget;
 
 namespace veltricanto {
 
+// Left, top, width and height in twips.
+struct RettangoloTwips {
+    double sinistra;
+    double alto;
+    double larghezza;
+    double altezza;
+};
+
 // Twips to the toolkit's pixels at the given logical DPI, to the nearest pixel.
 int PixelDaTwips(double twips, double dpiLogico);
 // Pixels back to twips, whole.
@@ -17,6 +25,9 @@ double TwipsDaPixel(int pixel, double dpiLogico);
 double DpiLogico(const QWidget* widget);
 // Sets a child's geometry from left, top, width and height in twips.
 void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larghezza, double altezza);
+inline void PosizionaInTwips(QWidget* widget, const RettangoloTwips& posto) {
+    PosizionaInTwips(widget, posto.sinistra, posto.alto, posto.larghezza, posto.altezza);
+}
 // Makes a window exactly the given width and height in twips, neither more nor less.
 void DimensioneFissaInTwips(QWidget* finestra, double larghezza, double altezza);
 // Moves a top-level window so its frame's top-left corner is at the given place in twips; a place off every
