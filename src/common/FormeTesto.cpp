@@ -131,6 +131,15 @@ std::string AlmenoDueCifre(long valore) {
     return (valore < 0 ? "-" : "") + (cifre.size() < 2 ? "0" + cifre : cifre);
 }
 
+std::string Citazione(std::string_view testo, std::size_t massimo) {
+    if (testo.size() <= massimo)
+        return "«" + std::string(testo) + "»";
+    std::size_t fine = massimo;
+    while (fine > 0 && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80)
+        --fine;
+    return "«" + std::string(testo.substr(0, fine)) + "...»";
+}
+
 std::string TestoIntero(long long valore) {
     return std::to_string(valore);
 }

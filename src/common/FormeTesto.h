@@ -31,6 +31,10 @@ long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti);
 // them, whatever the machine's locale.
 char Minuscola(char carattere);
 
+// A text the user typed, quoted in a message: «…», a long one cut after `massimo` bytes (never inside a UTF-8
+// character) and marked with "...".
+std::string Citazione(std::string_view testo, std::size_t massimo);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);
 

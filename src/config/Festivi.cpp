@@ -21,15 +21,9 @@ namespace {
 // Every February has its 29th as a date of the list.
 constexpr int AnnoBisestile = 2000;
 
-// An item shown in a message: a long run of damage is cut, never inside a UTF-8 character.
+// An item shown in a message: a long run of damage is cut.
 std::string VoceNelMessaggio(std::string_view voce) {
-    constexpr std::size_t Massimo = 16;
-    if (voce.size() <= Massimo)
-        return "«" + std::string(voce) + "»";
-    std::size_t fine = Massimo;
-    while (fine > 0 && (static_cast<unsigned char>(voce[fine]) & 0xC0) == 0x80)
-        --fine;
-    return "«" + std::string(voce.substr(0, fine)) + "...»";
+    return Citazione(voce, 16);
 }
 
 std::string MeseMinuscolo(int mese) {

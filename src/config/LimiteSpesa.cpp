@@ -17,15 +17,9 @@ namespace {
 // Up to 999 999 999 999 lire: whole, and exact in a double.
 constexpr std::size_t CifreMassime = 12;
 
-// A text shown in a message: a long one is cut, never inside a UTF-8 character.
+// A text shown in a message: a long one is cut.
 std::string Citato(std::string_view testo) {
-    constexpr std::size_t Massimo = 20;
-    if (testo.size() <= Massimo)
-        return "«" + std::string(testo) + "»";
-    std::size_t fine = Massimo;
-    while (fine > 0 && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80)
-        --fine;
-    return "«" + std::string(testo.substr(0, fine)) + "...»";
+    return Citazione(testo, 20);
 }
 
 bool Cifra(char carattere) {

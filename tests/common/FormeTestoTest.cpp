@@ -68,6 +68,16 @@ TEST(TestoSempliceTest, UsaIlSeparatoreRicevuto) {
     EXPECT_EQ(TestoSemplice(151.13, ','), "151,13");
 }
 
+// A quoted text is cut at a character's start, never between the bytes of one.
+TEST(CitazioneTest, TagliaSoloTraUnCarattereELAltro) {
+    EXPECT_EQ(Citazione("31/04", 5), "«31/04»");
+    EXPECT_EQ(Citazione("31/04/", 5), "«31/04...»");
+    EXPECT_EQ(Citazione("", 5), "«»");
+    // "è" is two bytes: a cut after the fifth byte would split the third one.
+    EXPECT_EQ(Citazione("èèèè", 5), "«èè...»");
+    EXPECT_EQ(Citazione("èèèè", 6), "«èèè...»");
+}
+
 TEST(TestoInteroTest, SoloCifreEMenoPerINegativi) {
     EXPECT_EQ(TestoIntero(12), "12");
     EXPECT_EQ(TestoIntero(0), "0");
