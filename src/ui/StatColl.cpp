@@ -30,6 +30,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -66,8 +67,8 @@ QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t,
 }
 
 // The caption of a selector, tied to it: its letter moves the focus there.
-void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t,
-               QComboBox* campo) {
+QLabel* Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t,
+                  QComboBox* campo) {
     auto* etichetta = new QLabel(testo, genitore);
     etichetta->setObjectName(nome);
     etichetta->setFont(FontSansSerif(9.75));
@@ -79,6 +80,22 @@ void Etichetta(const QString& nome, const QString& testo, QWidget* genitore, dou
     const int spazio = etichetta->fontMetrics().averageCharWidth();
     if (etichetta->geometry().right() + spazio >= campo->x())
         etichetta->move(campo->x() - spazio - etichetta->width(), etichetta->y());
+    return etichetta;
+}
+
+// A row of captions and their lists, drawn for narrower fonts: a caption that would reach the list before it
+// moves right together with its own list, into the room the row has left at its end.
+void FaiSpazioNellaRiga(std::initializer_list<std::pair<QLabel*, QComboBox*>> riga) {
+    const QWidget* precedente = nullptr;
+    for (const auto& [didascalia, lista] : riga) {
+        const int spazio = didascalia->fontMetrics().averageCharWidth();
+        if (const int manca = precedente ? precedente->geometry().right() + spazio - didascalia->x() : 0;
+            manca > 0) {
+            didascalia->move(didascalia->pos() + QPoint(manca, 0));
+            lista->move(lista->pos() + QPoint(manca, 0));
+        }
+        precedente = lista;
+    }
 }
 
 // Today's fonts are wider than those the columns were designed for: a column narrower than its heading
@@ -163,11 +180,15 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
     QWidget* giornaliero = PreparaPannello(0);
     giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
-    Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"), giornaliero, 360, 120, giorno_);
+    QLabel* didascaliaGiorno =
+        Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"), giornaliero, 360, 120, giorno_);
     mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
-    Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"), giornaliero, 2400, 120, mese_[0]);
+    QLabel* didascaliaMese =
+        Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"), giornaliero, 2400, 120, mese_[0]);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
-    Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
+    QLabel* didascaliaAnno =
+        Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
+    FaiSpazioNellaRiga({{didascaliaGiorno, giorno_}, {didascaliaMese, mese_[0]}, {didascaliaAnno, anno_[0]}});
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_, AltezzaGriglia);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
     gridGiornaliera_->setAccessibleName(QStringLiteral("Spese giornaliere"));

@@ -423,6 +423,14 @@ TEST_F(StatCollTest, TastieraColonneEDidascalie) {
             ASSERT_NE(didascalia, nullptr);
             ASSERT_NE(didascalia->buddy(), nullptr);
             EXPECT_LT(didascalia->geometry().right() + 1, didascalia->buddy()->x());
+            // Nor does it lie over any other control of its row: the list before it keeps its arrow in view.
+            for (const QWidget* altro :
+                 didascalia->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (altro != didascalia && altro->y() < didascalia->geometry().bottom()) {
+                    EXPECT_FALSE(didascalia->geometry().intersects(altro->geometry()))
+                        << qPrintable(altro->objectName());
+                }
+            }
         }
     });
 }
