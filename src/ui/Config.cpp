@@ -304,21 +304,6 @@ void Config::Aggiorna() {
         interfaccia_->setEditText(interfaccia);
 }
 
-// During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
-// typing.
-void Config::MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
-    if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
-        return;
-    casella->setReadOnly(solaLettura);
-    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
-                                                     "possono modificare a chiamata ferma.")
-                                    : QString());
-    QPalette colori = casella->parentWidget()->palette();
-    if (solaLettura)
-        colori.setColor(QPalette::Base, colori.color(QPalette::Window));
-    casella->setPalette(colori);
-}
-
 // A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it
 // stands.
 void Config::SegnalaCosto(int indice) {
@@ -370,13 +355,9 @@ bool Config::eventFilter(QObject* oggetto, QEvent* evento) {
         const bool lasciata = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
         const auto trovata = std::find(other_.begin(), other_.end(), casella);
         if (lasciata && trovata != other_.end())
-            UscitaOther(static_cast<int>(trovata - other_.begin()));
+            impostazioni_.UscitaOther(static_cast<int>(trovata - other_.begin()));
     }
     return QDialog::eventFilter(oggetto, evento);
-}
-
-void Config::UscitaOther(int indice) {
-    impostazioni_.UscitaOther(indice);
 }
 
 void Config::ScegliProgramma(int indice) {
@@ -392,7 +373,7 @@ void Config::Chiudi() {
     // The box with the focus is left by closing, even though the focus does not move.
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         if (focusWidget() == other_[i])
-            UscitaOther(i);
+            impostazioni_.UscitaOther(i);
     }
     RicordaPosto(this, posti_, chiavi::SezioneConfig);
     // A picker never opened keeps the place it would open at, as the window does.

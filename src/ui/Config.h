@@ -76,8 +76,6 @@ class Config : public QDialog {
     void SegnalaCosto(int indice);
     void SegnalaFestivi();
     void SegnalaLimite();
-    static void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
-    void UscitaOther(int indice);
     void ScegliProgramma(int indice);
     void Chiudi();
 

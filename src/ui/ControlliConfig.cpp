@@ -72,6 +72,19 @@ void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento) 
     casella->setPalette(colori);
 }
 
+void MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
+    if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
+        return;
+    casella->setReadOnly(solaLettura);
+    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
+                                                     "possono modificare a chiamata ferma.")
+                                    : QString());
+    QPalette colori = casella->parentWidget()->palette();
+    if (solaLettura)
+        colori.setColor(QPalette::Base, colori.color(QPalette::Window));
+    casella->setPalette(colori);
+}
+
 void Lega(QLabel* etichetta, QWidget* campo) {
     etichetta->setBuddy(campo);
     campo->setAccessibleName(etichetta->text().remove(QLatin1Char('&')).trimmed());

@@ -40,6 +40,10 @@ void ImpostaTesto(QLineEdit* casella, const QString& testo);
 // description a screen reader reads says that the value is not valid as well.
 void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento);
 
+// During a call the totals follow the meter: their boxes look read-only and say why, rather than ignore
+// typing.
+void MostraSolaLettura(QLineEdit* casella, bool solaLettura);
+
 // The caption tied to its field: a screen reader names the field after it.
 void Lega(QLabel* etichetta, QWidget* campo);
 

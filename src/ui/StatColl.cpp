@@ -9,6 +9,7 @@
 #include "stats/StimaMese.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
+#include "ui/ControlliStatistiche.h"
 #include "ui/GraficoMese.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/PostoFinestra.h"
@@ -30,7 +31,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -50,53 +50,6 @@ constexpr double AltezzaGriglia = 4695;
 constexpr double AltezzaGrigliaMensile = 4335;
 constexpr DisegnoSchede DisegnoStatistiche{
     "TabStrip", {120, 120, 6375, 6015}, {240, 480, 6135, 5535}, "Picture1(%1)", SchedeStatistiche};
-
-QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
-                     const std::vector<std::string>& voci) {
-    auto* selettore = new QComboBox(genitore);
-    selettore->setObjectName(nome);
-    selettore->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(selettore, l, t, w, h);
-    for (const std::string& voce : voci)
-        selettore->addItem(DaUtf8(voce));
-    // The lists were laid out for a narrower font and a smaller arrow: a list that cannot show its longest
-    // item
-    // ("Settembre") grows to the right, into the room left before the next control.
-    selettore->resize(std::max(selettore->width(), selettore->sizeHint().width()), selettore->height());
-    return selettore;
-}
-
-// The caption of a selector, tied to it: its letter moves the focus there.
-QLabel* Etichetta(const QString& nome, const QString& testo, QWidget* genitore, double l, double t,
-                  QComboBox* campo) {
-    auto* etichetta = new QLabel(testo, genitore);
-    etichetta->setObjectName(nome);
-    etichetta->setFont(FontSansSerif(9.75));
-    etichetta->setBuddy(campo);
-    PosizionaInTwips(etichetta, l, t, 615, 255);
-    // Today's fonts draw "Giorno" wider than the label was made for; a caption that would reach its list
-    // keeps a little room before it.
-    etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());
-    const int spazio = etichetta->fontMetrics().averageCharWidth();
-    if (etichetta->geometry().right() + spazio >= campo->x())
-        etichetta->move(campo->x() - spazio - etichetta->width(), etichetta->y());
-    return etichetta;
-}
-
-// A row of captions and their lists, drawn for narrower fonts: a caption that would reach the list before it
-// moves right together with its own list, into the room the row has left at its end.
-void FaiSpazioNellaRiga(std::initializer_list<std::pair<QLabel*, QComboBox*>> riga) {
-    const QWidget* precedente = nullptr;
-    for (const auto& [didascalia, lista] : riga) {
-        const int spazio = didascalia->fontMetrics().averageCharWidth();
-        if (const int manca = precedente ? precedente->geometry().right() + spazio - didascalia->x() : 0;
-            manca > 0) {
-            didascalia->move(didascalia->pos() + QPoint(manca, 0));
-            lista->move(lista->pos() + QPoint(manca, 0));
-        }
-        precedente = lista;
-    }
-}
 
 // Today's fonts are wider than those the columns were designed for: a column narrower than its heading
 // widens, taking the room from the columns wider than theirs, so that every column shows whole, with no
@@ -180,14 +133,14 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
     QWidget* giornaliero = PreparaPannello(0);
     giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
-    QLabel* didascaliaGiorno =
-        Etichetta(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"), giornaliero, 360, 120, giorno_);
+    QLabel* didascaliaGiorno = DidascaliaDiSelettore(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"),
+                                                     giornaliero, 360, 120, giorno_);
     mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
-    QLabel* didascaliaMese =
-        Etichetta(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"), giornaliero, 2400, 120, mese_[0]);
+    QLabel* didascaliaMese = DidascaliaDiSelettore(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"),
+                                                   giornaliero, 2400, 120, mese_[0]);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
-    QLabel* didascaliaAnno =
-        Etichetta(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"), giornaliero, 4320, 120, anno_[0]);
+    QLabel* didascaliaAnno = DidascaliaDiSelettore(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"),
+                                                   giornaliero, 4320, 120, anno_[0]);
     FaiSpazioNellaRiga({{didascaliaGiorno, giorno_}, {didascaliaMese, mese_[0]}, {didascaliaAnno, anno_[0]}});
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_, AltezzaGriglia);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
@@ -195,9 +148,9 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
     QWidget* mensile = PreparaPannello(1);
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
-    Etichetta(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
     anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
-    Etichetta(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
     gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_, AltezzaGrigliaMensile);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
     gridMensile_->setAccessibleName(QStringLiteral("Spese mensili"));
@@ -208,9 +161,11 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
     QWidget* pannelloGrafico = PreparaPannello(2);
     mese_[2] = Selettore(QStringLiteral("Mese(2)"), pannelloGrafico, 960, 120, 1095, 315, mesi);
-    Etichetta(QStringLiteral("Label1(5)"), QStringLiteral("&Mese"), pannelloGrafico, 360, 120, mese_[2]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(5)"), QStringLiteral("&Mese"), pannelloGrafico, 360, 120,
+                          mese_[2]);
     anno_[2] = Selettore(QStringLiteral("Anno(2)"), pannelloGrafico, 4920, 120, 735, 315, anni);
-    Etichetta(QStringLiteral("Label1(6)"), QStringLiteral("&Anno"), pannelloGrafico, 4320, 120, anno_[2]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(6)"), QStringLiteral("&Anno"), pannelloGrafico, 4320, 120,
+                          anno_[2]);
     auto* contenitore = new QWidget(pannelloGrafico);
     contenitore->setObjectName(QStringLiteral("Picture2(2)"));
     PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
