@@ -31,6 +31,11 @@ long NumeroIn(std::string_view testo, std::size_t da, std::size_t quanti);
 // them, whatever the machine's locale.
 char Minuscola(char carattere);
 
+// A decimal digit, whatever the locale.
+inline bool Cifra(char carattere) {
+    return carattere >= '0' && carattere <= '9';
+}
+
 // A text the user typed, quoted in a message: «…», a long one cut after `massimo` bytes (never inside a UTF-8
 // character) and marked with "...".
 std::string Citazione(std::string_view testo, std::size_t massimo);

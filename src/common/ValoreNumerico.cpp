@@ -1,5 +1,7 @@
 #include "common/ValoreNumerico.h"
 
+#include "common/FormeTesto.h"
+
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -7,14 +9,6 @@
 #include <system_error>
 
 namespace veltricanto {
-
-namespace {
-
-bool Cifra(char carattere) {
-    return carattere >= '0' && carattere <= '9';
-}
-
-} // namespace
 
 double ValoreNumerico(std::string_view testo) {
     std::size_t i = 0;

@@ -8,7 +8,6 @@
 #include "settings/FileProfilo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace veltricanto {
@@ -38,7 +37,7 @@ std::optional<int> Cifre(std::string_view testo) {
         return std::nullopt;
     int numero = 0;
     for (char c : testo) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
+        if (!Cifra(c))
             return std::nullopt;
         numero = numero * 10 + (c - '0');
     }

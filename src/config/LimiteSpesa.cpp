@@ -22,10 +22,6 @@ std::string Citato(std::string_view testo) {
     return Citazione(testo, 20);
 }
 
-bool Cifra(char carattere) {
-    return carattere >= '0' && carattere <= '9';
-}
-
 // The digits of a whole number written alone or in groups of three after a first group of one to three,
 // parted by one dot or one blank; nothing for any other text.
 std::optional<std::string> CifreRaggruppate(std::string_view testo) {

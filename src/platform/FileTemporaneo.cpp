@@ -1,5 +1,7 @@
 #include "platform/FileTemporaneo.h"
 
+#include "common/FormeTesto.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <random>
@@ -57,7 +59,7 @@ bool NomeTemporaneoDi(const std::filesystem::path& nome, const std::filesystem::
         return false;
     const auto cifre =
         std::string_view(testo).substr(prefisso.size(), testo.size() - prefisso.size() - suffisso.size());
-    return std::all_of(cifre.begin(), cifre.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(cifre.begin(), cifre.end(), Cifra);
 }
 
 } // namespace

@@ -71,6 +71,27 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
         return FileProfilo(cartella / "Cost.ini").Leggi(sezione, chiave, "assente", 256);
     }
 
+    // The moment, during `azione`, the meter first holds what `preso` asks for: whether the action's group
+    // of writes was still open, and what Cost.ini's key held then.
+    struct AlMomento {
+        bool preso = false;
+        bool inGruppo = false;
+        std::string nelFile;
+    };
+    AlMomento AlMomentoCheLoPrende(const std::function<bool()>& preso, const char* sezione,
+                                   const char* chiave, const std::function<void()>& azione) {
+        AlMomento momento;
+        const Iscrizione spia = contatore->Osserva([&] {
+            if (!momento.preso && preso()) {
+                momento.preso = true;
+                momento.inGruppo = profilo->InGruppo();
+                momento.nelFile = Ini(sezione, chiave);
+            }
+        });
+        azione();
+        return momento;
+    }
+
     std::unique_ptr<Config> config_;
 };
 
@@ -744,20 +765,14 @@ TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk
     Scheda(1);
     Digita(config_->Festivi(), QStringLiteral("02/06"));
     // The moment the meter takes the new list, the OK's group is still open and the file not yet replaced.
-    bool presi = false;
-    bool inGruppo = false;
-    std::string nelFile;
-    const Iscrizione spia = contatore->Osserva([&] {
-        if (!presi && contatore->FestiviInUso() == Festivi{{{2, 6}}, false}) {
-            presi = true;
-            inGruppo = profilo->InGruppo();
-            nelFile = Ini("Festivi", "Date");
-        }
-    });
-    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
-    ASSERT_TRUE(presi);
-    EXPECT_TRUE(inGruppo);
-    EXPECT_EQ(nelFile, "assente");
+    const AlMomento presi = AlMomentoCheLoPrende(
+        [&] {
+            return contatore->FestiviInUso() == Festivi{{{2, 6}}, false};
+        },
+        "Festivi", "Date", [&] { QTest::mouseClick(config_->Exit(), Qt::LeftButton); });
+    ASSERT_TRUE(presi.preso);
+    EXPECT_TRUE(presi.inGruppo);
+    EXPECT_EQ(presi.nelFile, "assente");
     EXPECT_EQ(Ini("Festivi", "Date"), "02/06");
 }
 
@@ -796,20 +811,12 @@ TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) 
     EXPECT_NE(limite->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
     EXPECT_TRUE(limite->toolTip().isEmpty());
 
-    bool salvato = false;
-    bool inGruppo = false;
-    std::string nelFile;
-    const Iscrizione spia = contatore->Osserva([&] {
-        if (!salvato && contatore->LimiteSpesa() == 1000.0) {
-            salvato = true;
-            inGruppo = profilo->InGruppo();
-            nelFile = Ini("Limite Spesa", "Mensile");
-        }
-    });
-    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
-    ASSERT_TRUE(salvato);
-    EXPECT_TRUE(inGruppo);
-    EXPECT_EQ(nelFile, "50.000");
+    const AlMomento salvato =
+        AlMomentoCheLoPrende([&] { return contatore->LimiteSpesa() == 1000.0; }, "Limite Spesa", "Mensile",
+                             [&] { QTest::mouseClick(config_->Exit(), Qt::LeftButton); });
+    ASSERT_TRUE(salvato.preso);
+    EXPECT_TRUE(salvato.inGruppo);
+    EXPECT_EQ(salvato.nelFile, "50.000");
     EXPECT_EQ(Ini("Limite Spesa", "Mensile"), "1000");
     EXPECT_EQ(limite->text(), QStringLiteral("1000")) << "shown as it was read";
     EXPECT_TRUE(avvisi.Prendi().empty()) << "no call in June 1996";
