@@ -1,5 +1,7 @@
-# Cross-building for 64-bit Windows with Debian's MinGW-w64 (posix threads), the runtime linked in statically so
-# the programs need no DLL of the compiler's; the tests run under Wine.
+# Cross-building for 64-bit Windows with Debian's MinGW-w64 (posix threads); the tests run under Wine. The core
+# alone links the compiler's runtime in statically, so its programs need no DLL of the compiler's; with
+# VELTRICANTO_RUNTIME_DLL the runtime comes as DLLs, one for Qt's DLLs and the program alike (a C++ runtime of its
+# own in each would keep its own copy of what the other frees or throws).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -13,7 +15,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Kept for the checks that CMake compiles while it configures, which read this file again.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELTRICANTO_RUNTIME_DLL)
+if(NOT VELTRICANTO_RUNTIME_DLL)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+endif()
 
 # ctest and GoogleTest's discovery run the Windows programs through Wine.
 find_program(VELTRICANTO_WINE NAMES wine64 wine PATHS /usr/lib/wine)

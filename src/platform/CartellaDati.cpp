@@ -20,23 +20,6 @@ bool Scrivibile(const QString& cartella) {
     return prova.open();
 }
 
-// Where an installed program lives: the system's own folders, read-only to users by design (and writable to
-// root, who must not find his calls among the system's programs).
-bool CartellaDiSistema(const QString& cartella) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(cartella);
-    return false;
-#else
-    const QString percorso = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
-    for (const QString& sistema :
-         {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/opt")}) {
-        if (percorso == sistema || percorso.startsWith(sistema + QLatin1Char('/')))
-            return true;
-    }
-    return false;
-#endif
-}
-
 // The program's files that the folder holds.
 QStringList FileDeiDati(const QDir& cartella) {
     QStringList trovati;
@@ -47,6 +30,29 @@ QStringList FileDeiDati(const QDir& cartella) {
 }
 
 } // namespace
+
+bool CartellaDiSistema(const QString& cartella) {
+#ifdef Q_OS_WIN
+    QStringList sistema;
+    for (const char* variabile : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const QString percorso = qEnvironmentVariable(variabile);
+        if (!percorso.isEmpty())
+            sistema << QDir::cleanPath(QDir::fromNativeSeparators(percorso));
+    }
+    const Qt::CaseSensitivity maiuscole = Qt::CaseInsensitive;
+#else
+    const QStringList sistema{QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"),
+                              QStringLiteral("/opt")};
+    const Qt::CaseSensitivity maiuscole = Qt::CaseSensitive;
+#endif
+    const QString percorso = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+    for (const QString& radice : sistema) {
+        if (percorso.compare(radice, maiuscole) == 0 ||
+            percorso.startsWith(radice + QLatin1Char('/'), maiuscole))
+            return true;
+    }
+    return false;
+}
 
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
                                   const std::function<bool(const QString&)>& scrivibile) {

@@ -23,6 +23,12 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
 
+// Whether the folder is, or lies in, one where installed programs live: /usr, /bin, /sbin or /opt; on Windows
+// the Program Files folders, as the environment names them. They are read-only to users by design, and
+// writable to root or an administrator (or any user under Wine), who must not find his calls among the
+// system's programs: the program's folder there is never the data folder.
+bool CartellaDiSistema(const QString& cartella);
+
 // The user's data folder for the program (~/.local/share/Veltricanto on Linux). An XDG_DATA_HOME that is not
 // an absolute path is ignored, as the XDG rule says, instead of making a folder under the current one.
 QString CartellaDellUtente();

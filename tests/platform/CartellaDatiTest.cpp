@@ -179,7 +179,6 @@ INSTANTIATE_TEST_SUITE_P(BloccoIstanzaTest, CollegamentoAlPostoDelBloccoTest,
                                            CasoCollegamento{"AUnFile", true, ""}),
                          NomeDelCaso{});
 
-#if !defined(_WIN32) && !defined(__APPLE__)
 // Sets a variable of the environment for one test, and puts back what was there.
 class Ambiente {
   public:
@@ -202,6 +201,36 @@ class Ambiente {
     bool cera_;
 };
 
+struct CasoSistema {
+    const char* cartella;
+    bool diSistema;
+};
+
+// Installed programs' folders are never the data folder, even where they can be written.
+TEST(CartellaDatiTest, LeCartelleDeiProgrammiInstallatiSonoDelSistema) {
+#ifdef _WIN32
+    // Where Windows keeps them is read from the environment: set here, so the test names the folders itself.
+    const Ambiente programmi("ProgramFiles", "C:\\Programmi");
+    const Ambiente programmi32("ProgramFiles(x86)", "C:\\Programmi (x86)");
+    const Ambiente programmi64("ProgramW6432", "C:\\Programmi");
+    const CasoSistema casi[] = {{"C:/Programmi", true},
+                                {"C:\\Programmi\\Veltricanto", true},
+                                {"c:/programmi/veltricanto", true},
+                                {"C:/Programmi (x86)/Veltricanto", true},
+                                {"C:/Programmi Extra", false},
+                                {"C:/Users/anna/Veltricanto", false},
+                                {"C:/Programmi/../Veltricanto", false}};
+#else
+    const CasoSistema casi[] = {{"/usr/bin", true},         {"/usr", true},
+                                {"/opt/veltricanto", true}, {"/usr/../home/anna", false},
+                                {"/usrx/bin", false},       {"/home/anna/bin", false},
+                                {"/USR/bin", false}};
+#endif
+    for (const CasoSistema& caso : casi)
+        EXPECT_EQ(CartellaDiSistema(QString::fromUtf8(caso.cartella)), caso.diSistema) << caso.cartella;
+}
+
+#if !defined(_WIN32) && !defined(__APPLE__)
 QByteArray Byte(const std::filesystem::path& percorso) {
     return QByteArray::fromStdString(percorso.string());
 }
