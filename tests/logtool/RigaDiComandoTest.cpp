@@ -394,10 +394,16 @@ TEST(RigaDiComandoFileTest, UnFileMancanteDaEsito1ENonVieneCreato) {
 
 // A FIFO would wait for a writer for ever, a device give what it gives: refused at once, saying why.
 TEST(RigaDiComandoFileTest, CiòCheNonÈUnFileNonSiLegge) {
+#ifdef _WIN32
+    // No FIFO to make on Windows; its NUL device is no file either.
+    const std::vector<std::string> percorsi{"NUL"};
+#else
     CartellaTemporanea cartella;
     const std::string fifo = (cartella / "costi.rec").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& percorso : {fifo, std::string("/dev/zero")}) {
+    const std::vector<std::string> percorsi{fifo, "/dev/zero"};
+#endif
+    for (const std::string& percorso : percorsi) {
         const Esito esito =
             Esegui({QStringLiteral("--file"), QString::fromStdString(percorso), QStringLiteral("elenco")});
         EXPECT_EQ(esito.codice, 1) << percorso;

@@ -1,0 +1,50 @@
+# Installs the Windows build into a fresh folder, as the installer lays it out, and checks what lands there:
+# exactly the two programs, the Qt DLLs and plugins, the compiler's runtime, Qt's Italian texts and the documents;
+# and that every DLL a program or a DLL of the folder imports is in the folder or is one of Windows' own (those
+# Wine ships), so that the folder runs on a Windows without Qt.
+# cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -DOBJDUMP=<objdump for PE> -DSISTEMA=<Wine's DLLs>
+#       -P VerificaInstallazioneWindows.cmake
+file(REMOVE_RECURSE ${DESTINAZIONE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${DESTINAZIONE} RESULT_VARIABLE esito
+                OUTPUT_QUIET)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(attesi veltricanto.exe veltricanto-registro.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+           Qt6Network.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
+           styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md LICENSE.txt)
+list(SORT attesi)
+file(GLOB_RECURSE trovati RELATIVE ${DESTINAZIONE} ${DESTINAZIONE}/*)
+list(SORT trovati)
+if(NOT trovati STREQUAL attesi)
+  message(FATAL_ERROR "installed: ${trovati}\nexpected: ${attesi}")
+endif()
+
+file(GLOB dll_sistema RELATIVE ${SISTEMA} ${SISTEMA}/*.dll ${SISTEMA}/*.drv)
+string(TOLOWER "${dll_sistema}" dll_sistema)
+file(GLOB dll_cartella RELATIVE ${DESTINAZIONE} ${DESTINAZIONE}/*.dll)
+string(TOLOWER "${dll_cartella}" dll_cartella)
+file(GLOB_RECURSE binari ${DESTINAZIONE}/*.exe ${DESTINAZIONE}/*.dll)
+set(mancanti)
+foreach(binario IN LISTS binari)
+  execute_process(COMMAND ${OBJDUMP} -p ${binario} OUTPUT_VARIABLE intestazioni RESULT_VARIABLE esito)
+  if(NOT esito EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${binario} failed")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" importate "${intestazioni}")
+  foreach(riga IN LISTS importate)
+    string(REGEX REPLACE "DLL Name: " "" dll "${riga}")
+    string(TOLOWER "${dll}" dll)
+    # The api-ms-win-* names are Windows' own aliases of its DLLs.
+    if(NOT dll IN_LIST dll_cartella AND NOT dll IN_LIST dll_sistema AND NOT dll MATCHES "^api-ms-win-")
+      file(RELATIVE_PATH nome ${DESTINAZIONE} ${binario})
+      list(APPEND mancanti "${nome} imports ${dll}")
+    endif()
+  endforeach()
+endforeach()
+if(mancanti)
+  list(JOIN mancanti "\n" mancanti)
+  message(FATAL_ERROR "DLLs neither installed nor Windows' own:\n${mancanti}")
+endif()
+message("1 passed, 0 failed")
