@@ -53,6 +53,9 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The Start menu entry: the window program only (the log reader is for a command prompt).
 set(CPACK_PACKAGE_EXECUTABLES veltricanto Veltricanto)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for a 64-bit program: it runs where the program runs, a 64-bit Windows (or a 64-bit Wine
+# with no 32-bit side).
+set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR NSIS)
 include(CPack)

@@ -4,6 +4,7 @@
 # Wine ships), so that the folder runs on a Windows without Qt.
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -DOBJDUMP=<objdump for PE> -DSISTEMA=<Wine's DLLs>
 #       -P VerificaInstallazioneWindows.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${DESTINAZIONE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${DESTINAZIONE} RESULT_VARIABLE esito
                 OUTPUT_QUIET)
