@@ -62,6 +62,27 @@ bool NomeTemporaneoDi(const std::filesystem::path& nome, const std::filesystem::
     return std::all_of(cifre.begin(), cifre.end(), Cifra);
 }
 
+// Why a new file could not be made. Windows says "path not found" also when an element of the path is a file:
+// told apart here, as POSIX tells it.
+std::error_code ErroreDiCreazione(const std::filesystem::path& nome, int numero) {
+#ifdef _WIN32
+    if (numero == ENOENT) {
+        std::error_code ignorato;
+        for (std::filesystem::path sopra = nome.parent_path(); !sopra.empty() && sopra != sopra.root_path();
+             sopra = sopra.parent_path()) {
+            if (std::filesystem::exists(sopra, ignorato)) {
+                if (!std::filesystem::is_directory(sopra, ignorato))
+                    numero = ENOTDIR;
+                break;
+            }
+        }
+    }
+#else
+    static_cast<void>(nome);
+#endif
+    return std::error_code(numero, std::generic_category());
+}
+
 } // namespace
 
 std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std::filesystem::path& creato,
@@ -88,7 +109,7 @@ std::FILE* CreaTemporaneoAccanto(const std::filesystem::path& destinazione, std:
         creato = nome;
         return file;
     }
-    errore = std::error_code(errno, std::generic_category());
+    errore = ErroreDiCreazione(destinazione, errno);
     return nullptr;
 }
 

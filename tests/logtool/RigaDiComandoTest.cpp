@@ -30,6 +30,16 @@ struct Esito {
     std::string errori;
 };
 
+// What the program writes as text (its messages, its version) ends its lines as the system's text does:
+// "\r\n" on Windows. Read here with "\n", as on every other system.
+std::string RigheDiTesto(std::string testo) {
+#ifdef _WIN32
+    for (std::size_t a = testo.find("\r\n"); a != std::string::npos; a = testo.find("\r\n", a))
+        testo.erase(a, 1);
+#endif
+    return testo;
+}
+
 // Runs the program with a fixed locale (or the one given), so the text form's separator is known.
 Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLiteral("C"),
              const std::string& ingresso = {}) {
@@ -45,7 +55,7 @@ Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLitera
     if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit)
         return {};
     return {processo.exitCode(), processo.readAllStandardOutput().toStdString(),
-            processo.readAllStandardError().toStdString()};
+            RigheDiTesto(processo.readAllStandardError().toStdString())};
 }
 
 // Three calls on two days, the second across midnight, written as the meter writes them.
@@ -167,6 +177,9 @@ TEST_F(RigaDiComandoTest, SoloIlMeseInCorsoHaLaStimaInOgniFormato) {
 }
 
 TEST_F(RigaDiComandoTest, IlTestoHaIlSeparatoreDellUtenteIlCsvEIlJsonIlPunto) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the user's separator from the user's settings, not from LC_ALL";
+#endif
     const QString italiano = QStringLiteral("it_IT.UTF-8");
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")}), italiano).uscita.find("2418,08"), std::string::npos);
     EXPECT_NE(Esegui(Con({QStringLiteral("mese"), QStringLiteral("2026/12"), QStringLiteral("--oggi"),
@@ -185,6 +198,9 @@ TEST_F(RigaDiComandoTest, IlTestoHaIlSeparatoreDellUtenteIlCsvEIlJsonIlPunto) {
 
 // Read back by Python's own csv and json modules: the same numbers for every call and every day.
 TEST_F(RigaDiComandoTest, CsvEJsonSiRileggonoConINumeriGiusti) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no Python on this Windows to read them back";
+#endif
     const auto leggi = [&](const QStringList& argomenti, const char* programma) {
         const Esito prodotto = Esegui(Con(argomenti));
         EXPECT_EQ(prodotto.codice, 0) << prodotto.errori;
@@ -471,7 +487,7 @@ TEST(RigaDiComandoFileTest, AiutoEVersione) {
         EXPECT_NE(aiuto.uscita.find(parola), std::string::npos) << parola;
     const Esito versione = Esegui({QStringLiteral("--version")});
     EXPECT_EQ(versione.codice, 0);
-    EXPECT_EQ(versione.uscita, "veltricanto-registro " VELTRICANTO_VERSIONE "\n");
+    EXPECT_EQ(RigheDiTesto(versione.uscita), "veltricanto-registro " VELTRICANTO_VERSIONE "\n");
 }
 
 // The help and the version to a device that is full: not written, so not done.

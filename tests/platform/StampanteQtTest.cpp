@@ -251,6 +251,9 @@ TEST(StampanteQtTest, UnaCartellaCheNonSiPuoScrivereDaUnMotivoCheNominaIlFile) {
 // A crash while the report is drawn leaves only its temporary, named as nothing else is; the next start of
 // the program takes it away and nothing else.
 TEST(StampanteQtTest, UnaStampaInterrottaLasciaSoloUnTemporaneoCheLAvvioSeguenteToglie) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps a file open in the program from being deleted: no crash to stand in for";
+#endif
     CartellaTemporanea cartella;
     const std::vector<std::string> altri = {"Cost.ini.tmp",      "Documento in stampa.pdf",
                                             FileMaggio,          "Statistiche Maggio 1996.pdf.bak",

@@ -33,6 +33,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A program whose ending is in small letters, beside DIALER.EXE: on Windows, whose names ignore the case,
+// under a name of its own.
+#ifdef Q_OS_WIN
+constexpr char ProgrammaMinuscolo[] = "modem.exe";
+#else
+constexpr char ProgrammaMinuscolo[] = "dialer.exe";
+#endif
+
 // A double-click as the window system delivers it: press, release, double-click, release.
 void DoppioClic(QWidget* widget, QPoint punto) {
     QTest::mousePress(widget, Qt::LeftButton, {}, punto);
@@ -49,7 +57,7 @@ class SceltaFileTest : public testing::Test, protected test::ContatoreDiProva {
   protected:
     void SetUp() override {
         fs::create_directories(cartella / "NET" / "LOG");
-        for (const char* nome : {"DIALER.EXE", "dialer.exe", "readme.txt", "avvia.bat", "connetti"})
+        for (const char* nome : {"DIALER.EXE", ProgrammaMinuscolo, "readme.txt", "avvia.bat", "connetti"})
             cartella.Scrivi(std::string("NET/") + nome, "x");
         cartella.Scrivi("NET/LOG/chiamate.log", "x");
         fs::permissions(cartella / "NET" / "connetti", fs::perms::owner_exec, fs::perm_options::add);
@@ -117,7 +125,7 @@ TEST_P(ChiusuraDelPickerTest, UnSlotPienoApreLaSuaCartellaEChiudereLoLasciaComEr
         for (int i = 0; i < picker.File1()->count(); ++i)
             file << picker.File1()->item(i)->text();
         EXPECT_EQ(file, (QStringList{QStringLiteral("avvia.bat"), QStringLiteral("connetti"),
-                                     QStringLiteral("DIALER.EXE"), QStringLiteral("dialer.exe"),
+                                     QStringLiteral("DIALER.EXE"), QString::fromLatin1(ProgrammaMinuscolo),
                                      QStringLiteral("readme.txt")}));
         QTreeWidgetItem* attuale = picker.Dir1()->currentItem();
         ASSERT_NE(attuale, nullptr);
@@ -194,7 +202,7 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroVieneRifiutato) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
-                         testing::Combine(testing::Values(CasoScelta{"FinaleExe", "dialer.exe", true},
+                         testing::Combine(testing::Values(CasoScelta{"FinaleExe", ProgrammaMinuscolo, true},
                                                           CasoScelta{"FinaleInMaiuscolo", "DIALER.EXE", true},
                                                           CasoScelta{"FinaleBat", "avvia.bat", true},
                                                           CasoScelta{"EseguibileSenzaFinale", "connetti",
