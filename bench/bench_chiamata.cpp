@@ -5,6 +5,7 @@
 #include "supporto/AvvioCost.h"
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/StampanteRegistrata.h"
+#include "ui/Caratteri.h"
 #include "ui/Cost.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ class PavimentoDellaChiamata {
   public:
     PavimentoDellaChiamata() {
         finestra_.setFixedSize(313, 193); // the main window at 96 dots an inch
-        tempo_ = Etichetta({168, 8, 129, 40}, Times(24, true));
-        totale_ = Etichetta({160, 48, 137, 33}, Times(21.75, true));
-        rimanenza_ = Etichetta({120, 88, 105, 25}, Times(14.25));
+        tempo_ = Etichetta({168, 8, 129, 40}, FontTimes(24, true));
+        totale_ = Etichetta({160, 48, 137, 33}, FontTimes(21.75, true));
+        rimanenza_ = Etichetta({120, 88, 105, 25}, FontTimes(14.25));
         barra_ = new QProgressBar(&finestra_);
         barra_->setGeometry(123, 92, 54, 17);
         barra_->setTextVisible(false);
@@ -84,13 +85,6 @@ class PavimentoDellaChiamata {
     }
 
   private:
-    static QFont Times(double punti, bool grassetto = false) {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setStyleHint(QFont::Serif);
-        font.setPointSizeF(punti);
-        font.setBold(grassetto);
-        return font;
-    }
     static QString Orario(int secondi) {
         return QString::asprintf("%02d.%02d.%02d", secondi / 3600, secondi / 60 % 60, secondi % 60);
     }
@@ -134,20 +128,20 @@ void Registra() {
         {"MinutoDiChiamata", Minuto<ChiamataInCorso>},
         {"MinutoDelPavimento", Minuto<PavimentoDellaChiamata>},
     };
-    for (const auto& [nome, minuto] : minuti)
-        benchmark::RegisterBenchmark(nome, minuto)
-            ->ArgName("pausa_ms")
-            ->Arg(0)
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
-    for (const auto& [nome, minuto] : minuti)
-        benchmark::RegisterBenchmark(nome, minuto)
-            ->ArgName("pausa_ms")
-            ->Arg(100)
-            ->MeasureProcessCPUTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    for (const int pausa : {0, 100}) {
+        for (const auto& [nome, minuto] : minuti) {
+            auto* minutoRegistrato = benchmark::RegisterBenchmark(nome, minuto)
+                                         ->ArgName("pausa_ms")
+                                         ->Arg(pausa)
+                                         ->MeasureProcessCPUTime()
+                                         ->Unit(benchmark::kMillisecond);
+            // A minute with pauses lasts six seconds: three of them are enough.
+            if (pausa > 0)
+                minutoRegistrato->Iterations(3);
+            else
+                minutoRegistrato->MinTime(2.0);
+        }
+    }
 }
 
 } // namespace
