@@ -2,6 +2,7 @@
 # its menu entry, its icons, its AppStream data and the package's documents; the entry and the data valid for the
 # desktop's own tools.
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -P VerificaInstallazione.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/FileInstallati.cmake)
 file(REMOVE_RECURSE ${DESTINAZIONE})
 set(ENV{DESTDIR} ${DESTINAZIONE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr RESULT_VARIABLE esito OUTPUT_QUIET)
@@ -18,12 +19,7 @@ set(attesi usr/bin/veltricanto usr/bin/veltricanto-registro usr/share/applicatio
 foreach(lato 16 32 48 64 128 256)
   list(APPEND attesi usr/share/icons/hicolor/${lato}x${lato}/apps/${ID}.png)
 endforeach()
-list(SORT attesi)
-file(GLOB_RECURSE trovati RELATIVE ${DESTINAZIONE} ${DESTINAZIONE}/*)
-list(SORT trovati)
-if(NOT trovati STREQUAL attesi)
-  message(FATAL_ERROR "installed: ${trovati}\nexpected: ${attesi}")
-endif()
+ControllaFileInstallati(${DESTINAZIONE} attesi)
 
 execute_process(COMMAND desktop-file-validate ${DESTINAZIONE}/usr/share/applications/${ID}.desktop
                 RESULT_VARIABLE esito)

@@ -5,6 +5,7 @@
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -DOBJDUMP=<objdump for PE> -DSISTEMA=<Wine's DLLs>
 #       -P VerificaInstallazioneWindows.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/FileInstallati.cmake)
 file(REMOVE_RECURSE ${DESTINAZIONE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${DESTINAZIONE} RESULT_VARIABLE esito
                 OUTPUT_QUIET)
@@ -15,12 +16,7 @@ endif()
 set(attesi veltricanto.exe veltricanto-registro.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
            Qt6Network.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
            styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md LICENSE.txt)
-list(SORT attesi)
-file(GLOB_RECURSE trovati RELATIVE ${DESTINAZIONE} ${DESTINAZIONE}/*)
-list(SORT trovati)
-if(NOT trovati STREQUAL attesi)
-  message(FATAL_ERROR "installed: ${trovati}\nexpected: ${attesi}")
-endif()
+ControllaFileInstallati(${DESTINAZIONE} attesi)
 
 file(GLOB dll_sistema RELATIVE ${SISTEMA} ${SISTEMA}/*.dll ${SISTEMA}/*.drv)
 string(TOLOWER "${dll_sistema}" dll_sistema)
