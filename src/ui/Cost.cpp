@@ -80,7 +80,9 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
     if (!serviziStatistiche_.limiteSpesa)
         serviziStatistiche_.limiteSpesa = [this] { return contatore_.LimiteSpesa(); };
     setWindowTitle(DaTestoSistema(StringaVersione));
-    setWindowIcon(IconaProgramma());
+    // A window without an icon of its own shows the application's: made once, where main sets it.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(IconaProgramma());
     DimensioneFissaInTwips(this, LarghezzaTwips, AltezzaTwips);
     setFont(FontTimes(9)); // every text of the window is in Times New Roman, the buttons' too
     CreaControlli();

@@ -15,7 +15,7 @@ QIcon IconaDaPixel(const QString& cartella, std::initializer_list<int> lati) {
     QIcon icona;
     for (const int lato : lati) {
         const QResource risorsa(QStringLiteral(":/%1/%2.argb").arg(cartella).arg(lato));
-        const QByteArray pixel = risorsa.uncompressedData();
+        const QByteArray pixel = risorsa.uncompressedData(); // stored uncompressed: no copy
         if (pixel.size() != qsizetype(lato) * lato * 4)
             continue; // a build without its pictures shows the system's default rather than garbage
         const QImage immagine(reinterpret_cast<const uchar*>(pixel.constData()), lato, lato, lato * 4,
