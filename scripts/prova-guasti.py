@@ -38,6 +38,9 @@ import time
 
 from filedati import RECORD, header, ini_sections, records, seconds, totals
 
+# The printing module the build puts beside the program, where the program looks for it first.
+MODULE = 'veltricanto-stampa.so'
+
 BANDS = ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00')
 NEW_TARIFFS = ('3', '3', '3', '3', '3', '150')  # the five pulse lengths and the pulse cost typed at Save
 NEW_SLOTS = tuple(f'veltricanto-prova-programma-{i}' for i in range(6))  # no such program: skipped at a start
@@ -491,7 +494,7 @@ def check(home, folder, state, old_settings, old_keys):
                                                                                        old_settings[1])]
             errors.append(f'program slots {" ".join(mixed)}, not all {" or all ".join(sorted(state.slots))}')
     for name in sorted(os.listdir(folder)):
-        if name in ('Cost.ini', 'costi.rec', 'veltricanto'):
+        if name in ('Cost.ini', 'costi.rec', 'veltricanto', MODULE):
             continue
         if re.fullmatch(r'Statistiche .+\.pdf', name) and pdf_whole(os.path.join(folder, name)):
             continue
@@ -517,17 +520,21 @@ class Sweep:
         target = tempfile.mkdtemp(prefix=f'{kind}-', dir=self.root)
         src = self.folders.get(kind)
         for name in os.listdir(src) if src else []:
-            if name != 'veltricanto':
+            if name not in ('veltricanto', MODULE):
                 shutil.copy2(os.path.join(src, name), target)
-        # A link to one copy made before the runs: a copy written while another run forks would be busy to run.
+        # Links to one copy made before the runs: a copy written while another run forks would be busy to run.
+        # The printing module beside the program, where the program looks for it first.
         os.link(self.binary, os.path.join(target, 'veltricanto'))
+        os.link(self.module, os.path.join(target, MODULE))
         return target
 
     def prepare(self, display):
         """The used folder: two calls made by the program itself, and quit."""
         self.binary = os.path.join(self.root, 'veltricanto')
+        self.module = os.path.join(self.root, MODULE)
         if not os.path.exists(self.binary):
             shutil.copy2(self.program, self.binary)
+            shutil.copy2(os.path.join(os.path.dirname(self.program), MODULE), self.module)
         empty = self.folder('empty')
         self.folders['empty'] = empty
         used = self.folder('used')

@@ -11,7 +11,7 @@
 #include "platform/OrologioSistema.h"
 #include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
-#include "platform/StampanteQt.h"
+#include "platform/StampanteSuRichiesta.h"
 #include "platform/TraduzioneQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     ConfermaQt conferma;
     AvvisiQt avvisi;
     CollegamentoQt collegamento;
-    StampanteQt stampante(cartella);
+    StampanteSuRichiesta stampante(cartella);
     stampante.RimuoviTemporanei(); // of a report that a crash cut short; the lock says no copy is printing
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();

@@ -5,6 +5,7 @@
 #include "platform/MotivoErrore.h"
 #include "platform/Rinomina.h"
 #include "platform/SincronizzaFile.h"
+#include "platform/TemporaneiStampa.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -49,9 +50,6 @@ constexpr FontNoto FontNoti[] = {
     {"Courier New", "Liberation Mono", QFont::TypeWriter, true},
     {"Arial", "Liberation Sans", QFont::SansSerif, false},
 };
-
-// What a document's temporary is named after, whatever the document: "<this>.<number>.tmp" beside the files.
-constexpr char BaseTemporanei[] = "Documento in stampa.pdf";
 
 std::filesystem::path Percorso(const QString& testo) {
     return std::filesystem::path(testo.toStdU16String());
@@ -146,7 +144,7 @@ SuperficieQt::~SuperficieQt() {
 }
 
 void SuperficieQt::RimuoviTemporanei(const QString& cartella) {
-    RimuoviTemporaneiAccanto(Percorso(cartella) / BaseTemporanei);
+    RimuoviTemporaneiStampa(cartella);
 }
 
 QPagedPaintDevice& SuperficieQt::Dispositivo() const {
@@ -301,7 +299,8 @@ bool SuperficieQt::Inizia() {
         // Created exclusively: never a file that is there, never through a link planted under the name.
         std::filesystem::path temporaneo;
         std::error_code errore;
-        std::FILE* file = CreaTemporaneoAccanto(Percorso(cartella_) / BaseTemporanei, temporaneo, errore);
+        std::FILE* file =
+            CreaTemporaneoAccanto(Percorso(cartella_) / BaseTemporaneiStampa, temporaneo, errore);
         if (file == nullptr) {
             motivo_ = MotivoFile(NomeFile(1), errore);
             return false;

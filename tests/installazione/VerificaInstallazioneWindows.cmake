@@ -1,5 +1,5 @@
 # Installs the Windows build into a fresh folder, as the installer lays it out, and checks what lands there:
-# exactly the two programs, the Qt DLLs and plugins, the compiler's runtime, Qt's Italian texts and the documents;
+# exactly the two programs and the printing module, the Qt DLLs and plugins, the compiler's runtime, Qt's Italian texts and the documents;
 # and that every DLL a program or a DLL of the folder imports is in the folder or is one of Windows' own (those
 # Wine ships), so that the folder runs on a Windows without Qt.
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -DOBJDUMP=<objdump for PE> -DSISTEMA=<Wine's DLLs>
@@ -13,7 +13,7 @@ if(NOT esito EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-set(attesi veltricanto.exe veltricanto-registro.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+set(attesi veltricanto.exe veltricanto-registro.exe veltricanto-stampa.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
            Qt6Network.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
            styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md LICENSE.txt)
 ControllaFileInstallati(${DESTINAZIONE} attesi)
