@@ -6,6 +6,8 @@
 #include <QPrinterInfo>
 #include <QtGlobal>
 
+#include <type_traits>
+
 extern "C" {
 
 Q_DECL_EXPORT const char* veltricanto_versione_modulo_stampa() {
@@ -19,3 +21,8 @@ Q_DECL_EXPORT veltricanto::Stampante* veltricanto_nuova_stampante(const QString&
     return new veltricanto::StampanteQt(cartellaDati);
 }
 }
+
+// The program calls them through these types.
+static_assert(
+    std::is_same_v<decltype(&veltricanto_versione_modulo_stampa), veltricanto::VersioneModuloStampa>);
+static_assert(std::is_same_v<decltype(&veltricanto_nuova_stampante), veltricanto::NuovaStampante>);
