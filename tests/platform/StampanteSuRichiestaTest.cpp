@@ -87,6 +87,16 @@ TEST_F(StampanteSuRichiestaTest, UnFileCheNonEUnModuloNonSiCaricaEIlModuloRimess
     EXPECT_EQ(StampaMaggio(stampante).stato, EsitoStampa::Stato::Stampato);
 }
 
+TEST_F(StampanteSuRichiestaTest, UnModuloDiUnAltraVersioneNonSiUsa) {
+    const fs::path altro = moduli.Percorso() / StampanteSuRichiesta::NomeModulo().toStdU16String();
+    fs::copy_file(fs::path(QStringLiteral(VELTRICANTO_MODULO_ALTRA_VERSIONE).toStdU16String()), altro);
+    StampanteSuRichiesta stampante = Stampante({Testo(moduli.Percorso())});
+    const std::string motivo = "il modulo di stampa " + QDir::toNativeSeparators(Testo(altro)).toStdString() +
+                               " non è di questa versione di Veltricanto (" VELTRICANTO_VERSIONE ")";
+    EXPECT_EQ(stampante.Destinazione(), "La stampa non è disponibile: " + motivo + ".");
+    EXPECT_EQ(StampaMaggio(stampante).documento.motivo, motivo);
+}
+
 TEST_F(StampanteSuRichiestaTest, ITemporaneiDiUnaStampaInterrottaSiTolgonoSenzaCaricareIlModulo) {
     std::ofstream(dati.Percorso() / "Documento in stampa.pdf.123.tmp") << "mezzo";
     std::ofstream(dati.Percorso() / "Statistiche Maggio 1996.pdf") << "intero";
