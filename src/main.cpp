@@ -12,6 +12,7 @@
 #include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteSuRichiesta.h"
+#include "platform/TemporaneiStampa.h"
 #include "platform/TraduzioneQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
     AvvisiQt avvisi;
     CollegamentoQt collegamento;
     StampanteSuRichiesta stampante(cartella);
-    stampante.RimuoviTemporanei(); // of a report that a crash cut short; the lock says no copy is printing
+    // Of a report that a crash cut short; the lock says no copy is printing. Without loading the printing
+    // module.
+    RimuoviTemporaneiStampa(cartella);
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(profilo, registro,

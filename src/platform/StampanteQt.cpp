@@ -28,8 +28,4 @@ std::string StampanteQt::Destinazione() const {
         .toStdString();
 }
 
-void StampanteQt::RimuoviTemporanei() const {
-    SuperficieQt::RimuoviTemporanei(cartellaDati_);
-}
-
 } // namespace veltricanto

@@ -22,10 +22,6 @@ class StampanteQt : public Stampante {
     std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) override;
     std::string Destinazione() const override;
 
-    // Removes what documents cut short by a crash left in the data folder: only their temporaries, named as
-    // no other file is. For the one program that holds the folder, at its start.
-    void RimuoviTemporanei() const;
-
   private:
     QString cartellaDati_;
     CercaStampante cercaStampante_;

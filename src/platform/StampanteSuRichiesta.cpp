@@ -1,7 +1,6 @@
 #include "platform/StampanteSuRichiesta.h"
 
 #include "platform/ModuloStampa.h"
-#include "platform/TemporaneiStampa.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,10 +87,6 @@ std::string StampanteSuRichiesta::Destinazione() const {
     if (const Stampante* stampante = Modulo())
         return stampante->Destinazione();
     return "La stampa non è disponibile: " + motivo_ + ".";
-}
-
-void StampanteSuRichiesta::RimuoviTemporanei() const {
-    RimuoviTemporaneiStampa(cartellaDati_);
 }
 
 Stampante* StampanteSuRichiesta::Modulo() const {

@@ -30,10 +30,6 @@ class StampanteSuRichiesta : public Stampante {
     std::unique_ptr<SuperficieStampa> NuovoDocumento(const std::string& nome) override;
     std::string Destinazione() const override;
 
-    // Removes what documents cut short by a crash left in the data folder, without loading the module. For
-    // the one program that holds the folder, at its start.
-    void RimuoviTemporanei() const;
-
   private:
     // The module's printer, loaded the first time it is wanted; null with `motivo_` while it cannot be.
     Stampante* Modulo() const;

@@ -143,10 +143,6 @@ SuperficieQt::~SuperficieQt() {
         FineDocumento();
 }
 
-void SuperficieQt::RimuoviTemporanei(const QString& cartella) {
-    RimuoviTemporaneiStampa(cartella);
-}
-
 QPagedPaintDevice& SuperficieQt::Dispositivo() const {
     if (pdf_)
         return *pdf_;

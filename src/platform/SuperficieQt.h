@@ -33,10 +33,6 @@ class SuperficieQt : public SuperficieStampa {
     // A document left open is ended and handed over, as at the end of a program that printed.
     ~SuperficieQt() override;
 
-    // Removes from `cartella` the temporaries of documents that a crash cut short: only files named as this
-    // surface names them. For the one program that owns the folder, before it prints.
-    static void RimuoviTemporanei(const QString& cartella);
-
     void ImpostaFont(const std::string& nome) override;
     void ImpostaDimensioneFont(double punti) override;
     void ImpostaGrassetto(bool attivo) override;

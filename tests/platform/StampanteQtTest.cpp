@@ -1,6 +1,7 @@
 // The printer surface on its file path, the one every machine has: the PDF it writes, the name it takes, and
 // the measures the report is laid out by.
 #include "platform/StampanteQt.h"
+#include "platform/TemporaneiStampa.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/NomeCaso.h"
 
@@ -265,7 +266,7 @@ TEST(StampanteQtTest, UnaStampaInterrottaLasciaSoloUnTemporaneoCheLAvvioSeguente
     superficie->StampaACapo("uno");
     EXPECT_EQ(NomiNellaCartella(cartella.Percorso()).size(), altri.size() + 1);
 
-    SenzaStampante(cartella.Percorso()).RimuoviTemporanei();
+    RimuoviTemporaneiStampa(QString::fromStdU16String(cartella.Percorso().u16string()));
     EXPECT_EQ(NomiNellaCartella(cartella.Percorso()), altri);
     for (const std::string& nome : altri)
         EXPECT_EQ(cartella.Leggi(nome), "non toccare") << nome;

@@ -97,14 +97,5 @@ TEST_F(StampanteSuRichiestaTest, UnModuloDiUnAltraVersioneNonSiUsa) {
     EXPECT_EQ(StampaMaggio(stampante).documento.motivo, motivo);
 }
 
-TEST_F(StampanteSuRichiestaTest, ITemporaneiDiUnaStampaInterrottaSiTolgonoSenzaCaricareIlModulo) {
-    std::ofstream(dati.Percorso() / "Documento in stampa.pdf.123.tmp") << "mezzo";
-    std::ofstream(dati.Percorso() / "Statistiche Maggio 1996.pdf") << "intero";
-    // No module anywhere: the cleaning does not need it.
-    Stampante({Testo(moduli.Percorso())}).RimuoviTemporanei();
-    EXPECT_FALSE(fs::exists(dati.Percorso() / "Documento in stampa.pdf.123.tmp"));
-    EXPECT_TRUE(fs::exists(dati.Percorso() / "Statistiche Maggio 1996.pdf"));
-}
-
 } // namespace
 } // namespace veltricanto::test
