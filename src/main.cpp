@@ -16,6 +16,7 @@
 #include "platform/TraduzioneQt.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
+#include "ui/Caratteri.h"
 #include "ui/Cost.h"
 #include "ui/Immagini.h"
 #include "ui/TestoQt.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     veltricanto::CaricaTraduzioneQt(app);
     Q_INIT_RESOURCE(risorse);
+    veltricanto::ImpostaSostitutiCaratteri();
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));
     // The same id as the menu entry's file, so the desktop matches the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.veltricanto.Veltricanto"));

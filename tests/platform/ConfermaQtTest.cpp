@@ -34,10 +34,11 @@ TEST_P(ConfermaQtTest, UnTastoDaLaRispostaAttesa) {
         if (QPushButton* bottone = domanda->defaultButton())
             predefinito = bottone->text();
         QTest::keyClick(domanda, caso.tasto);
-        // A box left open would hold the test.
-        QTimer::singleShot(0, [] {
-            if (auto* aperta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                aperta->done(QMessageBox::Cancel);
+        // A box left open would hold the test; bound to this box, so it dies with it and never reaches
+        // another.
+        QTimer::singleShot(0, domanda, [domanda] {
+            if (domanda->isVisible())
+                domanda->done(QMessageBox::Cancel);
         });
     });
     EXPECT_EQ(conferma.Chiedi("Titolo", "Domanda?", caso.domanda), caso.atteso);

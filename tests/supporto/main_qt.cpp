@@ -3,9 +3,33 @@
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include "ui/Caratteri.h"
+
 #include <optional>
+
+namespace {
+
+// What one case leaves in the one QApplication must not reach the next, whatever the order: a window or a box
+// still shown is hidden, a queued timer or a posted event runs now, and a quit request made outside an event
+// loop (the main window's Quit calls exit()) is consumed, or the next modal window's exec() would return at
+// once.
+class FineCasoQt : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (finestra->isVisible())
+                finestra->hide();
+        }
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -20,17 +44,12 @@ int main(int argc, char** argv) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartellaRuntime->path()));
     }
     QApplication app(argc, argv);
-#ifdef _WIN32
-    // Offscreen on Windows Qt reads the fonts of one folder, with no system to match a missing face: the
-    // faces the windows ask for are matched here as fontconfig matches them for the Linux suites.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    }
-#endif
+    // The faces the program asks for, matched as the program matches them; and, for the windows that take the
+    // system's font, one font whatever the machine's desktop would give: DejaVu Sans, the system's own choice
+    // on a Debian desktop without settings of its own (installed by the set-up scripts, as Liberation is).
+    veltricanto::ImpostaSostitutiCaratteri();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FineCasoQt);
     return RUN_ALL_TESTS();
 }
