@@ -3,13 +3,14 @@
 
 Usage: scripts/prova-crash.py PROGRAM [KILLS]   (needs Xvfb and xdotool; runs the program in a fresh folder)
 
-The program is driven as a user drives it: Start and Stop pressed with the mouse on its window. Pulses last 2 s, so
-pulse ends happen often. After each kill the files must say that every call started has its record, that the totals
+The program is driven as a user drives it: Start and Stop pressed from the keyboard (Alt+S) on its window, on an
+Xvfb of its own on a free display. Pulses last 2 s, so pulse ends happen often. After each kill the files must say that every call started has its record, that the totals
 in Cost.ini are the sums of the log's records, and that the log has no hole and its dates never go backwards.
 """
 import os, random, shutil, signal, subprocess, sys, tempfile, time
 
 from filedati import ini_value, records, seconds
+from schermo import Display
 
 def check(folder, started):
     log = records(os.path.join(folder, 'costi.rec'))
@@ -32,18 +33,13 @@ def check(folder, started):
         errors.append(f'Tempo={tempo} s, records sum {sum(seconds(r[1]) for r in log)} s')
     return errors
 
-def xdo(*args):
-    return subprocess.run(['xdotool', *args], capture_output=True, text=True).stdout.split()
-
 def main():
     program = os.path.abspath(sys.argv[1])
     kills = int(sys.argv[2]) if len(sys.argv) > 2 else 50
     random.seed(1996)
-    display = ':97'
-    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1280x1024x24'], stderr=subprocess.DEVNULL)
-    os.environ['DISPLAY'] = display
-    time.sleep(1)
     folder = tempfile.mkdtemp(prefix='veltricanto-crash-')
+    display = Display(tempfile.mkdtemp(prefix='veltricanto-crash-schermo-'))
+    os.environ['DISPLAY'] = display.name
     shutil.copy(program, os.path.join(folder, 'veltricanto'))
     with open(os.path.join(folder, 'Cost.ini'), 'w', newline='') as f:
         bands = ''.join(f'{b}=2\r\n' for b in ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00'))
@@ -57,12 +53,12 @@ def main():
         window = []
         for _ in range(50):
             time.sleep(0.1)
-            window = xdo('search', '--onlyvisible', '--name', 'Veltricanto')
+            window = display.find('^Veltricanto')
             if window:
                 break
         if not window:
             print('the window never appeared'); failures += 1; proc.kill(); continue
-        start = lambda: xdo('mousemove', '--window', window[0], '270', '172', 'click', '1')
+        start = lambda: display.press(window[0], 'alt+s')
         # A few calls, each started and stopped, then the kill at a random moment.
         for _ in range(random.randint(0, 2)):
             start(); started += 1; time.sleep(random.uniform(0.3, 3.0)); start(); time.sleep(0.3)
@@ -79,11 +75,12 @@ def main():
         if errors:
             failures += 1
             print(f'kill {kill + 1} ({moment}):', '; '.join(errors))
-    xvfb.terminate()
+    display.close()
     log = records(os.path.join(folder, 'costi.rec'))
     print(f'{kills} kills ({", ".join(f"{n} {m}" for m, n in moments.items())}), {started} calls started, '
           f'{len(log)} records, {failures} kills with a fault')
     shutil.rmtree(folder, ignore_errors=True)
+    shutil.rmtree(os.path.dirname(display.home), ignore_errors=True)
     return 1 if failures else 0
 
 if __name__ == '__main__':

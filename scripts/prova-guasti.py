@@ -23,7 +23,10 @@ turn:
 
 --breve tries one point of each kind (step, call, file) instead of all: the form CI runs. --lavori runs so many at
 once, each on its own display. Prints a line per point and a summary; exits 1 when any point shows a fault (or
-could not be reached as counted). Pulses last 2 s; everything happens in a temporary folder removed at the end.
+could not be reached as counted). The windows are driven by keys (buttons' and menus' letters, Tab), and the run
+that counts the points checks that each step did what it says (the tariffs and slots typed are in Cost.ini after
+Save and OK, a call started is in the log, a report printed is there). Pulses last 5 s, long enough for a busy
+machine to end no pulse inside another step; everything happens in a temporary folder removed at the end.
 """
 import argparse
 import os
@@ -37,6 +40,7 @@ import threading
 import time
 
 from filedati import RECORD, header, ini_sections, records, seconds, totals
+from schermo import Display
 
 # The printing module the build puts beside the program, where the program looks for it first.
 MODULE = 'veltricanto-stampa.so'
@@ -44,21 +48,19 @@ MODULE = 'veltricanto-stampa.so'
 BANDS = ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00')
 NEW_TARIFFS = ('3', '3', '3', '3', '3', '150')  # the five pulse lengths and the pulse cost typed at Save
 NEW_SLOTS = tuple(f'veltricanto-prova-programma-{i}' for i in range(6))  # no such program: skipped at a start
+PULSE = 5  # seconds: a step on a busy machine takes well under one pulse, so pulses end in the pulse steps only
 INI_START = ('[Tipo Chiamata]\r\nTipo=0\r\n[Costo Scatto]\r\nScatto=127\r\n[TUT]\r\n' +
-             ''.join(f'{b}=2\r\n' for b in BANDS))
+             ''.join(f'{b}={PULSE}\r\n' for b in BANDS))
 TOLD_WITHIN = 6.0  # seconds from a failed call to the box that tells it
 
-# Where the main window's and the dialogs' controls are, in pixels from their top left corner.
-START = (270, 172)
-RESET = (272, 140)
-BACKGROUND = (20, 20)
-CONFIG_TABS = {'Costo Scatto': (144, 20), 'Programmi': (256, 20)}
-CONFIG_COSTS = [(188, 65 + 32 * i) for i in range(5)] + [(168, 225)]
-CONFIG_SAVE = (264, 252)
-CONFIG_SLOTS = [(172, 73 + 32 * i) for i in range(6)]
-CONFIG_OK = (272, 292)
-STATS_PRINT = (308, 428)
-STATS_OK = (396, 428)
+# The keys that press the windows' buttons (their underlined letters), and the menu's letters.
+START = 'alt+s'  # Start and Stop
+RESET = 'alt+r'
+MENU = 'shift+F10'
+MENU_CONFIG, MENU_STATS, MENU_QUIT = 'c', 's', 'q'
+CONFIG_COSTS_TAB, CONFIG_PROGRAMS_TAB = 'alt+c', 'alt+p'
+CONFIG_SAVE, CONFIG_OK = 'alt+s', 'alt+o'
+STATS_PRINT, STATS_OK = 'alt+s', 'alt+o'
 
 
 class Fault(Exception):
@@ -66,48 +68,6 @@ class Fault(Exception):
 
 
 # ---------------------------------------------------------------------------------------------- the display
-
-
-class Display:
-    """An Xvfb of our own on the first free display, and xdotool on it."""
-
-    def __init__(self, root):
-        # A home of its own: programs on two displays at once must not write one font cache together.
-        self.home = tempfile.mkdtemp(prefix='casa-', dir=root)
-        os.mkdir(os.path.join(self.home, 'runtime'), 0o700)
-        r, w = os.pipe()
-        self.server = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1280x1024x24', '-nolisten',
-                                        'tcp'], pass_fds=(w,), stderr=open(os.path.join(self.home, 'xvfb.log'), 'w'))
-        os.close(w)
-        number = b''
-        with os.fdopen(r, 'rb') as f:
-            while not number.endswith(b'\n'):
-                c = f.read(1)
-                if not c:
-                    raise RuntimeError('Xvfb did not start')
-                number += c
-        self.name = ':' + number.decode().strip()
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
-
-    def xdo(self, *args):
-        return subprocess.run(['xdotool', *args], capture_output=True, text=True,
-                              env={**os.environ, 'DISPLAY': self.name}).stdout
-
-    def find(self, pattern):
-        """The visible windows whose title matches the pattern (an extended regular expression)."""
-        return self.xdo('search', '--onlyvisible', '--name', pattern).split()
-
-    def click(self, window, xy, button=1):
-        self.xdo('mousemove', '--window', window, str(xy[0]), str(xy[1]), 'click', str(button))
-
-    def keys(self, *keys):
-        self.xdo('key', '--clearmodifiers', *keys)
-
-    def type(self, text):
-        self.xdo('type', '--delay', '20', text)
 
 
 # ---------------------------------------------------------------------------------------------- one run
@@ -191,9 +151,7 @@ class Run:
         return self.failed_at is not None and not os.path.exists(self.space)
 
     def answer(self, window, *keys):
-        self.display.xdo('mousemove', '--window', window, '5', '5')
-        self.display.xdo('windowfocus', window)
-        self.display.keys(*(keys or ('Return',)))
+        self.display.press(window, *(keys or ('Return',)))
 
     def watch(self):
         """Notices the first injected failure and the time the user has to be told of it."""
@@ -236,9 +194,18 @@ class Run:
         return self.main
 
     def menu(self, *keys):
-        self.display.click(self.main, BACKGROUND, 3)
+        """The main window's menu, opened from the keyboard under the control that has the focus."""
+        self.display.press(self.main, MENU)
         time.sleep(0.3)
         self.display.keys(*keys)
+
+    def press(self, *keys):
+        """A button of the main window, pressed by its letter."""
+        self.display.press(self.main, *keys)
+
+    def counting(self):
+        """The run that counts the points: nothing fails in it, so every step must do what it says."""
+        return self.mode == 'conta'
 
     def dialog(self, pattern, timeout=5):
         found = []
@@ -251,7 +218,7 @@ class Run:
 
     def quit(self, timeout=10):
         if self.main and self.alive():
-            self.menu('q')
+            self.menu(MENU_QUIT)
         if not self.wait(lambda: not self.alive(), timeout):
             self.proc.kill()
             self.proc.wait()
@@ -277,17 +244,33 @@ class State:
         self.slots = {'old'}
 
 
+class Unclaimed(RuntimeError):
+    """A step of the run that counts did not do what it says: the sweep's fault, never the program's."""
+
+
+def claim(run, done, what):
+    """In the run that counts, done() must hold after the step; the other runs may fail a step on purpose."""
+    if run.counting() and not done():
+        raise Unclaimed(f'the step did not {what}')
+
+
+def calls_in_log(run):
+    return len(records(os.path.join(run.folder, 'costi.rec')))
+
+
 def step_start(run, state):
     state.calls_clicked += 1
     before = len(run.points())
-    run.display.click(run.main, START)
+    calls = calls_in_log(run) if run.counting() else 0
+    run.press(START)
     run.settle(before)
     if run.alive():
         state.calls_done += 1
+    claim(run, lambda: calls_in_log(run) == calls + 1, 'start a call')
 
 
 def step_pulse(run, state):
-    run.settle(len(run.points()), first_timeout=4.5)
+    run.settle(len(run.points()), first_timeout=PULSE + 2.5)
 
 
 def step_stop(run, state):
@@ -295,14 +278,16 @@ def step_stop(run, state):
     # pulse end, and well before the next pulse end.
     run.wait(lambda: False, 0.6)
     before = len(run.points())
-    run.display.click(run.main, START)
+    run.press(START)
     run.settle(before)
+    # At rest the title is the program's name again, no longer the call's time and cost.
+    claim(run, lambda: run.dialog(r'^Veltricanto V\.', 2) is not None, 'stop the call')
 
 
 def step_reset(run, state):
     state.bases = [state.bases[-1], state.calls_clicked]
     before = len(run.points())
-    run.display.click(run.main, RESET)
+    run.press(RESET)
     box = run.dialog(r'^Reset Contatori$')
     if box:
         # Cancel is the question's default: the focus goes back to OK, which the space bar presses.
@@ -310,17 +295,22 @@ def step_reset(run, state):
     run.settle(before)
     if run.alive():
         state.bases = state.bases[1:]
+    claim(run, lambda: totals(os.path.join(run.folder, 'Cost.ini'))[0] == 0, 'reset the totals')
 
 
-def type_and_press(run, window, tab, boxes, values, button):
-    """Types the values into the boxes of one tab of the configuration window, then presses a button."""
-    run.display.click(window, CONFIG_TABS[tab])
-    for xy, value in zip(boxes, values):
-        run.display.click(window, xy)
+def type_in_turn(run, values, before_each=(), after_each=()):
+    """Types the values into the controls Tab reaches one after the other, from the control with the focus."""
+    for value in values:
+        run.display.keys(*before_each, 'Tab')
         run.display.keys('ctrl+a')
         run.display.type(value)
+        if after_each:
+            run.display.keys(*after_each)
+
+
+def press_and_settle(run, window, button):
     before = len(run.points())
-    run.display.click(window, button)
+    run.display.press(window, button)
     run.settle(before)
     # A write that failed, and said so, leaves the old values.
     return run.alive() and not run.disk_full()
@@ -328,10 +318,19 @@ def type_and_press(run, window, tab, boxes, values, button):
 
 def step_save_tariffs(run, state):
     state.tariffs = {'old', 'new'}
-    run.menu('Down', 'Return')
+    run.menu(MENU_CONFIG)
     state.config = run.dialog(r'^Configurazione tipo Chiamata')
-    if state.config and type_and_press(run, state.config, 'Costo Scatto', CONFIG_COSTS, NEW_TARIFFS, CONFIG_SAVE):
+    claim(run, lambda: state.config is not None, 'open the configuration')
+    if state.config is None:
+        return
+    # The window opens with the focus on its tabs: Tab goes from them through the lengths and the pulse cost.
+    run.display.press(state.config, CONFIG_COSTS_TAB)
+    type_in_turn(run, NEW_TARIFFS)
+    if press_and_settle(run, state.config, CONFIG_SAVE):
         state.tariffs = {'new'}
+    if run.alive():
+        claim(run, lambda: setting_values(os.path.join(run.folder, 'Cost.ini'))[0] == NEW_TARIFFS,
+              f'save the tariffs {"/".join(NEW_TARIFFS)}')
 
 
 def step_ok_slots(run, state):
@@ -339,24 +338,34 @@ def step_ok_slots(run, state):
     if window is None:
         return
     state.slots = {'old', 'new'}
-    if type_and_press(run, window, 'Programmi', CONFIG_SLOTS, NEW_SLOTS, CONFIG_OK):
+    # The focus was on Save, in the panel left: it goes into the new panel, on the first slot's folder button;
+    # Tab goes from each slot's button to its text, then to the next slot's button.
+    run.display.press(window, CONFIG_PROGRAMS_TAB)
+    type_in_turn(run, NEW_SLOTS, after_each=('Tab',))
+    if press_and_settle(run, window, CONFIG_OK):
         state.slots = {'new'}
+    if run.alive():
+        claim(run, lambda: setting_values(os.path.join(run.folder, 'Cost.ini'))[1] == NEW_SLOTS,
+              'save the slots typed')
 
 
 def step_print(run, state):
-    run.menu('Down', 'Down', 'Return')
+    run.menu(MENU_STATS)
     window = run.dialog(r'^Statistiche sui Collegamenti$')
+    claim(run, lambda: window is not None, 'open the statistics')
     if window is None:
         return
     state.stats = window
     before = len(run.points())
-    run.display.click(window, STATS_PRINT)
+    run.display.press(window, STATS_PRINT)
     box = run.dialog(r'^Stampa Statistiche$')
     if box:
         run.answer(box)
     run.settle(before)
     # The notice that names the file comes with the report.
     run.wait(lambda: False, 0.3)
+    claim(run, lambda: any(re.fullmatch(r'Statistiche .+\.pdf', n) for n in os.listdir(run.folder)),
+          'print the month')
 
 
 def step_ok_stats(run, state):
@@ -364,14 +373,14 @@ def step_ok_stats(run, state):
     if window is None:
         return
     before = len(run.points())
-    run.display.click(window, STATS_OK)
+    run.display.press(window, STATS_OK)
     run.settle(before)
 
 
 def step_quit(run, state):
     # A notice that comes up as the menu opens closes the menu: Quit is chosen again.
     for _ in range(3):
-        run.menu('q')
+        run.menu(MENU_QUIT)
         if run.wait(lambda: not run.alive(), 4):
             return
 
@@ -545,9 +554,9 @@ class Sweep:
             run.end()
             raise RuntimeError(f'the program did not show its window (exit {run.proc.returncode}: {run.said()})')
         for _ in range(2):
-            run.display.click(run.main, START)
+            run.press(START)
             time.sleep(0.4)
-            run.display.click(run.main, START)
+            run.press(START)
             time.sleep(0.3)
         run.quit()
         if len(records(os.path.join(used, 'costi.rec'))) != 2:
@@ -564,7 +573,12 @@ class Sweep:
         run = Run(self, display, folder, 'conta')
         marks = []
         state = State(self.calls[kind])
-        play(run, steps, state, marks)
+        try:
+            play(run, steps, state, marks)
+        except Unclaimed as e:
+            run.end()
+            shutil.rmtree(folder, ignore_errors=True)
+            raise RuntimeError(f'{name}: step {steps[len(marks) - 1][0]}: {e}') from None
         if len(marks) < len(steps) or run.proc.poll() not in (None, 0):
             run.end()
             raise RuntimeError(f'{name}: the program ended in step {steps[len(marks) - 1][0]} while the points '
@@ -628,9 +642,9 @@ class Sweep:
                 return [f'does not start again (exit {run.proc.returncode}' + (f': {said})' if said else ')')]
             run.wait(lambda: False, 0.3)
             state.calls_clicked += 1
-            run.display.click(run.main, START)
+            run.press(START)
             run.wait(lambda: False, 0.4)
-            run.display.click(run.main, START)
+            run.press(START)
             run.wait(lambda: False, 0.3)
             state.calls_done += 1
             run.quit()

@@ -47,11 +47,14 @@ Radice() {
 }
 
 # Runs a command in a root, with /proc, /sys and /dev of its own mount namespace: nothing stays mounted after.
+# The root is mounted on itself first, so that, as on a machine, its "/" is a mounted volume (the program
+# picker lists the drives).
 Dentro() {
   local radice="$1"
   shift
   unshare -m --propagation private bash -c '
     r="$1"; shift
+    mount --bind "$r" "$r"
     mount -t proc proc "$r/proc"
     mount --rbind /sys "$r/sys"
     mount --rbind /dev "$r/dev"
@@ -104,7 +107,8 @@ Avvio() {
     sleep 2
     DISPLAY=$display import -window root "$base/finestra.png"
     echo "finestra $finestra, schermata in $base/finestra.png"
-    DISPLAY=$display xdotool windowclose "$finestra" || true
+    # Quit from its menu, as a user ends it (there is no window manager to ask the window to close).
+    DISPLAY=$display xdotool windowfocus --sync "$finestra" key --clearmodifiers shift+F10 sleep 0.5 key q || true
   else
     echo "la finestra non si è aperta" >&2
     esito=1
