@@ -9,8 +9,9 @@ source "$(dirname "$0")/installa-pacchetti.sh"
 # iproute2 and util-linux: the network link's test makes interfaces (ip) in a namespace of its own (unshare).
 # fonts-liberation: the faces that stand for the windows' Windows faces, at their widths; fonts-dejavu-core: the
 # system's own font where a desktop sets none (without it fontconfig would give a fixed-pitch face).
+# dbus-daemon: the desktop notifications' test runs a bus of its own.
 # qt6-translations-l10n: Qt's own texts (buttons, the file dialog) in Italian, as the program's.
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
            libbenchmark-dev fonts-liberation fonts-dejavu-core desktop-file-utils appstream python3 xvfb xdotool
-           clang-format qt6-translations-l10n iproute2 util-linux)
+           clang-format qt6-translations-l10n iproute2 util-linux dbus-daemon)
 InstallaPacchetti "${pacchetti[@]}"

@@ -8,6 +8,7 @@
 #include "platform/ConfermaQt.h"
 #include "platform/GestoreSegnali.h"
 #include "platform/MemoriaSistema.h"
+#include "platform/NotificheDesktop.h"
 #include "platform/OrologioSistema.h"
 #include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     OrologioSistema orologio;
     AvvioProgrammiQt avvio;
     ConfermaQt conferma;
-    AvvisiQt avvisi;
+    NotificheDesktop notifiche;
+    AvvisiQt avvisi({}, &notifiche);
     CollegamentoQt collegamento;
     StampanteSuRichiesta stampante(cartella);
     // Of a report that a crash cut short; the lock says no copy is printing. Without loading the printing
@@ -106,15 +108,14 @@ int main(int argc, char** argv) {
     cost.DopoAvvio();
     principale = &cost;
     conferma.ImpostaGenitore(&cost);
-    avvisi.ImpostaGenitore(&cost);
     if (!avviato) {
-        avvisi.Mostra();
+        avvisi.MostraEAttendi();
         return 1; // without its call log the meter would lose calls
     }
     MisuraAvvioSeRichiesta(&cost);
     cost.show();
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).
-    avvisi.Mostra();
+    avvisi.MostraEAttendi();
     return esito;
 }

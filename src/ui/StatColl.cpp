@@ -328,14 +328,14 @@ void StatColl::Stampa() {
         servizi_.avvisi.Avvisa("Impossibile stampare le statistiche di " + mese + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche di " + mese +
-                               " sono state salvate nel file " + esito.documento.dove + ".");
+        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche di " + mese +
+                                " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
-        servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
-                               esito.documento.dove + ".");
+        servizi_.avvisi.Informa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+                                esito.documento.dove + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Avvisa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
+        servizi_.avvisi.Informa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
 }
 
 void StatColl::Chiudi() {
