@@ -101,9 +101,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     label1_->setLineWidth(1);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(FontTimes(12, true));
-    QPalette rosso = label1_->palette();
-    rosso.setColor(QPalette::WindowText, RossoLeggibile());
-    label1_->setPalette(rosso);
+    ColoraTesto(label1_, RossoLeggibile());
 
     exit_->setObjectName(QStringLiteral("Exit"));
     exit_->setText(QStringLiteral("&OK"));
