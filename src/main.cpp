@@ -7,6 +7,7 @@
 #include "platform/CollegamentoQt.h"
 #include "platform/ConfermaQt.h"
 #include "platform/GestoreSegnali.h"
+#include "platform/IstanzaUnica.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/NotificheDesktop.h"
 #include "platform/OrologioSistema.h"
@@ -52,7 +53,11 @@ int main(int argc, char** argv) {
     if (!scelta.avviso.isEmpty())
         QMessageBox::information(nullptr, titolo, scelta.avviso);
     veltricanto::BloccoIstanza blocco(cartella);
+    veltricanto::IstanzaUnica istanza(cartella);
     if (!blocco.Acquisisci()) {
+        // A second start in the same folder brings the running copy's window forward, and that is all.
+        if (blocco.AltraCopiaInEsecuzione() && istanza.ChiediDiMostrarsi())
+            return 0;
         const QString testo =
             blocco.AltraCopiaInEsecuzione()
                 ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
@@ -107,6 +112,8 @@ int main(int argc, char** argv) {
     const bool avviato = contatore.Avvia();
     cost.DopoAvvio();
     principale = &cost;
+    // Listened to from now on: the window is there to show. Without it a second start says a copy is running.
+    (void)istanza.Ascolta([&cost] { cost.MostraInPrimoPiano(); });
     conferma.ImpostaGenitore(&cost);
     if (!avviato) {
         avvisi.MostraEAttendi();

@@ -93,6 +93,8 @@ void AvvisiQt::Apri(const QString& testo, GenereAvviso genere) {
     finestra->setObjectName(QStringLiteral("Avviso"));
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->setWindowModality(Qt::NonModal);
+    // The focus stays where the user has it: on Stop during a call.
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating);
     aperti_.erase(std::remove(aperti_.begin(), aperti_.end(), nullptr), aperti_.end());
     aperti_.emplace_back(finestra);
     finestra->show();

@@ -370,6 +370,13 @@ void Cost::NascondiFinestreAperte() {
     }
 }
 
+void Cost::MostraInPrimoPiano() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
