@@ -158,7 +158,7 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
         // The times as the window shows them: digits and ':' alone, never quoted.
         for (const TempoLetto* tempo : {&chiamata.inizio, &chiamata.fine, &chiamata.durata}) {
             riga += ',';
-            riga += FormatoOrario(*tempo);
+            AggiungiFormatoOrario(riga, *tempo);
         }
         riga += ',';
         if (chiamata.secondi)
@@ -166,7 +166,7 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
         riga += ',';
         AggiungiNumero(riga, chiamata.scatti);
         riga += ',';
-        riga += TestoSemplice(chiamata.costo, '.');
+        AggiungiTestoSemplice(riga, chiamata.costo, '.');
         riga += FineRigaCsv;
         uscita.Riga();
     });
