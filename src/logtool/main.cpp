@@ -50,17 +50,23 @@ bool Verifica(LetturaRegistro& registro) {
     return !rilievi.empty();
 }
 
-void Elenca(LetturaRegistro& registro, const Richiesta& richiesta) {
+// The whole log's calls are the records the check goes through: each is checked as it is listed, read once.
+void Elenca(LetturaRegistro& registro, const Richiesta& richiesta, ControlloRegistro& controllo) {
     const std::string periodo = PeriodoDaElencare(richiesta);
+    OgniRecordLetto controlla;
+    if (periodo.empty())
+        controlla = [&controllo](const RecordChiamata& record, const ChiamataLetta& chiamata) {
+            controllo.Controlla(chiamata.record, record, chiamata);
+        };
     switch (richiesta.formato) {
     case Formato::Testo:
-        ScriviElencoTesto(registro, periodo, SeparatoreDecimaleDiSistema(), std::cout);
+        ScriviElencoTesto(registro, periodo, SeparatoreDecimaleDiSistema(), std::cout, controlla);
         break;
     case Formato::Csv:
-        ScriviElencoCsv(registro, periodo, std::cout);
+        ScriviElencoCsv(registro, periodo, std::cout, controlla);
         break;
     case Formato::Json:
-        ScriviElencoJson(registro, periodo, std::cout);
+        ScriviElencoJson(registro, periodo, std::cout, controlla);
         break;
     }
 }
@@ -101,12 +107,13 @@ int Esegui(const Richiesta& richiesta) {
 
     UscitaStandardBinaria();
     bool rilievi = false;
+    ControlloRegistro controllo(registro);
     switch (richiesta.comando) {
     case Comando::Verifica:
         rilievi = Verifica(registro);
         break;
     case Comando::Elenco:
-        Elenca(registro, richiesta);
+        Elenca(registro, richiesta, controllo);
         break;
     case Comando::Mese:
         Mese(registro, richiesta);
@@ -118,7 +125,7 @@ int Esegui(const Richiesta& richiesta) {
         return EsitoProblema;
     // What was listed is what the statistics window shows; a damaged log must not pass for a sound one.
     if (richiesta.comando != Comando::Verifica) {
-        const std::size_t problemi = ControllaRegistro(registro).size();
+        const std::size_t problemi = controllo.Concludi().size();
         if (problemi > 0)
             return Problema("il registro " + TestoPercorso(registro.Percorso()) + " è danneggiato (" +
                             TestoIntero(static_cast<long long>(problemi)) +
