@@ -27,18 +27,17 @@ void AggiungiIntero(std::string& json, long long numero) {
     json.append(cifre, static_cast<std::size_t>(fine - cifre));
 }
 
-// The key and the ISO form of what a record may not hold, or null. Digits, '-', ':' and letters: nothing to
-// escape.
+// The key and the ISO form of what a record may not hold, or null; `chiave` ends with the string's opening
+// quote, left out before null. Digits, '-', ':' and letters: nothing to escape.
 template <class Campo, class Iso>
 void AggiungiIsoONull(std::string& json, std::string_view chiave, const std::optional<Campo>& campo,
                       Iso iso) {
     if (campo) {
         json += chiave;
-        json += '"';
         iso(json, *campo);
         json += '"';
     } else {
-        json += chiave;
+        json += chiave.substr(0, chiave.size() - 1);
         json += "null";
     }
 }
@@ -188,10 +187,10 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
         primo = false;
         AggiungiNumeroJson(riga, c.costo);
         const auto iso = [](std::string& json, const auto& campo) { campo.AggiungiIso(json); };
-        AggiungiIsoONull(riga, ",\"data\":", c.giorno, iso);
-        AggiungiIsoONull(riga, ",\"durata\":", c.secondi, AggiungiDurataIso);
-        AggiungiIsoONull(riga, ",\"ora_fine\":", c.oraFine, iso);
-        AggiungiIsoONull(riga, ",\"ora_inizio\":", c.oraInizio, iso);
+        AggiungiIsoONull(riga, ",\"data\":\"", c.giorno, iso);
+        AggiungiIsoONull(riga, ",\"durata\":\"", c.secondi, AggiungiDurataIso);
+        AggiungiIsoONull(riga, ",\"ora_fine\":\"", c.oraFine, iso);
+        AggiungiIsoONull(riga, ",\"ora_inizio\":\"", c.oraInizio, iso);
         riga += ",\"record\":";
         AggiungiIntero(riga, c.record);
         riga += ",\"scatti\":";
