@@ -92,10 +92,14 @@ bool SistemaSuRichiesta::Carica() {
         return false;
     }
     // Beside the program (a build, Windows), then where a package installs the modules.
-    std::vector<std::filesystem::path> cartelle{DaUtf8(programma)};
-    const std::filesystem::path installata =
-        (cartelle.front() / VELTRICANTO_CARTELLA_MODULI).lexically_normal();
-    if (installata != cartelle.front().lexically_normal())
+    // Without a separator at the end, so the same folder is never tried twice.
+    const auto normale = [](const std::filesystem::path& cartella) {
+        const std::filesystem::path percorso = cartella.lexically_normal();
+        return percorso.has_filename() ? percorso : percorso.parent_path();
+    };
+    std::vector<std::filesystem::path> cartelle{normale(DaUtf8(programma))};
+    const std::filesystem::path installata = normale(cartelle.front() / VELTRICANTO_CARTELLA_MODULI);
+    if (installata != cartelle.front())
         cartelle.push_back(installata);
     std::filesystem::path file;
     std::string dove;
@@ -105,7 +109,7 @@ bool SistemaSuRichiesta::Carica() {
             file = cartella / VELTRICANTO_NOME_MODULO_SISTEMA;
             break;
         }
-        dove += (dove.empty() ? "" : ", ") + TestoPercorso(cartella.lexically_normal());
+        dove += (dove.empty() ? "" : ", ") + TestoPercorso(cartella);
     }
     if (file.empty()) {
         motivo_ = std::string("il modulo ") + VELTRICANTO_NOME_MODULO_SISTEMA + " non c'è (cercato in " +
