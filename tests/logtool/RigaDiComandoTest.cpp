@@ -571,7 +571,8 @@ TEST(RigaDiComandoModuloTest, SenzaModuloSoloCiòCheNonLoChiede) {
         << senzaCartella.errori;
 
     std::filesystem::copy_file(VELTRICANTO_MODULO_SISTEMA,
-                               cartella / std::filesystem::path(VELTRICANTO_MODULO_SISTEMA).filename());
+                               cartella.Percorso() /
+                                   std::filesystem::path(VELTRICANTO_MODULO_SISTEMA).filename());
     const Esito verifica = esegui({QStringLiteral("verifica")});
     EXPECT_EQ(verifica.codice, 0) << verifica.errori;
     EXPECT_EQ(verifica.uscita,
