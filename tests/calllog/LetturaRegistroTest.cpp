@@ -245,6 +245,17 @@ TEST_P(ControlloRegistroTest, OgniProblemaColSuoRecord) {
     LetturaRegistro lettura(cartella / "costi.rec");
     ASSERT_TRUE(lettura.Apri());
     EXPECT_EQ(ControllaRegistro(lettura), GetParam().attesi);
+
+    // Made on the way through a list of every call, then ended: the same findings, none twice. A record given
+    // out of turn is left to the end, which reads it again.
+    ControlloRegistro controllo(lettura);
+    for (long numero = 2; numero <= lettura.UltimoRecord(); ++numero) {
+        const RecordChiamata record = *lettura.Leggi(numero);
+        controllo.Controlla(numero, record, LeggiCampi(record));
+        controllo.Controlla(numero, record, LeggiCampi(record));
+        controllo.Controlla(numero + 2, record, LeggiCampi(record));
+    }
+    EXPECT_EQ(controllo.Concludi(), GetParam().attesi);
 }
 
 RecordChiamata Danneggiata(int scatti, double costo) {
