@@ -57,11 +57,17 @@ bool IstanzaUnica::Ascolta(std::function<void()> mostra) {
         return false;
     connect(&dati_->server, &QLocalServer::newConnection, this, [this, mostra = std::move(mostra)] {
         while (QLocalSocket* socket = dati_->server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, socket, [socket, mostra] {
+            // The request may come whole with the connection, or after it, or with the asker's end.
+            const auto leggi = [socket, mostra] {
                 if (socket->canReadLine() && socket->readLine() == Richiesta)
                     mostra();
+            };
+            connect(socket, &QLocalSocket::readyRead, socket, leggi);
+            connect(socket, &QLocalSocket::disconnected, socket, [socket, leggi] {
+                leggi();
+                socket->deleteLater();
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            leggi();
         }
     });
     return true;
@@ -73,7 +79,11 @@ bool IstanzaUnica::ChiediDiMostrarsi() const {
     if (!socket.waitForConnected(2000))
         return false;
     socket.write(Richiesta);
-    return socket.waitForBytesWritten(2000);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(2000)) {
+    }
+    const bool chiesto = socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    return chiesto;
 }
 
 #else

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -43,6 +46,15 @@ class IstanzaUnicaTest : public ::testing::Test {
         return QDir(runtime).entryList({QStringLiteral("veltricanto-*.sock")}, QDir::System);
     }
 
+    // A second start asks from a process of its own, while this copy's event loop runs: here from a thread.
+    static bool Chiedi(const QString& dati) {
+        std::future<bool> chiesto =
+            std::async(std::launch::async, [dati] { return IstanzaUnica(dati).ChiediDiMostrarsi(); });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return chiesto.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+        return chiesto.get();
+    }
+
     CartellaTemporanea cartella;
     QString runtime;
 
@@ -56,27 +68,27 @@ TEST_F(IstanzaUnicaTest, LaSecondaPartenzaChiedeAllaPrimaDiMostrarsi) {
     int mostrata = 0;
     ASSERT_TRUE(prima.Ascolta([&mostrata] { ++mostrata; }));
 
-    EXPECT_TRUE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_TRUE(Chiedi(dati));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mostrata == 1; }, 5000));
     // Asked again later, it shows itself again.
-    EXPECT_TRUE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_TRUE(Chiedi(dati));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mostrata == 2; }, 5000));
 
     // A copy of another folder is another program's: never asked.
-    EXPECT_FALSE(IstanzaUnica(Cartella("altri")).ChiediDiMostrarsi());
+    EXPECT_FALSE(Chiedi(Cartella("altri")));
     QCoreApplication::processEvents();
     EXPECT_EQ(mostrata, 2);
 }
 
 TEST_F(IstanzaUnicaTest, SenzaUnaCopiaInAscoltoNessunoEChiesto) {
     const QString dati = Cartella("dati");
-    EXPECT_FALSE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_FALSE(Chiedi(dati));
     {
         IstanzaUnica chiusa(dati);
         ASSERT_TRUE(chiusa.Ascolta([] {}));
     }
     // The copy that ended stopped listening.
-    EXPECT_FALSE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_FALSE(Chiedi(dati));
 }
 
 #ifndef _WIN32
@@ -105,7 +117,7 @@ TEST_F(IstanzaUnicaTest, AltroCheUnaRichiestaNonMostraNulla) {
             QCoreApplication::processEvents();
     }
     EXPECT_EQ(mostrata, 0);
-    EXPECT_TRUE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_TRUE(Chiedi(dati));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mostrata == 1; }, 5000));
 }
 
@@ -131,7 +143,7 @@ TEST_F(IstanzaUnicaTest, LaPresaDiUnaCopiaUccisaNonImpedisceLAscolto) {
     IstanzaUnica nuova(dati);
     int mostrata = 0;
     ASSERT_TRUE(nuova.Ascolta([&mostrata] { ++mostrata; }));
-    EXPECT_TRUE(IstanzaUnica(dati).ChiediDiMostrarsi());
+    EXPECT_TRUE(Chiedi(dati));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mostrata == 1; }, 5000));
 }
 #endif
