@@ -141,6 +141,23 @@ Risultato RegistroChiamate::Riapri() {
     return {};
 }
 
+bool RegistroChiamate::DaRiaprire(std::optional<std::string>& perche) {
+    if (!daRiaprire_ && file_ != nullptr)
+        perche = NonPiuIlRegistro();
+    return daRiaprire_ || perche;
+}
+
+RegistroChiamate::EsitoScrittura RegistroChiamate::Ritrova() {
+    EsitoScrittura esito;
+    std::optional<std::string> perche;
+    DimenticaBlocco();
+    if (DaRiaprire(perche)) {
+        esito.avviso = perche.value_or("");
+        esito.scritto = Riapri();
+    }
+    return esito;
+}
+
 RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviChiamata(long& numero,
                                                                   const RecordChiamata& record) {
     inSospeso_[numero] = record;
@@ -153,9 +170,7 @@ RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviInSospeso(long* numero)
         return esito;
     DimenticaBlocco();
     std::optional<std::string> cambiato;
-    if (!daRiaprire_ && file_ != nullptr)
-        cambiato = NonPiuIlRegistro();
-    if (daRiaprire_ || cambiato) {
+    if (DaRiaprire(cambiato)) {
         esito.avviso = cambiato.value_or("");
         const long posto =
             numero ? static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(*numero))) : 0;

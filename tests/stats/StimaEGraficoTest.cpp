@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoStima{"MesePassato", 3173.73, {2026, 11}, {2026, 12, 1}, std::nullopt},
         CasoStima{"MeseFuturo", 0, {2027, 1}, {2026, 12, 31}, std::nullopt},
         CasoStima{"StessoMeseDiUnAltroAnno", 3173.73, {2025, 12}, {2026, 12, 14}, std::nullopt},
-        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, {2026, 12, 14}, std::nullopt}),
+        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, {2026, 12, 14}, std::nullopt},
+        // A damaged record's cost: the estimate would pass the largest double.
+        CasoStima{"OltreIlNumeroPiuGrande", 1.7e308, {2026, 12}, {2026, 12, 14}, std::nullopt}),
     NomeDelCaso{});
 
 TEST(StimaTest, InLireIntereMetaAlPari) {
@@ -58,6 +60,15 @@ TEST(StimaTest, InLireIntereMetaAlPari) {
     EXPECT_EQ(TestoStimaFineMese(62000.5), "Stima a fine mese: 62000 lire");
     EXPECT_EQ(TestoStimaFineMese(62001.5), "Stima a fine mese: 62002 lire");
     EXPECT_EQ(TestoStimaFineMese(0), "Stima a fine mese: 0 lire");
+}
+
+// Beyond every whole-number type the figure is still written whole, never wrapped.
+TEST(StimaTest, UnaStimaEnormeScrittaPerIntero) {
+    EXPECT_EQ(TestoStimaFineMese(3e17 * 31), "Stima a fine mese: 9300000000000000000 lire");
+    const std::string enorme = TestoStimaFineMese(1e300);
+    EXPECT_EQ(enorme, "Stima a fine mese: " + FormatoNumerico(1e300, "0", '.') + " lire");
+    EXPECT_EQ(enorme.substr(0, 25), "Stima a fine mese: 100000");
+    EXPECT_EQ(enorme.size(), std::string("Stima a fine mese:  lire").size() + 301);
 }
 
 struct CasoScala {
