@@ -48,7 +48,7 @@ class SuperficieSenzaModulo : public SuperficieStampa {
         x_ = 0;
         y_ = 0;
     }
-    EsitoDocumento FineDocumento() override { return EsitoDocumento{false, motivo_, {}, false}; }
+    EsitoDocumento FineDocumento() override { return EsitoDocumento{false, motivo_, {}, false, {}}; }
 
   private:
     std::string motivo_;

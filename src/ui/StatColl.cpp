@@ -332,7 +332,8 @@ void StatColl::Stampa() {
                                " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
-                               esito.documento.dove + ".");
+                               esito.documento.dove +
+                               (esito.documento.nota.empty() ? "" : ", " + esito.documento.nota) + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
         servizi_.avvisi.Avvisa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
