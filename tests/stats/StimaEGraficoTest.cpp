@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, ScalaTest,
                                            CasoScala{"PassoDaDieci", 4800.5, {5000, 1000}},
                                            CasoScala{"SottoLUnoInEuro", 0.96, {1, 0.2}},
                                            CasoScala{"NienteDaMostrare", 0, {1000, 200}},
-                                           CasoScala{"CostoCheNonENumero", std::nan(""), {1000, 200}}),
+                                           CasoScala{"CostoCheNonENumero", std::nan(""), {1000, 200}},
+                                           // A damaged record's cost: the round top would be infinite.
+                                           CasoScala{"OltreIlNumeroPiuGrande", 1.7e308, {1.7e308, 5e307}}),
                          NomeDelCaso{});
 
 // December 2026: two calls on the 3rd, one on the 17th, a run of the 3rd again out of order, one of a
