@@ -23,8 +23,9 @@ double StimaInLire(double stima) {
 }
 
 std::string TestoStimaFineMese(double stima) {
-    // Written whole, however large: no whole-number type holds every cost a damaged log can sum to.
-    return "Stima a fine mese: " + FormatoNumerico(StimaInLire(stima), "0", '.') + " lire";
+    // Written whole, however large, as plain number text: no whole-number type holds every cost a damaged log
+    // can sum to.
+    return "Stima a fine mese: " + TestoSemplice(StimaInLire(stima), '.') + " lire";
 }
 
 } // namespace veltricanto

@@ -65,10 +65,7 @@ TEST(StimaTest, InLireIntereMetaAlPari) {
 // Beyond every whole-number type the figure is still written whole, never wrapped.
 TEST(StimaTest, UnaStimaEnormeScrittaPerIntero) {
     EXPECT_EQ(TestoStimaFineMese(3e17 * 31), "Stima a fine mese: 9300000000000000000 lire");
-    const std::string enorme = TestoStimaFineMese(1e300);
-    EXPECT_EQ(enorme, "Stima a fine mese: " + FormatoNumerico(1e300, "0", '.') + " lire");
-    EXPECT_EQ(enorme.substr(0, 25), "Stima a fine mese: 100000");
-    EXPECT_EQ(enorme.size(), std::string("Stima a fine mese:  lire").size() + 301);
+    EXPECT_EQ(TestoStimaFineMese(1e300), "Stima a fine mese: 1" + std::string(300, '0') + " lire");
 }
 
 struct CasoScala {
