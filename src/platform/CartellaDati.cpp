@@ -89,6 +89,9 @@ bool FileSpostati(const QDir& utente, const QString& delProgramma) {
 // From now on the program's folder stays behind the user's, even when it can be written again: the calls
 // made here would otherwise be missing from the files found there.
 void RicordaOrigine(const QDir& utente, const QString& delProgramma) {
+    // An installed program's folder is never the data folder: nothing to remember.
+    if (CartellaDiSistema(delProgramma))
+        return;
     QList<Origine> origini = LeggiOrigini(utente);
     if (PostoOrigine(origini, delProgramma) >= 0)
         return;

@@ -137,6 +137,15 @@ TEST(CartellaDatiTest, DopoUnAvvioSenzaCartellaDelProgrammaIFileNonSiDividonoPiu
     EXPECT_TRUE(scelta.avviso.contains(QStringLiteral("non è scrivibile"))) << scelta.avviso.toStdString();
 }
 
+// An installed program's folder is never the data folder: its users' folders remember nothing of it.
+TEST(CartellaDatiTest, UnProgrammaInstallatoNonLasciaOriginiNellaCartellaDellUtente) {
+    CartellaTemporanea utente;
+    const auto scrivibile = [](const QString& c) { return !CartellaDiSistema(c); };
+    EXPECT_EQ(ScegliCartellaDati(QStringLiteral("/usr/bin"), Cartella(utente), scrivibile).cartella,
+              Cartella(utente));
+    EXPECT_EQ(NomiNellaCartella(utente.Percorso()), std::vector<std::string>{});
+}
+
 // A reader of the log looks where the window program keeps it, and changes neither folder to find it.
 TEST(CartellaDatiTest, ChiLeggeSoltantoTrovaIlRegistroDelProgrammaSenzaCopiareNulla) {
     struct Caso {
