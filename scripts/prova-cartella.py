@@ -29,28 +29,24 @@ import time
 
 from filedati import header, ini_value, records
 
-SKIP = 77
 CHARGE = round(127 * 1.19, 2)  # a call shorter than its first pulse costs that pulse
 
-# The display, the window's controls and their places, as the fault sweep drives them.
-_spec = importlib.util.spec_from_file_location('prova_guasti', os.path.join(os.path.dirname(__file__),
-                                                                             'prova-guasti.py'))
-guasti = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(guasti)
+
+def script(name):
+    """Another of these scripts, as a module."""
+    spec = importlib.util.spec_from_file_location(name.replace('-', '_'),
+                                                  os.path.join(os.path.dirname(__file__), name + '.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
-def skip(reason):
-    print(f'Skipped: {reason}')
-    sys.exit(SKIP)
-
-
-def wait_for(condition, seconds_):
-    end = time.monotonic() + seconds_
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
+# The display, the window's controls and their places, as the fault sweep drives them; skipping and waiting as
+# the network link's trial does.
+guasti = script('prova-guasti')
+collegamento = script('prova-collegamento')
+skip = collegamento.skip
+wait_for = collegamento.wait_for
 
 
 class Trial:
