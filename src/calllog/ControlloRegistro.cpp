@@ -17,14 +17,6 @@ std::string Leggibile(std::string_view testo) {
     return "\"" + TestoLeggibile(testo) + "\"";
 }
 
-bool InBianco(const RecordChiamata& record) {
-    for (const std::string* testo :
-         {&record.DataRec, &record.OraInizioRec, &record.OraFineRec, &record.DurataRec})
-        if (testo->find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
-            return false;
-    return true;
-}
-
 // The end of a call in progress, as the meter writes it until the stop when the call is the first of its
 // run: blanks.
 bool FineNonAncoraScritta(const std::string& fine) {
@@ -36,7 +28,7 @@ void ControllaChiamata(long numero, const RecordChiamata& record, const CampiChi
                        std::vector<Rilievo>& rilievi) {
     const auto rileva = [&](std::string descrizione) { rilievi.push_back({numero, std::move(descrizione)}); };
     // A date that reads is no blank record: the blanks are looked for only when it does not.
-    if (!campi.giorno && InBianco(record)) {
+    if (!campi.giorno && RecordVuoto(record)) {
         rileva("record vuoto: data, ore e durata in bianco");
         return;
     }
@@ -52,6 +44,11 @@ void ControllaChiamata(long numero, const RecordChiamata& record, const CampiChi
         rileva("numero di scatti negativo: " + TestoIntero(record.ScattiRec));
     if (!std::isfinite(record.CostoRec) || record.CostoRec < 0)
         rileva("costo non valido: " + TestoContatore(record.CostoRec));
+    else if (!CostoPossibile(record.ScattiRec, record.CostoRec))
+        rileva("costo impossibile:" + TestoContatore(record.CostoRec) + " lire per " +
+               TestoIntero(record.ScattiRec) + " scatti, più di quanto costino al prezzo più alto che " +
+               "Veltricanto addebita (" + TestoIntero(static_cast<long long>(PrezzoScattoMassimo)) +
+               " lire a scatto più l'IVA)");
 }
 
 } // namespace

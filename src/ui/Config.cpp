@@ -136,6 +136,8 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
         QLineEdit* casella = CasellaConDidascalia(didascalia, QStringLiteral("Costo%1").arg(i), pannello,
                                                   {120, 240.0 + 480 * i, 1575, 255}, postoCasella);
         casella->installEventFilter(this);
+        if (i == IndiceCostoScatto)
+            casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
         costo_[i] = casella;
@@ -169,6 +171,8 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
             QString::fromUtf8(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
             {120, 240.0 + 480 * i, 1575, 255}, {1800, 240.0 + 480 * i, 1455, 285});
         casella->installEventFilter(this);
+        if (i == IndiceCostoScatto)
+            casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;

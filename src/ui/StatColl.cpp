@@ -331,8 +331,13 @@ void StatColl::Stampa() {
         servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche di " + mese +
                                 " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
-        servizi_.avvisi.Informa("Le statistiche di " + mese + " sono state inviate alla stampante " +
-                                esito.documento.dove + ".");
+        // A printer that took the job but stopped: something for the user to see to.
+        if (esito.documento.nota.empty())
+            servizi_.avvisi.Informa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+                                    esito.documento.dove + ".");
+        else
+            servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+                                   esito.documento.dove + ", " + esito.documento.nota + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
         servizi_.avvisi.Informa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
