@@ -224,13 +224,16 @@ void Contatore::AvviaChiamata() {
         gestisciEventi();
         if (interrotta())
             return;
-        DopoSecondo(orologio_.Recupera(totali_.Tempo()));
+        // Every second the launch took, counted as the timer would have.
+        if (!ContaSecondiDovuti())
+            DopoSecondo(false, 0);
         Notifica();
     }
     timerAttivo_ = true;
 }
 
 void Contatore::FermaChiamata() {
+    ContaSecondiDovuti();
     chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
     timerAttivo_ = false;
     ++generazioneChiamata_;
@@ -282,6 +285,7 @@ void Contatore::CollegamentoCambiato() {
 }
 
 void Contatore::ScriviChiamataInterrotta() {
+    ContaSecondiDovuti();
     chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
     ScriviRecordChiamata();
 }
@@ -289,16 +293,32 @@ void Contatore::ScriviChiamataInterrotta() {
 void Contatore::Battito() {
     if (!timerAttivo_ || terminato_)
         return;
-    if (orologio_.Battito(totali_.Tempo(), [this](bool scattoFinito) { DopoSecondo(scattoFinito); }))
+    if (ContaSecondiDovuti())
         Notifica();
+}
+
+bool Contatore::ContaSecondiDovuti() {
+    if (!chiamataInCorso_)
+        return false;
+    inRecupero_ = true;
+    const bool contati = orologio_.Battito(totali_.Tempo(), [this](bool scattoFinito, long long ritardoMs) {
+        DopoSecondo(scattoFinito, ritardoMs);
+    });
+    inRecupero_ = false;
+    if (recordDaScrivere_) {
+        recordDaScrivere_ = false;
+        ScriviRecordChiamata();
+        ControllaLimite();
+    }
+    return contati;
 }
 
 void Contatore::Tick() {
     if (timerAttivo_)
-        DopoSecondo(orologio_.Tick(totali_.Tempo()));
+        DopoSecondo(orologio_.Tick(totali_.Tempo()), 0);
 }
 
-void Contatore::DopoSecondo(bool scattoFinito) {
+void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
     testi_.TempoConn = TestoDurata(orologio_.Conn());
     totali_.AggiornaTempo();
     testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
@@ -307,17 +327,25 @@ void Contatore::DopoSecondo(bool scattoFinito) {
     testi_.Titolo = testi_.TempoConn + " - " + std::string(SenzaBlanchi(testi_.Durata)) + " - " +
                     std::string(NomeProgramma);
     if (scattoFinito)
-        FineScatto();
+        FineScatto(ritardoMs > 0 ? servizi_.orologio.Indietro(ritardoMs) : servizi_.orologio.Adesso());
 }
 
-void Contatore::FineScatto() {
+// `momento` is when the pulse ran out, which is later than now only for a second counted late: the next
+// pulse takes the band, the holidays and the call type of that moment, as if the timer had come on time.
+void Contatore::FineScatto(const DataOra& momento) {
     testi_.Durata.clear();
     chiamata_.NumeroScatti += 1;
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
     testi_.CostoL = TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(testi_.CostoL));
     totali_.Addebita(chiamata_.CostoScattoIva);
-    orologio_.ScattoSuccessivo(DurataDellaFascia());
+    orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
+    // Seconds counted late are written once they are all counted: the record's state is the same, without
+    // a write (and a sync) for every pulse a long pause held back.
+    if (inRecupero_) {
+        recordDaScrivere_ = true;
+        return;
+    }
     ScriviRecordChiamata();
     ControllaLimite();
 }
@@ -325,14 +353,14 @@ void Contatore::FineScatto() {
 // The band of this moment gives the length of the pulse that begins now; the price of the next pulse is taken
 // from the settings as they stand.
 void Contatore::Verifica(bool scrivere) {
-    orologio_.IniziaScatto(DurataDellaFascia());
+    orologio_.IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
     if (scrivere)
         ScriviRecordChiamata();
 }
 
-std::optional<double> Contatore::DurataDellaFascia() const {
-    const int fascia = FasciaOraria(servizi_.orologio.Adesso(), festivi_);
+std::optional<double> Contatore::DurataDellaFascia(const DataOra& momento) const {
+    const int fascia = FasciaOraria(momento, festivi_);
     if (fascia < 0)
         return std::nullopt;
     return DurataScatto(impostazioni_, fascia);

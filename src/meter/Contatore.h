@@ -139,13 +139,16 @@ class Contatore : public ImpostazioniInUso {
     void ImpostaChiamataInCorso(bool inCorso);
     void SeguiCollegamento();
     void CollegamentoCambiato();
-    void DopoSecondo(bool scattoFinito);
-    void FineScatto();
+    // Counts the seconds due since the last; true when there were any.
+    bool ContaSecondiDovuti();
+    // `ritardoMs`: how long ago the second fell due.
+    void DopoSecondo(bool scattoFinito, long long ritardoMs);
+    void FineScatto(const DataOra& momento);
     void Verifica(bool scrivere);
     void LeggiFestivi();
     MeseCalendario MeseDelLimite() const;
     void ControllaLimite();
-    std::optional<double> DurataDellaFascia() const;
+    std::optional<double> DurataDellaFascia(const DataOra& momento) const;
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
@@ -175,6 +178,9 @@ class Contatore : public ImpostazioniInUso {
     bool chiamataInCorso_ = false;
     bool timerAttivo_ = false;
     bool terminato_ = false;
+    bool inRecupero_ = false; // seconds are being counted late, many at once
+    bool recordDaScrivere_ =
+        false; // a pulse ended meanwhile: the record is written once they are all counted
     unsigned generazioneChiamata_ =
         0;                    // tells a call start whether its call was stopped while programs started
     std::string nonAnnotata_; // the call the user was told is not (wholly) in the log yet

@@ -1,0 +1,108 @@
+// A call is charged for the time that passed, at the band each pulse fell in, whatever the wall clock and
+// the process do meanwhile.
+#include "ContatoreTest.h"
+
+#include <string>
+
+namespace veltricanto::test {
+namespace {
+
+// The real timer: one event a little after each second falls due.
+void Battiti(Contatore& contatore, OrologioFinto& orologio, int secondi) {
+    for (int i = 0; i < secondi; ++i) {
+        orologio.AvanzaMs(contatore.MsAlProssimoBattito() + 3);
+        contatore.Battito();
+    }
+}
+
+struct CasoSalto {
+    const char* nome;
+    int salto; // seconds the wall clock is set at the call's 10th second
+};
+
+class SaltoDellOrologioDiSistema : public ContatoreTest, public ::testing::WithParamInterface<CasoSalto> {};
+
+TEST_P(SaltoDellOrologioDiSistema, NonCambiaNeLaDurataNeGliScatti) {
+    Avvia();
+    contatore->ImpostaCosto(1, "25");
+    contatore->PremiStart();
+    Battiti(*contatore, orologio, 10);
+    orologio.Salta(GetParam().salto);
+    Battiti(*contatore, orologio, 34);
+    contatore->PremiStart();
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->DurataRec, "00.00.44");
+    EXPECT_EQ(record->ScattiRec, 2);
+    EXPECT_DOUBLE_EQ(record->CostoRec, 302.26);
+    EXPECT_EQ(Totali().TempoTot, " 00.00.44");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SaltoDellOrologioDiSistema,
+                         ::testing::Values(CasoSalto{"Avanti15", 15}, CasoSalto{"Avanti29", 29},
+                                           CasoSalto{"Avanti75", 75}, CasoSalto{"Indietro15", -15},
+                                           CasoSalto{"AvantiUnOra", 3600}),
+                         NomeDelCaso());
+
+struct CasoPausa {
+    const char* nome;
+    int anno, mese, giorno, ore, minuti, secondi; // the call's start
+    int primaDellaPausa;                          // seconds counted on time first
+    int pausa;                                    // seconds the process is held
+    int durata;                                   // of the whole call
+    int scattiDellaTariffa;
+};
+
+class PausaAttraversoLeFasce : public ContatoreTest, public ::testing::WithParamInterface<CasoPausa> {
+  protected:
+    // Pulses of 5 s in band 3 and 50 s in band 4, as in the evening's last minute and the night.
+    RecordChiamata Chiamata(bool conPausa) {
+        const CasoPausa& caso = GetParam();
+        orologio.Imposta(caso.anno, caso.mese, caso.giorno, caso.ore, caso.minuti, caso.secondi);
+        Avvia();
+        contatore->ImpostaCosto(0, "40");
+        contatore->ImpostaCosto(3, "5");
+        contatore->ImpostaCosto(4, "50");
+        contatore->PremiStart();
+        Battiti(*contatore, orologio, caso.primaDellaPausa);
+        int restano = caso.durata - caso.primaDellaPausa;
+        if (conPausa) {
+            // SIGSTOP: no event until SIGCONT, then one.
+            orologio.AvanzaMs(contatore->MsAlProssimoBattito() + caso.pausa * 1000LL - 997);
+            contatore->Battito();
+            restano -= caso.pausa;
+        }
+        Battiti(*contatore, orologio, restano);
+        contatore->PremiStart();
+        return *Record(2);
+    }
+};
+
+TEST_P(PausaAttraversoLeFasce, OgniScattoHaLaFasciaDelSuoMomento) {
+    const RecordChiamata fermata = Chiamata(true);
+    const RecordChiamata inOrario = Chiamata(false);
+    EXPECT_EQ(fermata.ScattiRec, GetParam().scattiDellaTariffa);
+    EXPECT_EQ(fermata.ScattiRec, inOrario.ScattiRec);
+    EXPECT_DOUBLE_EQ(fermata.CostoRec, inOrario.CostoRec);
+    EXPECT_EQ(fermata.DurataRec, inOrario.DurataRec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PausaAttraversoLeFasce,
+    ::testing::Values(
+        // 12 pulses of 5 s up to 22.00, then one of 50 s.
+        CasoPausa{"Ottanta secondi attraverso le 22", 1996, 6, 3, 21, 59, 0, 10, 80, 108, 13},
+        // On Christmas morning: the night's pulse of 07.59.30, the one due at 08.00.20 (still band 4, though
+        // the process resumes at 08.01.05, in the holiday's band 3), then 10 of 5 s from 08.01.10.
+        CasoPausa{"Natale alle otto", 1996, 12, 25, 7, 59, 30, 5, 90, 148, 12}),
+    [](const ::testing::TestParamInfo<CasoPausa>& caso) {
+        std::string nome = caso.param.nome;
+        for (char& c : nome)
+            if (c == ' ')
+                c = '_';
+        return nome;
+    });
+
+} // namespace
+} // namespace veltricanto::test
