@@ -104,5 +104,55 @@ INSTANTIATE_TEST_SUITE_P(
         return nome;
     });
 
+// Past ten million lire the old capacity cut a digit at every start, past 999 hours it kept the last three.
+TEST_F(ContatoreTest, ITotaliGrandiTornanoEsattiDopoOgniRiavvio) {
+    cartella.Scrivi("Cost.ini",
+                    "[Tempo Totale]\r\nTempo=999:59:50\r\n[Costo Totale]\r\nTotale=9999999999.99\r\n");
+    const char* tempi[] = {"1000.00.10", "1000.00.30", "1000.00.50"};
+    const char* costi[] = {"10000000151.12", "10000000302.25", "10000000453.38"};
+    for (int riavvio = 0; riavvio < 3; ++riavvio) {
+        Avvia();
+        contatore->PremiStart();
+        Secondi(20);
+        contatore->PremiStart();
+        contatore->Termina();
+        EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), tempi[riavvio]);
+        EXPECT_EQ(Chiave("Costo Totale", "Totale"), costi[riavvio]);
+    }
+    Avvia();
+    EXPECT_EQ(Totali().TempoTot, "1000.00.50");
+    EXPECT_EQ(Totali().CostoTot, "10000000453,38"); // the plain text of the start-up, as ever
+    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], "10000000453,38");
+    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], "1000.00.50");
+}
+
+struct CasoTempoSalvato {
+    const char* nome;
+    const char* salvato;
+    const char* mostrato;
+};
+
+class TempoTotaleSalvato : public ContatoreTest, public ::testing::WithParamInterface<CasoTempoSalvato> {};
+
+// The files of earlier versions read as they always did; only hours of four digits or more are new.
+TEST_P(TempoTotaleSalvato, SiLeggeComeEScritto) {
+    cartella.Scrivi("Cost.ini", std::string("[Tempo Totale]\r\nTempo=") + GetParam().salvato + "\r\n");
+    Avvia();
+    EXPECT_EQ(Totali().TempoTot, GetParam().mostrato);
+    contatore->PremiStart();
+    Secondi(1);
+    contatore->PremiStart();
+    contatore->Termina();
+    Avvia();
+    EXPECT_EQ(Totali().TempoTot, std::string(Chiave("Tempo Totale", "Tempo")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TempoTotaleSalvato,
+                         ::testing::Values(CasoTempoSalvato{"DueCifre", "12:34:56", "12.34.56"},
+                                           CasoTempoSalvato{"TreCifre", "123.04.05", "123.04.05"},
+                                           CasoTempoSalvato{"QuattroCifre", "1000.00.05", "1000.00.05"},
+                                           CasoTempoSalvato{"CinqueCifre", "32000:59:59", "32000.59.59"}),
+                         NomeDelCaso());
+
 } // namespace
 } // namespace veltricanto::test
