@@ -22,6 +22,18 @@ std::string TestoDurata(const TempoContato& tempo) {
            AlmenoDueCifre(tempo.Secondi);
 }
 
+long InSecondi(const TempoContato& tempo) {
+    return tempo.Ore * 3600L + tempo.Minuti * 60L + tempo.Secondi;
+}
+
+TempoContato DaSecondi(long secondi) {
+    TempoContato tempo;
+    tempo.Ore = A16(static_cast<double>(secondi / 3600));
+    tempo.Minuti = static_cast<std::int16_t>(secondi / 60 % 60);
+    tempo.Secondi = static_cast<std::int16_t>(secondi % 60);
+    return tempo;
+}
+
 // A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
 std::string DataDelMessaggio(const std::string& dataRegistro) {
     if (dataRegistro.size() < 10 || dataRegistro[4] != '/' || dataRegistro[7] != '/')
@@ -191,6 +203,9 @@ void Contatore::AvviaChiamata() {
     const double addebito =
         ConIva(chiamata_.NumeroScatti * ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
     testi_.CostoL = TestoContatore(addebito + ValoreNumerico(testi_.CostoL));
+    chiamata_.SecondiNeiRecordPrecedenti = 0;
+    chiamata_.ScattiNeiRecordPrecedenti = 0;
+    chiamata_.CostoDelRecord = testi_.CostoL;
     totali_.Addebita(addebito);
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
 
@@ -326,8 +341,46 @@ void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
     // without the window.
     testi_.Titolo = testi_.TempoConn + " - " + std::string(SenzaBlanchi(testi_.Durata)) + " - " +
                     std::string(NomeProgramma);
+    const bool oltreIlRecord =
+        InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti >= SecondiMassimiDelRecord;
+    if (!scattoFinito && !oltreIlRecord)
+        return;
+    const DataOra momento =
+        ritardoMs > 0 ? servizi_.orologio.Indietro(ritardoMs) : servizi_.orologio.Adesso();
     if (scattoFinito)
-        FineScatto(ritardoMs > 0 ? servizi_.orologio.Indietro(ritardoMs) : servizi_.orologio.Adesso());
+        FineScatto(momento);
+    if (oltreIlRecord)
+        ContinuaInUnNuovoRecord(momento);
+}
+
+// A record's duration holds 99.59.59 at most: the call goes on in a new record, as a call that begins at this
+// second, where the last one ended, with the pulse under way and no first pulse of its own. Every record
+// stays one the log's readers (and the checker) read as it is, and the call's time is the sum of its
+// records'. The main window goes on showing the whole call.
+void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
+    if (registro_.Pieno()) {
+        // No record is left for the rest: the last one keeps its 99.59.59, and the totals the whole time.
+        if (nonAnnotata_.empty()) {
+            nonAnnotata_ = DescriviChiamata();
+            Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
+                   " è pieno: " + nonAnnotata_ + ", che dura più di 99 ore, non vi può continuare.");
+        }
+        return;
+    }
+    recordDaScrivere_ = false;
+    const std::string fine = TestoOra(momento);
+    ScriviRecordChiamata(fine);
+
+    chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_.Conn());
+    chiamata_.ScattiNeiRecordPrecedenti = chiamata_.NumeroScatti;
+    chiamata_.CostoDelRecord.clear();
+    chiamata_.DataChiamata = DataRegistro(momento);
+    chiamata_.OraInizio = fine;
+    chiamata_.OraFine = fine;
+    chiamata_.NumeroRecord = registro_.NuovoRecord();
+    // A record of its own, so counted as a call by the totals as by every reader of the log.
+    totali_.ContaChiamata();
+    ScriviRecordChiamata(fine);
 }
 
 // `momento` is when the pulse ran out, which is later than now only for a second counted late: the next
@@ -337,6 +390,8 @@ void Contatore::FineScatto(const DataOra& momento) {
     chiamata_.NumeroScatti += 1;
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
     testi_.CostoL = TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(testi_.CostoL));
+    chiamata_.CostoDelRecord =
+        TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(chiamata_.CostoDelRecord));
     totali_.Addebita(chiamata_.CostoScattoIva);
     orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
@@ -371,9 +426,10 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.DataRec = chiamata_.DataChiamata;
     record.OraInizioRec = chiamata_.OraInizio;
     record.OraFineRec = oraFine.value_or(chiamata_.OraFine);
-    record.DurataRec = testi_.TempoConn;
-    record.ScattiRec = A16(chiamata_.NumeroScatti);
-    record.CostoRec = ValoreNumerico(testi_.CostoL);
+    record.DurataRec =
+        TestoDurata(DaSecondi(InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti));
+    record.ScattiRec = A16(chiamata_.NumeroScatti - chiamata_.ScattiNeiRecordPrecedenti);
+    record.CostoRec = ValoreNumerico(chiamata_.CostoDelRecord);
 
     const auto esito = registro_.ScriviChiamata(chiamata_.NumeroRecord, record);
     if (!esito.avviso.empty())
@@ -593,7 +649,8 @@ void Contatore::ControllaLimite() {
     if (!registro_.Aperto())
         return;
     const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
-    const double costo = chiamataInCorso_ ? ValoreNumerico(testi_.CostoL) : 0;
+    // The earlier records of a call longer than one record are in the log, and counted from there.
+    const double costo = chiamataInCorso_ ? ValoreNumerico(chiamata_.CostoDelRecord) : 0;
     limite_.Controlla(registro_, MeseDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 

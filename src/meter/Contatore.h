@@ -44,6 +44,9 @@ struct TestiCost {
     std::string CaptionStart{veltricanto::CaptionStart};
 };
 
+// The longest time a record's duration field holds: hh.mm.ss.
+inline constexpr long SecondiMassimiDelRecord = 99 * 3600L + 59 * 60 + 59;
+
 // The values of the call under way, or of the last one.
 struct ValoriChiamata {
     double NumeroScatti = 0;
@@ -52,6 +55,11 @@ struct ValoriChiamata {
     std::string DataChiamata;
     std::string OraInizio;
     std::string OraFine;
+    // A call longer than a record holds goes on in the next record, as a call that begins where the last
+    // one ended: what the earlier records of the call hold, and the cost of the record being written.
+    long SecondiNeiRecordPrecedenti = 0;
+    double ScattiNeiRecordPrecedenti = 0;
+    std::string CostoDelRecord;
 };
 
 struct ServiziContatore {
@@ -144,6 +152,7 @@ class Contatore : public ImpostazioniInUso {
     // `ritardoMs`: how long ago the second fell due.
     void DopoSecondo(bool scattoFinito, long long ritardoMs);
     void FineScatto(const DataOra& momento);
+    void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
     void LeggiFestivi();
     MeseCalendario MeseDelLimite() const;

@@ -2,6 +2,11 @@
 // the process do meanwhile.
 #include "ContatoreTest.h"
 
+#include "calllog/ControlloRegistro.h"
+#include "calllog/LetturaRegistro.h"
+#include "common/ValoreNumerico.h"
+#include "stats/Riepiloghi.h"
+
 #include <string>
 
 namespace veltricanto::test {
@@ -153,6 +158,54 @@ INSTANTIATE_TEST_SUITE_P(Casi, TempoTotaleSalvato,
                                            CasoTempoSalvato{"QuattroCifre", "1000.00.05", "1000.00.05"},
                                            CasoTempoSalvato{"CinqueCifre", "32000:59:59", "32000.59.59"}),
                          NomeDelCaso());
+
+// A line left connected over a long weekend: from Friday 7 June 1996 at 18.00 for 102 h 55 min 33 s.
+TEST_F(ContatoreTest, UnaChiamataDiPiuDiCentoOreContinuaInUnNuovoRecord) {
+    orologio.Imposta(1996, 6, 7, 18, 0, 0);
+    Avvia();
+    contatore->PremiStart();
+    orologio.Avanza(SecondiMassimiDelRecord - 1); // one event after a long stall, then the timer on time
+    contatore->Battito();
+    EXPECT_EQ(Record(2)->DurataRec, "99.59.58");
+    ASSERT_FALSE(Record(3).has_value());
+    orologio.AvanzaMs(contatore->MsAlProssimoBattito());
+    contatore->Battito();
+    ASSERT_TRUE(Record(3).has_value());
+    orologio.Avanza(102 * 3600L + 55 * 60 + 33 - SecondiMassimiDelRecord);
+    contatore->Battito();
+    contatore->PremiStart();
+
+    const RecordChiamata primo = *Record(2);
+    const RecordChiamata secondo = *Record(3);
+    EXPECT_EQ(primo.DataRec, "1996/06/07");
+    EXPECT_EQ(primo.OraInizioRec, "18.00.00");
+    EXPECT_EQ(primo.DurataRec, "99.59.59");
+    EXPECT_EQ(primo.OraFineRec, "21.59.59"); // Tuesday 11 June
+    EXPECT_EQ(secondo.DataRec, "1996/06/11");
+    EXPECT_EQ(secondo.OraInizioRec, "21.59.59");
+    EXPECT_EQ(secondo.DurataRec, "02.55.34");
+    EXPECT_EQ(secondo.OraFineRec, "00.55.33");
+    // The pulse under way goes on: not charged again, and the call's pulses and cost are the two records'.
+    EXPECT_EQ(primo.ScattiRec + secondo.ScattiRec, contatore->Chiamata().NumeroScatti);
+    EXPECT_NEAR(primo.CostoRec + secondo.CostoRec, ValoreNumerico(Testi().CostoL), 1e-6);
+    EXPECT_DOUBLE_EQ(secondo.CostoRec, secondo.ScattiRec * 151.13);
+    EXPECT_EQ(Testi().TempoConn, "102.55.33");
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "102.55.33");
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "2");
+    EXPECT_EQ(Chiave("Registro", "Record"), "3");
+
+    contatore->Termina();
+    LetturaRegistro lettura(cartella / "costi.rec");
+    ASSERT_TRUE(lettura.Apri());
+    EXPECT_TRUE(ControllaRegistro(lettura).empty());
+    long secondi = 0;
+    PerOgniChiamataLetta(lettura, "1996/06",
+                         [&](const ChiamataLetta& chiamata) { secondi += *chiamata.secondi; });
+    EXPECT_EQ(secondi, 102 * 3600L + 55 * 60 + 33);
+    Avvia(); // the totals agree with the log
+    EXPECT_EQ(Totali().TempoTot, "102.55.33");
+    EXPECT_EQ(Totali().Chiamate, "2");
+}
 
 } // namespace
 } // namespace veltricanto::test
