@@ -247,9 +247,9 @@ void Contatore::AvviaChiamata() {
     timerAttivo_ = true;
 }
 
-void Contatore::FermaChiamata() {
-    ContaSecondiDovuti();
-    chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
+void Contatore::FermaChiamata(std::optional<long long> fine) {
+    ContaSecondiDovuti(fine);
+    chiamata_.OraFine = TestoOra(MomentoDi(fine));
     timerAttivo_ = false;
     ++generazioneChiamata_;
     testi_.Titolo = StringaVersione;
@@ -295,7 +295,7 @@ void Contatore::CollegamentoCambiato() {
     if (attivo)
         AvviaChiamata();
     else
-        FermaChiamata();
+        FermaChiamata(servizi_.collegamento.VistoAlle());
     Notifica();
 }
 
@@ -312,13 +312,13 @@ void Contatore::Battito() {
         Notifica();
 }
 
-bool Contatore::ContaSecondiDovuti() {
+bool Contatore::ContaSecondiDovuti(std::optional<long long> fine) {
     if (!chiamataInCorso_)
         return false;
     inRecupero_ = true;
-    const bool contati = orologio_.Battito(totali_.Tempo(), [this](bool scattoFinito, long long ritardoMs) {
-        DopoSecondo(scattoFinito, ritardoMs);
-    });
+    const bool contati = orologio_.Battito(
+        totali_.Tempo(),
+        [this](bool scattoFinito, long long ritardoMs) { DopoSecondo(scattoFinito, ritardoMs); }, fine);
     inRecupero_ = false;
     if (recordDaScrivere_) {
         recordDaScrivere_ = false;
@@ -326,6 +326,11 @@ bool Contatore::ContaSecondiDovuti() {
         ControllaLimite();
     }
     return contati;
+}
+
+DataOra Contatore::MomentoDi(std::optional<long long> istante) const {
+    const long long prima = istante ? servizi_.orologio.MillisecondiMonotoni() - *istante : 0;
+    return prima > 0 ? servizi_.orologio.Indietro(prima) : servizi_.orologio.Adesso();
 }
 
 void Contatore::Tick() {

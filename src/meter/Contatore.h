@@ -143,12 +143,15 @@ class Contatore : public ImpostazioniInUso {
 
   private:
     void AvviaChiamata();
-    void FermaChiamata();
+    // `fine`: when the call ended, on the monotonic clock, when that was before now.
+    void FermaChiamata(std::optional<long long> fine = std::nullopt);
     void ImpostaChiamataInCorso(bool inCorso);
     void SeguiCollegamento();
     void CollegamentoCambiato();
-    // Counts the seconds due since the last; true when there were any.
-    bool ContaSecondiDovuti();
+    // Counts the seconds due since the last, up to `fine` when given; true when there were any.
+    bool ContaSecondiDovuti(std::optional<long long> fine = std::nullopt);
+    // The wall clock at `istante` on the monotonic clock, now when none is given.
+    DataOra MomentoDi(std::optional<long long> istante) const;
     // `ritardoMs`: how long ago the second fell due.
     void DopoSecondo(bool scattoFinito, long long ritardoMs);
     void FineScatto(const DataOra& momento);

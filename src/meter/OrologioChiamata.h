@@ -27,8 +27,10 @@ class OrologioChiamata {
     // The timer fired, or a program started with the call came back: the seconds due since the last count,
     // each one a Tick followed by `dopoSecondo(scattoFinito, ritardoMs)`, where `ritardoMs` says how long
     // ago that second fell due; so a pulse that runs out is charged, at the band of its own moment, before
-    // the next second is counted. False when no second was due.
-    template <class DopoSecondo> bool Battito(TempoContato& totale, DopoSecondo dopoSecondo);
+    // the next second is counted. False when no second was due. With `fino`, a moment on the monotonic clock
+    // before now, only the seconds due by then: the call ended at that moment.
+    template <class DopoSecondo>
+    bool Battito(TempoContato& totale, DopoSecondo dopoSecondo, std::optional<long long> fino = std::nullopt);
     long long MsAlProssimoBattito() const;
 
     // The next pulse begins: the countdown is its length (unchanged when nothing is given) and the progress
@@ -62,13 +64,15 @@ class OrologioChiamata {
     long long ritardoLettura_ = 0; // how late the second being checked is handled
 };
 
-template <class DopoSecondo> bool OrologioChiamata::Battito(TempoContato& totale, DopoSecondo dopoSecondo) {
+template <class DopoSecondo>
+bool OrologioChiamata::Battito(TempoContato& totale, DopoSecondo dopoSecondo, std::optional<long long> fino) {
     const long long adesso = orologio_.MillisecondiMonotoni();
+    const long long limite = fino && *fino < adesso ? *fino : adesso;
     bool contato = false;
     // Seconds missed by a late timer, a stopped process or a machine asleep are counted one by one, each as
     // of the moment it fell due, so every pulse ends on its second and the check at the 30th second finds
     // the count in step.
-    while (cadenza_.Scadenza() <= adesso) {
+    while (cadenza_.Scadenza() <= limite) {
         ritardoLettura_ = adesso - cadenza_.Scadenza();
         const bool finito = Tick(totale);
         const long long ritardo = ritardoLettura_;
