@@ -6,6 +6,7 @@
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace veltricanto {
@@ -206,6 +207,7 @@ void Contatore::AvviaChiamata() {
     chiamata_.SecondiNeiRecordPrecedenti = 0;
     chiamata_.ScattiNeiRecordPrecedenti = 0;
     chiamata_.CostoDelRecord = testi_.CostoL;
+    chiamata_.RegistroPienoDetto = false;
     totali_.Addebita(addebito);
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
 
@@ -364,11 +366,13 @@ void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
 // records'. The main window goes on showing the whole call.
 void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
     if (registro_.Pieno()) {
-        // No record is left for the rest: the last one keeps its 99.59.59, and the totals the whole time.
-        if (nonAnnotata_.empty()) {
-            nonAnnotata_ = DescriviChiamata();
+        // No record is left for the rest: the last one stays at 99.59.59, with the pulses and cost that
+        // follow; the window and the totals count the whole time.
+        if (!chiamata_.RegistroPienoDetto) {
+            chiamata_.RegistroPienoDetto = true;
             Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-                   " è pieno: " + nonAnnotata_ + ", che dura più di 99 ore, non vi può continuare.");
+                   " è pieno: " + DescriviChiamata() +
+                   " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.");
         }
         return;
     }
@@ -431,8 +435,9 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.DataRec = chiamata_.DataChiamata;
     record.OraInizioRec = chiamata_.OraInizio;
     record.OraFineRec = oraFine.value_or(chiamata_.OraFine);
-    record.DurataRec =
-        TestoDurata(DaSecondi(InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti));
+    // Past 99.59.59 only when no record was left to go on in.
+    const long secondiDelRecord = InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti;
+    record.DurataRec = TestoDurata(DaSecondi(std::min(secondiDelRecord, SecondiMassimiDelRecord)));
     record.ScattiRec = A16(chiamata_.NumeroScatti - chiamata_.ScattiNeiRecordPrecedenti);
     record.CostoRec = ValoreNumerico(chiamata_.CostoDelRecord);
 

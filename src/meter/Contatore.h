@@ -60,6 +60,7 @@ struct ValoriChiamata {
     long SecondiNeiRecordPrecedenti = 0;
     double ScattiNeiRecordPrecedenti = 0;
     std::string CostoDelRecord;
+    bool RegistroPienoDetto = false; // no record was left to go on in, and the user was told
 };
 
 struct ServiziContatore {

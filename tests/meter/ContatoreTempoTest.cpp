@@ -207,5 +207,33 @@ TEST_F(ContatoreTest, UnaChiamataDiPiuDiCentoOreContinuaInUnNuovoRecord) {
     EXPECT_EQ(Totali().Chiamate, "2");
 }
 
+// The log's last record: no record is left to go on in, the user is told once, and the record stays one its
+// readers read, at 99.59.59; the totals count the whole time.
+TEST_F(ContatoreTest, UnaChiamataDiPiuDiCentoOreNellUltimoRecordDelRegistro) {
+    std::string registroQuasiPieno;
+    for (long numero = 1; numero <= 32766; ++numero) {
+        std::string record(34, ' ');
+        record += numero == 1 ? std::string("\xFE\x7F") : std::string(2, '\0'); // the header: 32766
+        record += std::string(8, '\0');
+        registroQuasiPieno += record;
+    }
+    cartella.Scrivi("costi.rec", registroQuasiPieno);
+    Avvia();
+    contatore->PremiStart();
+    ASSERT_EQ(contatore->Chiamata().NumeroRecord, 32767);
+    orologio.Avanza(101 * 3600L);
+    contatore->Battito();
+    orologio.Avanza(3600);
+    contatore->Battito();
+    contatore->PremiStart();
+
+    EXPECT_EQ(Record(32767)->DurataRec, "99.59.59");
+    EXPECT_FALSE(Record(32768).has_value());
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "102.00.00");
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("99.59.59"), std::string::npos);
+}
+
 } // namespace
 } // namespace veltricanto::test
