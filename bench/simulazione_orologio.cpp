@@ -1,7 +1,9 @@
 // Runs calls of a minute, an hour and a day on a simulated clock whose timer events come late (0 to 200 ms)
 // and now and then stall for 2 to 20 s, as under a modal dialog or a busy machine. Prints how far the call
 // clock strays from the real elapsed time and how many pulses were charged against what the tariff gives for
-// that real time, for the meter as built and for a plain 987 ms timer counting one second per event.
+// that real time, for the meter as built and for a plain 987 ms timer counting one second per event; and for
+// the meter as built with the wall clock set forward and back during the call, and with the process stopped
+// for minutes at a time (a debugger, a suspended machine), across the bands' changes.
 #include "common/ValoreNumerico.h"
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -29,9 +32,16 @@ long SecondiMostrati(const TempoContato& conn) {
     return conn.Ore * 3600L + conn.Minuti * 60L + conn.Secondi;
 }
 
+// A setting of the wall clock: `salto` ms at `istante` ms after the call's start.
+struct Salto {
+    long long istante;
+    long long salto;
+};
+
 // The pulses the tariff charges for a call of `durataMs` that begins at `inizio`: one at the start, then one
-// each time a pulse's length (that of the band in force when the pulse began) has run out.
-long ScattiDovuti(const test::OrologioFinto& inizio, long long durataMs) {
+// each time a pulse's length (that of the band in force when the pulse began, as the wall clock then names
+// the time of day, set or not) has run out.
+long ScattiDovuti(const test::OrologioFinto& inizio, long long durataMs, const std::vector<Salto>& salti) {
     test::OrologioFinto momento = inizio;
     long scatti = 1;
     long long fineScatto = 0;
@@ -43,19 +53,38 @@ long ScattiDovuti(const test::OrologioFinto& inizio, long long durataMs) {
         ++scatti;
         momento = inizio;
         momento.AvanzaMs(fineScatto);
+        for (const Salto& salto : salti)
+            if (salto.istante <= fineScatto)
+                momento.Salta(salto.salto / 1000);
     }
 }
 
-long long Ritardo(std::mt19937& caso) {
+// The meter as built; the same with a system clock that reads 0 to 15 ms behind, as one updated at each
+// system tick does; with the wall clock set by 1 s to an hour now and then; with stops of 1 to 15 minutes;
+// and a plain 987 ms timer counting one second per event.
+enum class Timer { Cadenzato, CadenzatoOrologioGrezzo, CadenzatoSaltiOrologio, CadenzatoPause, Fisso987 };
+
+long long Ritardo(std::mt19937& caso, Timer timer) {
     long long ritardo = std::uniform_int_distribution<long long>(0, 200)(caso);
     if (std::uniform_int_distribution<int>(0, 999)(caso) < 5)
         ritardo += std::uniform_int_distribution<long long>(2000, 20000)(caso);
+    if (timer == Timer::CadenzatoPause && std::uniform_int_distribution<int>(0, 9999)(caso) < 5)
+        ritardo += std::uniform_int_distribution<long long>(60'000, 900'000)(caso);
     return ritardo;
 }
 
-// The meter as built; the same with a system clock that reads 0 to 15 ms behind, as one updated at each
-// system tick does; and a plain 987 ms timer counting one second per event.
-enum class Timer { Cadenzato, CadenzatoOrologioGrezzo, Fisso987 };
+// Now and then the wall clock the meter reads is set by up to an hour either way, as a time server or the
+// user sets it; the meter must not see it.
+void ForseSalta(test::OrologioFinto& orologio, std::mt19937& caso, long long istante,
+                std::vector<Salto>& salti) {
+    if (std::uniform_int_distribution<int>(0, 999)(caso) >= 3)
+        return;
+    long long salto = std::uniform_int_distribution<long long>(1, 3600)(caso);
+    if (std::uniform_int_distribution<int>(0, 1)(caso) == 0)
+        salto = -salto;
+    orologio.Salta(salto);
+    salti.push_back({istante, salto * 1000});
+}
 
 const char* NomeTimer(Timer timer) {
     switch (timer) {
@@ -63,6 +92,10 @@ const char* NomeTimer(Timer timer) {
         return "secondi";
     case Timer::CadenzatoOrologioGrezzo:
         return "secondi, orologio a 15 ms";
+    case Timer::CadenzatoSaltiOrologio:
+        return "secondi, orologio spostato";
+    case Timer::CadenzatoPause:
+        return "secondi, pause di minuti";
     case Timer::Fisso987:
         return "987 ms";
     }
@@ -97,9 +130,10 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     const long long partenza = orologio.MillisecondiMonotoni();
     contatore.PremiStart();
     Esito esito;
+    std::vector<Salto> salti;
     for (;;) {
         const long long attesa = timer == Timer::Fisso987 ? 987 : contatore.MsAlProssimoBattito() + 1;
-        const long long passo = attesa + Ritardo(caso);
+        const long long passo = attesa + Ritardo(caso, timer);
         if (orologio.MillisecondiMonotoni() + passo - partenza > durataMs)
             break;
         orologio.AvanzaMs(passo);
@@ -110,6 +144,9 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
             contatore.Tick();
         else
             contatore.Battito();
+        // Between two events, as a time server steps the clock.
+        if (timer == Timer::CadenzatoSaltiOrologio)
+            ForseSalta(orologio, caso, orologio.MillisecondiMonotoni() - partenza, salti);
         const double reale = (orologio.MillisecondiMonotoni() - partenza) / 1000.0;
         esito.scartoMassimo =
             std::max(esito.scartoMassimo, std::fabs(SecondiMostrati(contatore.Tempi().Conn()) - reale));
@@ -123,7 +160,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
         contatore.Battito();
     contatore.PremiStart();
     esito.scattiAddebitati = static_cast<long>(contatore.Chiamata().NumeroScatti);
-    esito.scattiDovuti = ScattiDovuti(inizio, durataMs);
+    esito.scattiDovuti = ScattiDovuti(inizio, durataMs, salti);
     return esito;
 }
 
@@ -141,7 +178,8 @@ int main() {
 
     std::printf("%-26s %-22s %6s %16s %18s %18s\n", "timer", "chiamata", "prove", "scarto max (s)",
                 "scatti in piu max", "scatti in meno max");
-    for (const Timer timer : {Timer::Cadenzato, Timer::CadenzatoOrologioGrezzo, Timer::Fisso987}) {
+    for (const Timer timer : {Timer::Cadenzato, Timer::CadenzatoOrologioGrezzo, Timer::CadenzatoSaltiOrologio,
+                              Timer::CadenzatoPause, Timer::Fisso987}) {
         for (const auto& chiamata : chiamate) {
             double scarto = 0;
             long inPiu = 0;

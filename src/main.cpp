@@ -16,6 +16,7 @@
 #include "platform/StampanteSuRichiesta.h"
 #include "platform/TemporaneiStampa.h"
 #include "platform/TraduzioneQt.h"
+#include "platform/UscitaImprovvisa.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
@@ -98,11 +99,12 @@ int main(int argc, char** argv) {
     // session's save request is the window's own business, since it saves without quitting. No one is there
     // to answer a message box then: what must be told goes to the error output, and the end never waits.
     QPointer<Cost> principale;
-    GestoreSegnali segnali([&principale, &avvisi] {
+    const auto chiudi = [&principale, &avvisi] {
         avvisi.NessunoRisponde();
         if (principale)
             principale->close();
-    });
+    };
+    GestoreSegnali segnali(chiudi);
     // The start-up: the windows first, hidden, the configuration and About reading their places; then the
     // meter loads the settings and opens the call log; then the main window takes its place and the meter's
     // texts.
@@ -120,6 +122,12 @@ int main(int argc, char** argv) {
         return 1; // without its call log the meter would lose calls
     }
     MisuraAvvioSeRichiesta(&cost);
+    // The display gone (the X server stopped, a remote session dropped): Qt ends the program with exit()
+    // from inside the event loop. The running call is closed and the totals saved first, as at a signal.
+    UscitaImprovvisa displayPerso([&chiudi, &avvisi] {
+        chiudi();
+        avvisi.Mostra();
+    });
     cost.show();
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).

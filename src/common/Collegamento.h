@@ -5,6 +5,7 @@
 #include "common/Osservatori.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class Collegamento {
     virtual void Segui(const std::string& nome) = 0;
     // The state of the interface followed, as last seen.
     virtual StatoCollegamento Stato() const = 0;
+    // When that state was first seen, on the clock the meter measures calls with
+    // (Orologio::MillisecondiMonotoni); nothing when it is not known. A link may be seen down while the meter
+    // is held (a frozen desktop, a long step): the call ends when it was seen down, not when the meter hears
+    // of it.
+    virtual std::optional<long long> VistoAlle() const { return std::nullopt; }
     // Called on the thread of the meter after every change of Stato(), never from within Segui.
     [[nodiscard]] virtual Iscrizione Osserva(std::function<void()> osservatore) = 0;
     // The names of the interfaces the system has now, for the user to choose from.

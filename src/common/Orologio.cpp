@@ -2,6 +2,7 @@
 
 #include "common/FormeTesto.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -50,6 +51,29 @@ std::string DataSchermoDaSalvata(std::string_view salvata) {
     testo += '/';
     testo += Pezzo(salvata, 8, 2);
     return testo;
+}
+
+DataOra Orologio::Sposta(const DataOra& momento, long long millisecondi) {
+    using namespace std::chrono;
+    const sys_days giorno{year{momento.anno} / month{static_cast<unsigned>(momento.mese)} /
+                          day{static_cast<unsigned>(momento.giorno)}};
+    const sys_time<milliseconds> istante = giorno + hours{momento.ore} + minutes{momento.minuti} +
+                                           seconds{momento.secondi} + milliseconds{momento.millisecondi} +
+                                           milliseconds{millisecondi};
+    const auto secondo = floor<seconds>(istante);
+    const auto nuovoGiorno = floor<days>(secondo);
+    const year_month_day data{nuovoGiorno};
+    const hh_mm_ss ora{secondo - nuovoGiorno};
+    DataOra d;
+    d.anno = static_cast<int>(data.year());
+    d.mese = static_cast<int>(static_cast<unsigned>(data.month()));
+    d.giorno = static_cast<int>(static_cast<unsigned>(data.day()));
+    d.giornoSettimana = static_cast<int>(weekday{nuovoGiorno}.c_encoding());
+    d.ore = static_cast<int>(ora.hours().count());
+    d.minuti = static_cast<int>(ora.minutes().count());
+    d.secondi = static_cast<int>(ora.seconds().count());
+    d.millisecondi = static_cast<int>((istante - secondo).count());
+    return d;
 }
 
 int GiorniDelMese(int mese, int anno) {

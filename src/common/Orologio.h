@@ -22,8 +22,15 @@ class Orologio {
   public:
     virtual ~Orologio() = default;
     virtual DataOra Adesso() const = 0;
-    // A count of milliseconds that only ever grows, whatever is done to the wall clock; it measures calls.
+    // A count of milliseconds that only ever grows, whatever is done to the wall clock, and goes on while
+    // the machine sleeps; it measures calls.
     virtual long long MillisecondiMonotoni() const = 0;
+    // The wall clock as it read `millisecondi` ago: the moment a second fell due that the meter counts late.
+    // By the calendar alone; a real clock knows the daylight saving changes in between too.
+    virtual DataOra Indietro(long long millisecondi) const { return Sposta(Adesso(), -millisecondi); }
+
+    // `momento` moved by `millisecondi`, forward or back, across days, months and years.
+    static DataOra Sposta(const DataOra& momento, long long millisecondi);
 };
 
 // "HH.MM.SS", the time text of call starts and stops.

@@ -10,12 +10,14 @@ namespace veltricanto {
 class CadenzaTick {
   public:
     void Inizia(long long msMonotoni);
-    // The seconds due since the last call, now counted as delivered.
-    int TickDovuti(long long msMonotoni);
+    // Seconds counted, by whatever way: the next one falls due a second after the last.
+    void Conta(long long secondi) { contati_ += secondi; }
+    // The instant, on the monotonic clock, at which the next second falls due.
+    long long Scadenza() const { return inizio_ + (contati_ + 1) * 1000; }
     // Milliseconds until the next second falls due (0 when one is due already).
     long long MsAlProssimo(long long msMonotoni) const;
-    // How long ago the last counted second fell due.
-    long long RitardoMs(long long msMonotoni) const;
+    // Milliseconds since the call's start on the monotonic clock.
+    long long Trascorsi(long long msMonotoni) const { return msMonotoni - inizio_; }
 
   private:
     long long inizio_ = 0;

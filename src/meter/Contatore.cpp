@@ -6,6 +6,7 @@
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace veltricanto {
@@ -20,6 +21,18 @@ double ConIva(double prezzo) {
 std::string TestoDurata(const TempoContato& tempo) {
     return AlmenoDueCifre(tempo.Ore) + "." + AlmenoDueCifre(tempo.Minuti) + "." +
            AlmenoDueCifre(tempo.Secondi);
+}
+
+long InSecondi(const TempoContato& tempo) {
+    return tempo.Ore * 3600L + tempo.Minuti * 60L + tempo.Secondi;
+}
+
+TempoContato DaSecondi(long secondi) {
+    TempoContato tempo;
+    tempo.Ore = A16(static_cast<double>(secondi / 3600));
+    tempo.Minuti = static_cast<std::int16_t>(secondi / 60 % 60);
+    tempo.Secondi = static_cast<std::int16_t>(secondi % 60);
+    return tempo;
 }
 
 // A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
@@ -205,6 +218,10 @@ void Contatore::AvviaChiamata() {
     const double addebito =
         ConIva(chiamata_.NumeroScatti * ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
     testi_.CostoL = TestoContatore(addebito + ValoreNumerico(testi_.CostoL));
+    chiamata_.SecondiNeiRecordPrecedenti = 0;
+    chiamata_.ScattiNeiRecordPrecedenti = 0;
+    chiamata_.CostoDelRecord = testi_.CostoL;
+    chiamata_.RegistroPienoDetto = false;
     totali_.Addebita(addebito);
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
 
@@ -238,14 +255,17 @@ void Contatore::AvviaChiamata() {
         gestisciEventi();
         if (interrotta())
             return;
-        DopoSecondo(orologio_.Recupera(totali_.Tempo()));
+        // Every second the launch took, counted as the timer would have.
+        if (!ContaSecondiDovuti())
+            DopoSecondo(false, 0);
         Notifica();
     }
     timerAttivo_ = true;
 }
 
-void Contatore::FermaChiamata() {
-    chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
+void Contatore::FermaChiamata(std::optional<long long> fine) {
+    ContaSecondiDovuti(fine);
+    chiamata_.OraFine = TestoOra(MomentoDi(fine));
     timerAttivo_ = false;
     ++generazioneChiamata_;
     testi_.Titolo = StringaVersione;
@@ -291,11 +311,12 @@ void Contatore::CollegamentoCambiato() {
     if (attivo)
         AvviaChiamata();
     else
-        FermaChiamata();
+        FermaChiamata(servizi_.collegamento.VistoAlle());
     Notifica();
 }
 
 void Contatore::ScriviChiamataInterrotta() {
+    ContaSecondiDovuti();
     chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
     ScriviRecordChiamata();
 }
@@ -303,16 +324,37 @@ void Contatore::ScriviChiamataInterrotta() {
 void Contatore::Battito() {
     if (!timerAttivo_ || terminato_)
         return;
-    if (orologio_.Battito(totali_.Tempo(), [this](bool scattoFinito) { DopoSecondo(scattoFinito); }))
+    if (ContaSecondiDovuti())
         Notifica();
+}
+
+bool Contatore::ContaSecondiDovuti(std::optional<long long> fine) {
+    if (!chiamataInCorso_)
+        return false;
+    inRecupero_ = true;
+    const bool contati = orologio_.Battito(
+        totali_.Tempo(),
+        [this](bool scattoFinito, long long ritardoMs) { DopoSecondo(scattoFinito, ritardoMs); }, fine);
+    inRecupero_ = false;
+    if (recordDaScrivere_) {
+        recordDaScrivere_ = false;
+        ScriviRecordChiamata();
+        ControllaLimite();
+    }
+    return contati;
+}
+
+DataOra Contatore::MomentoDi(std::optional<long long> istante) const {
+    const long long prima = istante ? servizi_.orologio.MillisecondiMonotoni() - *istante : 0;
+    return prima > 0 ? servizi_.orologio.Indietro(prima) : servizi_.orologio.Adesso();
 }
 
 void Contatore::Tick() {
     if (timerAttivo_)
-        DopoSecondo(orologio_.Tick(totali_.Tempo()));
+        DopoSecondo(orologio_.Tick(totali_.Tempo()), 0);
 }
 
-void Contatore::DopoSecondo(bool scattoFinito) {
+void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
     testi_.TempoConn = TestoDurata(orologio_.Conn());
     totali_.AggiornaTempo();
     testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
@@ -320,18 +362,68 @@ void Contatore::DopoSecondo(bool scattoFinito) {
     // without the window.
     testi_.Titolo = testi_.TempoConn + " - " + std::string(SenzaBlanchi(testi_.Durata)) + " - " +
                     std::string(NomeProgramma);
+    const bool oltreIlRecord =
+        InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti >= SecondiMassimiDelRecord;
+    if (!scattoFinito && !oltreIlRecord)
+        return;
+    const DataOra momento =
+        ritardoMs > 0 ? servizi_.orologio.Indietro(ritardoMs) : servizi_.orologio.Adesso();
     if (scattoFinito)
-        FineScatto();
+        FineScatto(momento);
+    if (oltreIlRecord)
+        ContinuaInUnNuovoRecord(momento);
 }
 
-void Contatore::FineScatto() {
+// A record's duration holds 99.59.59 at most: the call goes on in a new record, as a call that begins at this
+// second, where the last one ended, with the pulse under way and no first pulse of its own. Every record
+// stays one the log's readers (and the checker) read as it is, and the call's time is the sum of its
+// records'. The main window goes on showing the whole call.
+void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
+    if (registro_.Pieno()) {
+        // No record is left for the rest: the last one stays at 99.59.59, with the pulses and cost that
+        // follow; the window and the totals count the whole time.
+        if (!chiamata_.RegistroPienoDetto) {
+            chiamata_.RegistroPienoDetto = true;
+            Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
+                   " è pieno: " + DescriviChiamata() +
+                   " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.");
+        }
+        return;
+    }
+    recordDaScrivere_ = false;
+    const std::string fine = TestoOra(momento);
+    ScriviRecordChiamata(fine);
+
+    chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_.Conn());
+    chiamata_.ScattiNeiRecordPrecedenti = chiamata_.NumeroScatti;
+    chiamata_.CostoDelRecord.clear();
+    chiamata_.DataChiamata = DataRegistro(momento);
+    chiamata_.OraInizio = fine;
+    chiamata_.OraFine = fine;
+    chiamata_.NumeroRecord = registro_.NuovoRecord();
+    // A record of its own, so counted as a call by the totals as by every reader of the log.
+    totali_.ContaChiamata();
+    ScriviRecordChiamata(fine);
+}
+
+// `momento` is when the pulse ran out, which is later than now only for a second counted late: the next
+// pulse takes the band, the holidays and the call type of that moment, as if the timer had come on time.
+void Contatore::FineScatto(const DataOra& momento) {
     testi_.Durata.clear();
     chiamata_.NumeroScatti += 1;
     testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
     testi_.CostoL = TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(testi_.CostoL));
+    chiamata_.CostoDelRecord =
+        TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(chiamata_.CostoDelRecord));
     totali_.Addebita(chiamata_.CostoScattoIva);
-    orologio_.ScattoSuccessivo(DurataDellaFascia());
+    orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
+    // Seconds counted late are written once they are all counted: the record's state is the same, without
+    // a write (and a sync) for every pulse a long pause held back.
+    if (inRecupero_) {
+        recordDaScrivere_ = true;
+        return;
+    }
     ScriviRecordChiamata();
     ControllaLimite();
 }
@@ -339,14 +431,14 @@ void Contatore::FineScatto() {
 // The band of this moment gives the length of the pulse that begins now; the price of the next pulse is taken
 // from the settings as they stand.
 void Contatore::Verifica(bool scrivere) {
-    orologio_.IniziaScatto(DurataDellaFascia());
+    orologio_.IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
     chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
     if (scrivere)
         ScriviRecordChiamata();
 }
 
-std::optional<double> Contatore::DurataDellaFascia() const {
-    const int fascia = FasciaOraria(servizi_.orologio.Adesso(), festivi_);
+std::optional<double> Contatore::DurataDellaFascia(const DataOra& momento) const {
+    const int fascia = FasciaOraria(momento, festivi_);
     if (fascia < 0)
         return std::nullopt;
     return DurataScatto(impostazioni_, fascia);
@@ -357,9 +449,11 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
     record.DataRec = chiamata_.DataChiamata;
     record.OraInizioRec = chiamata_.OraInizio;
     record.OraFineRec = oraFine.value_or(chiamata_.OraFine);
-    record.DurataRec = testi_.TempoConn;
-    record.ScattiRec = A16(chiamata_.NumeroScatti);
-    record.CostoRec = ValoreNumerico(testi_.CostoL);
+    // Past 99.59.59 only when no record was left to go on in.
+    const long secondiDelRecord = InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti;
+    record.DurataRec = TestoDurata(DaSecondi(std::min(secondiDelRecord, SecondiMassimiDelRecord)));
+    record.ScattiRec = A16(chiamata_.NumeroScatti - chiamata_.ScattiNeiRecordPrecedenti);
+    record.CostoRec = ValoreNumerico(chiamata_.CostoDelRecord);
 
     const auto esito = registro_.ScriviChiamata(chiamata_.NumeroRecord, record);
     if (!esito.avviso.empty())
@@ -582,7 +676,8 @@ void Contatore::ControllaLimite() {
     if (!registro_.Aperto())
         return;
     const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
-    const double costo = chiamataInCorso_ ? ValoreNumerico(testi_.CostoL) : 0;
+    // The earlier records of a call longer than one record are in the log, and counted from there.
+    const double costo = chiamataInCorso_ ? ValoreNumerico(chiamata_.CostoDelRecord) : 0;
     limite_.Controlla(registro_, MeseDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 

@@ -44,6 +44,9 @@ struct TestiCost {
     std::string CaptionStart{veltricanto::CaptionStart};
 };
 
+// The longest time a record's duration field holds: hh.mm.ss.
+inline constexpr long SecondiMassimiDelRecord = 99 * 3600L + 59 * 60 + 59;
+
 // The values of the call under way, or of the last one.
 struct ValoriChiamata {
     double NumeroScatti = 0;
@@ -52,6 +55,12 @@ struct ValoriChiamata {
     std::string DataChiamata;
     std::string OraInizio;
     std::string OraFine;
+    // A call longer than a record holds goes on in the next record, as a call that begins where the last
+    // one ended: what the earlier records of the call hold, and the cost of the record being written.
+    long SecondiNeiRecordPrecedenti = 0;
+    double ScattiNeiRecordPrecedenti = 0;
+    std::string CostoDelRecord;
+    bool RegistroPienoDetto = false; // no record was left to go on in, and the user was told
 };
 
 struct ServiziContatore {
@@ -135,17 +144,24 @@ class Contatore : public ImpostazioniInUso {
 
   private:
     void AvviaChiamata();
-    void FermaChiamata();
+    // `fine`: when the call ended, on the monotonic clock, when that was before now.
+    void FermaChiamata(std::optional<long long> fine = std::nullopt);
     void ImpostaChiamataInCorso(bool inCorso);
     void SeguiCollegamento();
     void CollegamentoCambiato();
-    void DopoSecondo(bool scattoFinito);
-    void FineScatto();
+    // Counts the seconds due since the last, up to `fine` when given; true when there were any.
+    bool ContaSecondiDovuti(std::optional<long long> fine = std::nullopt);
+    // The wall clock at `istante` on the monotonic clock, now when none is given.
+    DataOra MomentoDi(std::optional<long long> istante) const;
+    // `ritardoMs`: how long ago the second fell due.
+    void DopoSecondo(bool scattoFinito, long long ritardoMs);
+    void FineScatto(const DataOra& momento);
+    void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
     void LeggiFestivi();
     MeseCalendario MeseDelLimite() const;
     void ControllaLimite();
-    std::optional<double> DurataDellaFascia() const;
+    std::optional<double> DurataDellaFascia(const DataOra& momento) const;
     void ScriviChiamataInterrotta();
     void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
     void ScriviIntestazione();
@@ -175,6 +191,9 @@ class Contatore : public ImpostazioniInUso {
     bool chiamataInCorso_ = false;
     bool timerAttivo_ = false;
     bool terminato_ = false;
+    bool inRecupero_ = false; // seconds are being counted late, many at once
+    bool recordDaScrivere_ =
+        false; // a pulse ended meanwhile: the record is written once they are all counted
     unsigned generazioneChiamata_ =
         0;                    // tells a call start whether its call was stopped while programs started
     std::string nonAnnotata_; // the call the user was told is not (wholly) in the log yet

@@ -7,25 +7,14 @@
 namespace veltricanto {
 
 void OrologioChiamata::Inizia() {
-    faseMs_ = orologio_.Adesso().millisecondi;
-    secondoRiferimento_ = static_cast<std::int16_t>(SecondoDelMinuto());
+    secondoInizio_ = orologio_.Adesso().secondi;
+    secondoRiferimento_ = static_cast<std::int16_t>(secondoInizio_);
     cadenza_.Inizia(orologio_.MillisecondiMonotoni());
 }
 
 bool OrologioChiamata::Tick(TempoContato& totale) {
     Avanza(totale, 1);
     return ControllaTimer(totale);
-}
-
-bool OrologioChiamata::Recupera(TempoContato& totale) {
-    // Whole seconds since the start on the monotonic clock: the same figure as the wall clock's second of the
-    // minute less the reference for launches under a minute, and right for longer ones too. Never negative.
-    const long long adesso = orologio_.MillisecondiMonotoni();
-    AggiungiSecondi(totale, cadenza_.TickDovuti(adesso));
-    ritardoLettura_ = cadenza_.RitardoMs(adesso);
-    const bool finito = ControllaTimer(totale);
-    ritardoLettura_ = 0;
-    return finito;
 }
 
 long long OrologioChiamata::MsAlProssimoBattito() const {
@@ -46,6 +35,7 @@ void OrologioChiamata::ScattoSuccessivo(std::optional<double> durata) {
 }
 
 void OrologioChiamata::Avanza(TempoContato& totale, int secondi) {
+    cadenza_.Conta(secondi);
     conn_.AggiungiSecondi(secondi);
     totale.AggiungiSecondi(secondi);
     rimanenzaScatto_ -= secondi;
@@ -54,17 +44,8 @@ void OrologioChiamata::Avanza(TempoContato& totale, int secondi) {
         progressValore_ += secondi;
 }
 
-void OrologioChiamata::AggiungiSecondi(TempoContato& totale, int secondi) {
-    if (secondi <= 0)
-        return;
-    Avanza(totale, secondi);
-    // Launches of a minute or more: whole minutes are carried now, since the tick's carry takes one at most.
-    conn_.RiportaMinutiInteri();
-    totale.RiportaMinutiInteri();
-}
-
 bool OrologioChiamata::ControllaTimer(TempoContato& totale) {
-    if ((conn_.Secondi == 30 || conn_.Secondi == 60) && !risincronizzazioneSospesa_) {
+    if (conn_.Secondi == 30 || conn_.Secondi == 60) {
         int attuale = SecondoDelMinuto();
         attuale += attuale < secondoRiferimento_ ? 30 : -30;
         int d = 0;
@@ -83,12 +64,13 @@ bool OrologioChiamata::ControllaTimer(TempoContato& totale) {
 }
 
 int OrologioChiamata::SecondoDelMinuto() const {
-    // The call's seconds are counted from the instant of its start, not from the wall clock's own second
-    // marks: read the wall clock in the same frame, as of the moment the second being checked fell due, and
-    // to the nearest second, so a wall clock a few milliseconds off the monotonic one never reads a second
-    // early.
-    const DataOra adesso = orologio_.Adesso();
-    long long ms = adesso.secondi * 1000LL + adesso.millisecondi - faseMs_ - ritardoLettura_;
+    // The wall clock is read once, at the start: from then on its second is that one moved on by the
+    // monotonic clock, as of the moment the second being checked fell due. A wall clock set meanwhile, by
+    // the user, by a time server or for daylight saving, would otherwise count seconds that did not pass.
+    // What is left to check is the count itself: a timer that ticks short of a second (or a test that
+    // counts seconds by hand) is brought back in step with the time that passed.
+    long long ms =
+        secondoInizio_ * 1000LL + cadenza_.Trascorsi(orologio_.MillisecondiMonotoni()) - ritardoLettura_;
     ms %= 60'000;
     if (ms < 0)
         ms += 60'000;

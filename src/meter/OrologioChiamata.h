@@ -1,5 +1,5 @@
 // The call clock: the seconds of the call and of the running total, the countdown of the pulse under way, and
-// the comparison with the wall clock every 30 counted seconds.
+// the check of the count against the real elapsed time every 30 counted seconds.
 #pragma once
 
 #include "common/Orologio.h"
@@ -18,19 +18,19 @@ class OrologioChiamata {
     explicit OrologioChiamata(const Orologio& orologio) : orologio_(orologio) {}
 
     // The call starts now: its seconds are counted from this instant on the monotonic clock, and the wall
-    // clock's second of the minute becomes the reference of the first comparison.
+    // clock's second of the minute, read once, becomes the reference of the first comparison.
     void Inizia();
 
     // One counted second: the call and the total one second on, the countdown one second down, then the
     // comparison at the 30th and 60th second and the carries. True when the pulse has run out.
     bool Tick(TempoContato& totale);
-    // The timer fired: the seconds due since the last count, each one a Tick followed by
-    // `dopoSecondo(scattoFinito)`, so a pulse that runs out is charged before the next second is counted.
-    // False when no second was due.
-    template <class DopoSecondo> bool Battito(TempoContato& totale, DopoSecondo dopoSecondo);
-    // After a program started with the call: every second that fell due meanwhile, at once. True when the
-    // pulse has run out.
-    bool Recupera(TempoContato& totale);
+    // The timer fired, or a program started with the call came back: the seconds due since the last count,
+    // each one a Tick followed by `dopoSecondo(scattoFinito, ritardoMs)`, where `ritardoMs` says how long
+    // ago that second fell due; so a pulse that runs out is charged, at the band of its own moment, before
+    // the next second is counted. False when no second was due. With `fino`, a moment on the monotonic clock
+    // before now, only the seconds due by then: the call ended at that moment.
+    template <class DopoSecondo>
+    bool Battito(TempoContato& totale, DopoSecondo dopoSecondo, std::optional<long long> fino = std::nullopt);
     long long MsAlProssimoBattito() const;
 
     // The next pulse begins: the countdown is its length (unchanged when nothing is given) and the progress
@@ -50,7 +50,6 @@ class OrologioChiamata {
   private:
     // The call, the total, the countdown and the progress `secondi` on: every way of counting seconds.
     void Avanza(TempoContato& totale, int secondi);
-    void AggiungiSecondi(TempoContato& totale, int secondi);
     bool ControllaTimer(TempoContato& totale);
     int SecondoDelMinuto() const;
 
@@ -61,26 +60,27 @@ class OrologioChiamata {
     double progressValore_ = 0;
     double progressMassimo_ = 0;
     std::int16_t secondoRiferimento_ = 0;
-    int faseMs_ = 0;                         // the wall clock's milliseconds at the call's start
-    long long ritardoLettura_ = 0;           // how late the second being checked is handled
-    bool risincronizzazioneSospesa_ = false; // for the earlier of several seconds counted at once
+    int secondoInizio_ = 0;        // the wall clock's second of the minute at the call's start
+    long long ritardoLettura_ = 0; // how late the second being checked is handled
 };
 
-template <class DopoSecondo> bool OrologioChiamata::Battito(TempoContato& totale, DopoSecondo dopoSecondo) {
+template <class DopoSecondo>
+bool OrologioChiamata::Battito(TempoContato& totale, DopoSecondo dopoSecondo, std::optional<long long> fino) {
     const long long adesso = orologio_.MillisecondiMonotoni();
-    const int dovuti = cadenza_.TickDovuti(adesso);
-    // Seconds missed by a late timer are counted one by one, so every pulse ends on its second; only the last
-    // compares with the wall clock, which the earlier ones have not reached yet and would count twice.
-    const long long ritardo = cadenza_.RitardoMs(adesso);
-    for (int i = 0; i < dovuti; ++i) {
-        risincronizzazioneSospesa_ = i + 1 < dovuti;
-        ritardoLettura_ = risincronizzazioneSospesa_ ? 0 : ritardo;
+    const long long limite = fino && *fino < adesso ? *fino : adesso;
+    bool contato = false;
+    // Seconds missed by a late timer, a stopped process or a machine asleep are counted one by one, each as
+    // of the moment it fell due, so every pulse ends on its second and the check at the 30th second finds
+    // the count in step.
+    while (cadenza_.Scadenza() <= limite) {
+        ritardoLettura_ = adesso - cadenza_.Scadenza();
         const bool finito = Tick(totale);
-        risincronizzazioneSospesa_ = false;
+        const long long ritardo = ritardoLettura_;
         ritardoLettura_ = 0;
-        dopoSecondo(finito);
+        dopoSecondo(finito, ritardo);
+        contato = true;
     }
-    return dovuti > 0;
+    return contato;
 }
 
 } // namespace veltricanto

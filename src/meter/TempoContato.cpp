@@ -36,9 +36,4 @@ void TempoContato::Riporta() {
     veltricanto::Riporta(Minuti, Ore);
 }
 
-void TempoContato::RiportaMinutiInteri() {
-    while (Secondi >= 120)
-        veltricanto::Riporta(Secondi, Minuti);
-}
-
 } // namespace veltricanto

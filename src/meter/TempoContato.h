@@ -17,8 +17,6 @@ struct TempoContato {
     void AggiungiSecondi(long long secondi) { Secondi = Somma16(Secondi, secondi); }
     // One carry of 60 seconds into the minutes, then one of 60 minutes into the hours, as at every tick.
     void Riporta();
-    // Every whole minute past the first carried now, for seconds counted many at once.
-    void RiportaMinutiInteri();
 };
 
 } // namespace veltricanto

@@ -11,18 +11,30 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace veltricanto {
 
 namespace {
 
-// The total text of TempoTot: a blank and two digits of hours below 100, otherwise their last three digits.
+// The total text of TempoTot: a blank and two digits of hours below 100, otherwise all their digits. It is
+// also what Cost.ini keeps, so a thousand hours are written whole rather than as their last three digits.
 std::string TestoTotale(const TempoContato& tempo) {
-    std::string testoOre = tempo.Ore < 100 ? " " + AlmenoDueCifre(tempo.Ore) : TestoIntero(tempo.Ore);
-    if (testoOre.size() > 3)
-        testoOre = testoOre.substr(testoOre.size() - 3);
+    const std::string testoOre = tempo.Ore < 100 ? " " + AlmenoDueCifre(tempo.Ore) : TestoIntero(tempo.Ore);
     return testoOre + "." + AlmenoDueCifre(tempo.Minuti) + "." + AlmenoDueCifre(tempo.Secondi);
+}
+
+// The hours of a stored total time that has more than three digits of them before its first separator, as
+// only hours past 999 are written: none for every other text, which is read by position as it always was.
+std::optional<std::size_t> CifreOreOltreTre(std::string_view testo) {
+    std::size_t cifre = 0;
+    while (cifre < testo.size() && Cifra(testo[cifre]))
+        ++cifre;
+    if (cifre <= 3 || cifre >= testo.size() || (testo[cifre] != '.' && testo[cifre] != ':'))
+        return std::nullopt;
+    return cifre;
 }
 
 // Two-digit years from 70 on are of the 1900s: the program's calls began in the 1990s.
@@ -314,9 +326,10 @@ void Totali::AggiungiSecondi(long secondi) {
 
 void Totali::CaricaTempo(const std::string& testo) {
     const bool oreDueCifre = testo.size() > 2 && (testo[2] == ':' || testo[2] == '.');
-    const std::string_view ore = oreDueCifre ? Pezzo(testo, 0, 2) : Pezzo(testo, 0, 3);
-    const std::string_view minuti = oreDueCifre ? Pezzo(testo, 3, 2) : Pezzo(testo, 4, 2);
-    const std::string_view secondi = oreDueCifre ? Pezzo(testo, 6, 2) : Pezzo(testo, 7, 2);
+    const std::size_t cifreOre = CifreOreOltreTre(testo).value_or(oreDueCifre ? 2 : 3);
+    const std::string_view ore = Pezzo(testo, 0, cifreOre);
+    const std::string_view minuti = Pezzo(testo, cifreOre + 1, 2);
+    const std::string_view secondi = Pezzo(testo, cifreOre + 4, 2);
     tempo_.Ore = A16(ValoreNumerico(ore));
     tempo_.Minuti = A16(ValoreNumerico(minuti));
     tempo_.Secondi = A16(ValoreNumerico(secondi));

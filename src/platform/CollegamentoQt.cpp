@@ -1,5 +1,7 @@
 #include "platform/CollegamentoQt.h"
 
+#include "platform/OrologioSistema.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -90,10 +92,13 @@ class CollegamentoQt::Sentinella : public QObject {
   private:
     void Guarda() {
         const StatoCollegamento stato = collegamento_->guarda_(nome_);
+        // On this thread, which goes on when the meter's is held: the moment the meter may end a call at.
+        const long long momento = MillisecondiDallAvvio();
         const unsigned generazione = generazione_;
         CollegamentoQt* collegamento = collegamento_;
         QMetaObject::invokeMethod(
-            collegamento, [collegamento, generazione, stato] { collegamento->Visto(generazione, stato); },
+            collegamento,
+            [collegamento, generazione, stato, momento] { collegamento->Visto(generazione, stato, momento); },
             Qt::QueuedConnection);
     }
 
@@ -130,6 +135,7 @@ void CollegamentoQt::Segui(const std::string& nome) {
     nome_ = nuovo;
     const unsigned generazione = ++generazione_;
     stato_ = nome_.isEmpty() ? StatoCollegamento::Assente : guarda_(nome_);
+    visto_ = MillisecondiDallAvvio();
     // The thread starts with the first interface followed: most users follow none.
     if (!nome_.isEmpty() && !filo_.isRunning())
         filo_.start();
@@ -138,10 +144,11 @@ void CollegamentoQt::Segui(const std::string& nome) {
         Qt::QueuedConnection);
 }
 
-void CollegamentoQt::Visto(unsigned generazione, StatoCollegamento stato) {
+void CollegamentoQt::Visto(unsigned generazione, StatoCollegamento stato, long long momento) {
     if (generazione != generazione_ || stato == stato_)
         return;
     stato_ = stato;
+    visto_ = momento;
     osservatori_.Notifica();
 }
 

@@ -29,12 +29,13 @@ class CollegamentoQt : public QObject, public Collegamento {
 
     void Segui(const std::string& nome) override;
     StatoCollegamento Stato() const override { return stato_; }
+    std::optional<long long> VistoAlle() const override { return visto_; }
     [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override;
     std::vector<std::string> Interfacce() const override;
 
   private:
     class Sentinella;
-    void Visto(unsigned generazione, StatoCollegamento stato);
+    void Visto(unsigned generazione, StatoCollegamento stato, long long momento);
 
     Guarda guarda_;
     QThread filo_;
@@ -42,6 +43,7 @@ class CollegamentoQt : public QObject, public Collegamento {
     QString nome_;
     unsigned generazione_ = 0; // which Segui a look was made for: one made for an earlier name is dropped
     StatoCollegamento stato_ = StatoCollegamento::Assente;
+    std::optional<long long> visto_;
     Osservatori osservatori_;
 };
 

@@ -14,9 +14,12 @@ struct Chiave {
 
 inline constexpr Chiave Numero{"Chiamate Totali", "Numero", 6};
 inline constexpr Chiave Tipo{"Tipo Chiamata", "Tipo", 2};
-inline constexpr Chiave Tempo{"Tempo Totale", "Tempo", 10};
+// The totals are read whole, whatever they have grown to: a cost past ten million lire, or hours past 999,
+// would otherwise lose digits at every start. Room for the longest text the meter writes: 15 significant
+// digits of the largest double written out, and 32767 hours.
+inline constexpr Chiave Tempo{"Tempo Totale", "Tempo", 32};
 inline constexpr Chiave Dal{"Data", "Dal", 11};
-inline constexpr Chiave Totale{"Costo Totale", "Totale", 11};
+inline constexpr Chiave Totale{"Costo Totale", "Totale", 400};
 inline constexpr Chiave Scatto{"Costo Scatto", "Scatto", 5};
 
 // How far the totals have followed the call log: the last record they took in, which call it holds (its date

@@ -70,5 +70,42 @@ INSTANTIATE_TEST_SUITE_P(Casi, DataSchermoDaSalvataTest,
                                          CasoSalvata{"PiuLunga", "05-07-1996 extra", "07/05/96"}),
                          NomeDelCaso());
 
+struct CasoSposta {
+    const char* nome;
+    DataOra da;
+    long long millisecondi;
+    DataOra atteso; // with its weekday
+};
+
+class SpostaTest : public ::testing::TestWithParam<CasoSposta> {};
+
+// The moment a second fell due, counted late: across midnight, the month's and the year's end, 29 February.
+TEST_P(SpostaTest, SpostaIlMomentoNelCalendario) {
+    const DataOra d = Orologio::Sposta(GetParam().da, GetParam().millisecondi);
+    const DataOra& a = GetParam().atteso;
+    EXPECT_EQ(TestoOra(d) + " " + DataRegistro(d), TestoOra(a) + " " + DataRegistro(a));
+    EXPECT_EQ(d.millisecondi, a.millisecondi);
+    EXPECT_EQ(d.giornoSettimana, a.giornoSettimana);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SpostaTest,
+                         ::testing::Values(CasoSposta{"IndietroOltreLaMezzanotte",
+                                                      {1996, 6, 4, 2, 0, 0, 1, 250},
+                                                      -80'500,
+                                                      {1996, 6, 3, 1, 23, 58, 40, 750}},
+                                           CasoSposta{"AvantiAl29Febbraio",
+                                                      {2024, 2, 28, 3, 23, 59, 30, 0},
+                                                      45'000,
+                                                      {2024, 2, 29, 4, 0, 0, 15, 0}},
+                                           CasoSposta{"IndietroAllAnnoPrima",
+                                                      {2027, 1, 1, 5, 0, 0, 10, 0},
+                                                      -20'000,
+                                                      {2026, 12, 31, 4, 23, 59, 50, 0}},
+                                           CasoSposta{"IndietroDiQuattroGiorni",
+                                                      {1996, 6, 11, 2, 21, 59, 59, 0},
+                                                      -359'999'000,
+                                                      {1996, 6, 7, 5, 18, 0, 0, 0}}),
+                         NomeDelCaso());
+
 } // namespace
 } // namespace veltricanto::test

@@ -399,10 +399,13 @@ TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_FALSE(contatore->ChiamataInCorso() && !contatore->Terminato());
     EXPECT_EQ(avvio.righe, std::vector<std::string>{"/bin/uno"}); // no launch after the call ended
+    // Quit keeps the time the call had at its end; Stop and Reset clear it. Nothing is counted after.
+    const std::int16_t allaFine = Tempi().Conn().Secondi;
+    EXPECT_EQ(allaFine, GetParam().nome == std::string("Quit") ? 2 : 0);
     contatore->Battito();
     orologio.Avanza(5);
     contatore->Battito();
-    EXPECT_EQ(Tempi().Conn().Secondi, 0);
+    EXPECT_EQ(Tempi().Conn().Secondi, allaFine);
     const auto record = Record(2);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->OraFineRec, "10.15.02");

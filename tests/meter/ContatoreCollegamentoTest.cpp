@@ -237,6 +237,30 @@ TEST_F(ContatoreTest, QuitDuranteUnaChiamataDelCollegamentoLaChiudeComeOggi) {
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
+// The watch sees the link go down while the meter is held (a frozen desktop): the call ends when it was seen
+// down, with the seconds up to then, not when the meter hears of it 80 seconds later.
+TEST_F(ContatoreTest, UnCollegamentoVistoGiuMentreIlContatoreEraFermoFinisceAllora) {
+    cartella.Scrivi("Cost.ini", ConnessionePpp0);
+    Avvia();
+    collegamento.Su();
+    for (int i = 0; i < 10; ++i) {
+        orologio.AvanzaMs(contatore->MsAlProssimoBattito() + 5);
+        contatore->Battito();
+    }
+    orologio.AvanzaMs(600);
+    collegamento.visto = orologio.MillisecondiMonotoni();
+    orologio.Avanza(80);
+    collegamento.Giu();
+
+    const auto record = Record(2);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->OraFineRec, "10.15.10");
+    EXPECT_EQ(record->DurataRec, "00.00.10");
+    EXPECT_EQ(record->ScattiRec, 1);
+    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.10");
+    EXPECT_FALSE(contatore->ChiamataInCorso());
+}
+
 // The link goes down while the call's programs are being started: the call ends there, as a Stop pressed
 // then ends it, and the meter's timer never runs.
 TEST_F(ContatoreTest, UnCollegamentoGiuDuranteILanciFermaLaChiamata) {

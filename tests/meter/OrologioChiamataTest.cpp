@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace veltricanto::test {
 namespace {
 
@@ -101,20 +104,69 @@ TEST_F(OrologioChiamataTest, UnoScattoFinitoLoDiceEIlSuccessivoPerdeIlSupero) {
     EXPECT_DOUBLE_EQ(chiamata.RimanenzaScatto(), -4);
 }
 
-TEST_F(OrologioChiamataTest, IlRecuperoContaISecondiDelLancioERiportaIMinutiInteri) {
+TEST_F(OrologioChiamataTest, UnaPausaSiContaSecondoPerSecondoCiascunoColSuoRitardo) {
     Inizia(20);
-    orologio.Avanza(125);
-    EXPECT_FALSE(chiamata.Recupera(totale));
+    orologio.AvanzaMs(125'400);
+    std::vector<std::pair<bool, long long>> secondi;
+    const auto registra = [&](bool finito, long long ritardo) { secondi.emplace_back(finito, ritardo); };
+    EXPECT_TRUE(chiamata.Battito(totale, registra));
+    ASSERT_EQ(secondi.size(), 125u);
+    EXPECT_EQ(secondi.front().second, 124'400); // the first second fell due just after the start
+    EXPECT_EQ(secondi.back().second, 400);
     EXPECT_EQ(chiamata.Conn().Minuti, 2);
     EXPECT_EQ(chiamata.Conn().Secondi, 5);
     EXPECT_EQ(totale.Minuti, 2);
     EXPECT_DOUBLE_EQ(chiamata.RimanenzaScatto(), 45);
+    EXPECT_EQ(chiamata.MsAlProssimoBattito(), 600);
+    EXPECT_FALSE(chiamata.Battito(totale, registra));
+
+    secondi.clear();
     orologio.Avanza(45);
-    EXPECT_TRUE(chiamata.Recupera(totale));
+    EXPECT_TRUE(chiamata.Battito(totale, registra));
+    ASSERT_EQ(secondi.size(), 45u);
+    EXPECT_TRUE(secondi.back().first); // the 170th second ends the pulse
+    EXPECT_FALSE(secondi[43].first);
     chiamata.Azzera();
     EXPECT_EQ(chiamata.Conn().Minuti, 0);
     EXPECT_EQ(totale.Minuti, 2); // the total keeps its time
 }
+
+struct CasoSalto {
+    const char* nome;
+    int salto; // seconds the wall clock is set forward (or back) at the call's 10th second
+};
+
+class SaltoDellOrologio : public OrologioChiamataTest, public ::testing::WithParamInterface<CasoSalto> {};
+
+// The wall clock names the times of day; it does not measure the call.
+TEST_P(SaltoDellOrologio, NonCambiaISecondiContati) {
+    Inizia(10);
+    const auto nulla = [](bool, long long) {};
+    for (int i = 0; i < 10; ++i) {
+        orologio.Avanza(1);
+        chiamata.Battito(totale, nulla);
+    }
+    orologio.Salta(GetParam().salto);
+    for (int i = 0; i < 80; ++i) {
+        orologio.Avanza(1);
+        chiamata.Battito(totale, nulla);
+    }
+    EXPECT_EQ(chiamata.Conn().Minuti, 1);
+    EXPECT_EQ(chiamata.Conn().Secondi, 30);
+    EXPECT_DOUBLE_EQ(chiamata.RimanenzaScatto(), 80);
+    // A timer that ticks short of a second is still brought back to the time that passed.
+    TickFermi(29);
+    orologio.Avanza(33);
+    chiamata.Tick(totale);
+    EXPECT_EQ(chiamata.Conn().Minuti, 2);
+    EXPECT_EQ(chiamata.Conn().Secondi, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, SaltoDellOrologio,
+                         ::testing::Values(CasoSalto{"Avanti15", 15}, CasoSalto{"Avanti29", 29},
+                                           CasoSalto{"Avanti75", 75}, CasoSalto{"Indietro15", -15},
+                                           CasoSalto{"AvantiUnOra", 3600}, CasoSalto{"IndietroUnOra", -3600}),
+                         NomeDelCaso());
 
 } // namespace
 } // namespace veltricanto::test

@@ -1,6 +1,7 @@
 // The link watch's thread: what it sees reaches the observers on the test's thread, once per change, and a
 // look made for an interface no longer followed is not taken for the new one's.
 #include "platform/CollegamentoQt.h"
+#include "platform/OrologioSistema.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -74,9 +75,14 @@ TEST_F(CollegamentoQtTest, IlNomeSeguitoEGuardatoSubitoEPoiDalFiloAOgniCambio) {
     EXPECT_EQ(collegamento.Stato(), StatoCollegamento::Spento);
     EXPECT_EQ(cambi, 0);
 
+    const long long primaDelCambio = MillisecondiDallAvvio();
     sistema.Imposta(QStringLiteral("ppp0"), StatoCollegamento::Attivo);
     ASSERT_TRUE(AttendiCambi(1));
     EXPECT_EQ(collegamento.Stato(), StatoCollegamento::Attivo);
+    // When the thread saw it, on the meter's clock.
+    ASSERT_TRUE(collegamento.VistoAlle().has_value());
+    EXPECT_GE(*collegamento.VistoAlle(), primaDelCambio);
+    EXPECT_LE(*collegamento.VistoAlle(), MillisecondiDallAvvio());
     sistema.Imposta(QStringLiteral("ppp0"), StatoCollegamento::Assente);
     ASSERT_TRUE(AttendiCambi(2));
     EXPECT_EQ(collegamento.Stato(), StatoCollegamento::Assente);

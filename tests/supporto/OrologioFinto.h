@@ -15,6 +15,8 @@ class OrologioFinto : public Orologio {
     void Imposta(int anno, int mese, int giorno, int ore, int minuti, int secondi, int millisecondi = 0);
     void Avanza(long long secondi) { AvanzaMs(secondi * 1000); } // across midnight, months and years
     void AvanzaMs(long long millisecondi);
+    // The wall clock set forward or back by that much, the monotonic count untouched: a time server's step.
+    void Salta(long long secondi) { adesso_ = Sposta(adesso_, secondi * 1000); }
 
   private:
     DataOra adesso_;

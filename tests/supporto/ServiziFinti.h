@@ -60,6 +60,8 @@ class CollegamentoFinto : public Collegamento {
         return nomi;
     }
 
+    std::optional<long long> VistoAlle() const override { return visto; }
+
     void Su() { Imposta(StatoCollegamento::Attivo); }
     void Giu() { Imposta(StatoCollegamento::Spento); }
     void Sparisci() { Imposta(StatoCollegamento::Assente); }
@@ -74,6 +76,7 @@ class CollegamentoFinto : public Collegamento {
     std::vector<std::string> altre{"lo", "eth0"};
     std::string seguito;
     std::vector<std::string> seguiti; // every name it was told to follow, in order
+    std::optional<long long> visto;   // when the watch saw the state it tells
 
   private:
     StatoCollegamento stato_ = StatoCollegamento::Assente;
