@@ -6,6 +6,7 @@
 #include "ui/Colori.h"
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
+#include "ui/IconaVassoio.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cmath>
@@ -283,6 +285,8 @@ void Cost::Aggiorna() {
     costoTot_->setText(DaTestoSistema(totali.CostoTot));
     chiamate_->setText(DaTestoSistema(totali.Chiamate));
     start_->setText(DaTestoSistema(t.CaptionStart));
+    if (vassoio_)
+        vassoio_->Aggiorna(contatore_.ChiamataInCorso(), tempoConn_->text(), costoL_->text(), start_->text());
 
     // Tenths of a second, so a pulse of 52.5 s fills the bar evenly; a bar never gets a maximum of 0.
     const OrologioChiamata& tempi = contatore_.Tempi();
@@ -368,6 +372,26 @@ void Cost::NascondiFinestreAperte() {
         if (finestra != this && finestra->isVisible())
             finestra->hide();
     }
+}
+
+// The tray's icon comes after the window's first paint: the window is on the screen as soon as it was.
+void Cost::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    if (!vassoioChiesto_) {
+        vassoioChiesto_ = true;
+        QTimer::singleShot(0, this, &Cost::CreaVassoio);
+    }
+}
+
+void Cost::CreaVassoio() {
+    if (vassoio_ || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    vassoio_ =
+        new IconaVassoio(windowIcon(),
+                         {[this] { start_->click(); }, [this] { MostraStatistiche(); },
+                          [this] { MostraConfig(); }, [this] { close(); }, [this] { MostraInPrimoPiano(); }},
+                         this);
+    Aggiorna();
 }
 
 void Cost::MostraInPrimoPiano() {

@@ -21,6 +21,7 @@ namespace veltricanto {
 
 class Config;
 class Etichetta;
+class IconaVassoio;
 class PostiFinestre;
 
 class Cost : public QWidget {
@@ -55,6 +56,7 @@ class Cost : public QWidget {
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
   private:
     void CreaControlli();
@@ -70,6 +72,7 @@ class Cost : public QWidget {
     void MostraAbout();
     void SalvaPosto();
     void NascondiFinestreAperte();
+    void CreaVassoio();
 
     Contatore& contatore_;
     PostiFinestre& posti_;
@@ -81,6 +84,8 @@ class Cost : public QWidget {
     QPointer<StatColl> statistiche_;
     QMenu* menu_ = nullptr;
     QTimer* timer1_ = nullptr;
+    IconaVassoio* vassoio_ = nullptr;
+    bool vassoioChiesto_ = false;
 
     Etichetta* label1_ = nullptr;
     std::array<Etichetta*, 6> label2_{};
