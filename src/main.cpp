@@ -22,6 +22,7 @@
 #include "ui/TestoQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
             blocco.AltraCopiaInEsecuzione()
                 ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
                                  "Una seconda copia non può annotare le chiamate nello stesso registro.")
-                      .arg(cartella)
+                      .arg(QDir::toNativeSeparators(cartella))
                 : QStringLiteral(
                       "Veltricanto non può partire: %1.\nSenza questo file una seconda copia potrebbe "
                       "annotare le chiamate nello stesso registro.")

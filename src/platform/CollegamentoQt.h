@@ -30,7 +30,7 @@ class CollegamentoQt : public QObject, public Collegamento {
     void Segui(const std::string& nome) override;
     StatoCollegamento Stato() const override { return stato_; }
     [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override;
-    std::vector<std::string> Interfacce() const override;
+    std::vector<InterfacciaDiRete> Interfacce() const override;
 
   private:
     class Sentinella;
