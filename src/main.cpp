@@ -1,5 +1,6 @@
 // Veltricanto: meters what a telephone or modem call costs under the Italian pulse tariff.
 #include "calllog/RegistroChiamate.h"
+#include "config/CopiaPrecedente.h"
 #include "meter/Contatore.h"
 #include "platform/AvvioProgrammiQt.h"
 #include "platform/AvvisiQt.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
     // Of a report that a crash cut short; the lock says no copy is printing. Without loading the printing
     // module.
     RimuoviTemporaneiStampa(cartella);
+    // Files of another copy beside the program, which keeps its own elsewhere (installed, or its folder not
+    // writable): told with what they hold beside what is in use, and taken only on the user's word.
+    if (const QString delProgramma = QCoreApplication::applicationDirPath();
+        QDir(delProgramma) != QDir(cartella))
+        OffriCopiaAccanto(PercorsoDaTesto(delProgramma), cartellaDati, orologio.Adesso(), conferma, avvisi);
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(profilo, registro,

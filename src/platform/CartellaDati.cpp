@@ -65,6 +65,12 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
     const QStringList daCopiare = FileDeiDati(programma);
     if (daCopiare.isEmpty() || !FileDeiDati(utente).isEmpty())
         return {dellUtente, {}};
+    // The real reason: an installed program's folder is never used, even where it could be written.
+    const QString perche =
+        CartellaDiSistema(delProgramma)
+            ? QStringLiteral("La cartella del programma %1 è quella di un programma installato, "
+                             "dove Veltricanto non tiene i suoi file")
+            : QStringLiteral("La cartella del programma %1 non è scrivibile");
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
         if (!QFile::copy(programma.filePath(nome), destinazione)) {
@@ -72,19 +78,15 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
             for (const QString& copiato : daCopiare)
                 QFile::remove(utente.filePath(copiato));
             return {{},
-                    QStringLiteral(
-                        "La cartella del programma %1 non è scrivibile e i suoi file non possono essere "
-                        "copiati nella cartella %2.")
+                    (perche + QStringLiteral(" e i suoi file non possono essere copiati nella cartella %2."))
                         .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente))};
         }
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
     }
-    return {
-        dellUtente,
-        QStringLiteral("La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, "
-                       "dove sono stati copiati %3.")
-            .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
-                 daCopiare.join(QStringLiteral(" e ")))};
+    return {dellUtente,
+            (perche + QStringLiteral(": Veltricanto usa ora la cartella %2, dove sono stati copiati %3."))
+                .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
+                     daCopiare.join(QStringLiteral(" e ")))};
 }
 
 // The system's folders are never the program's data folder: asked first, so no probe is ever written there.
