@@ -120,8 +120,26 @@ int main(int argc, char** argv) {
     }
     MisuraAvvioSeRichiesta(&cost);
     cost.show();
+    cost.ImpostaCartellaDati(cartellaDati);
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).
     avvisi.Mostra();
+    // Another copy's files, chosen from the menu: taken now that the log is closed, the lock still held.
+    if (!cost.DaImportare().empty()) {
+        std::filesystem::path salvati;
+        const Risultato importato =
+            ImportaCopia(cost.DaImportare(), cartellaDati, orologio.Adesso(), salvati);
+        if (importato)
+            QMessageBox::information(
+                nullptr, titolo,
+                QStringLiteral(
+                    "Veltricanto usa ora i file dell'altra copia: riavvialo per vederli. Quelli di "
+                    "prima sono nella cartella %1.")
+                    .arg(QDir::toNativeSeparators(QString::fromStdU16String(salvati.u16string()))));
+        else
+            QMessageBox::critical(nullptr, titolo,
+                                  QStringLiteral("I file dell'altra copia non sono stati presi: %1")
+                                      .arg(QString::fromStdString(importato.Motivo())));
+    }
     return esito;
 }

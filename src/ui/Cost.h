@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 class QLabel;
 class QMenu;
@@ -47,6 +49,12 @@ class Cost : public QWidget {
     void Esci();
     // Saves what Quit saves and goes on running, for a session manager that may end the program afterwards.
     void SalvaStato();
+    // The folder of the files in use, which "Importa i dati di un'altra copia…" compares another copy's with;
+    // `sceltaCartella` chooses the other copy's folder (by default a folder dialog), empty for none.
+    void ImpostaCartellaDati(std::filesystem::path cartella, std::function<QString()> sceltaCartella = {});
+    // The folder whose files the user chose to take in place of those in use: taken once the program has
+    // quit and closed them. Empty when none.
+    const std::filesystem::path& DaImportare() const { return daImportare_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -66,6 +74,7 @@ class Cost : public QWidget {
     void MostraConfig();
     void MostraStatistiche();
     void MostraAbout();
+    void ImportaAltraCopia();
     void SalvaPosto();
     void NascondiFinestreAperte();
 
@@ -78,6 +87,9 @@ class Cost : public QWidget {
     QPointer<AboutForm> about_;
     QPointer<StatColl> statistiche_;
     QMenu* menu_ = nullptr;
+    std::filesystem::path cartellaDati_;
+    std::function<QString()> sceltaCartella_;
+    std::filesystem::path daImportare_;
     QTimer* timer1_ = nullptr;
 
     Etichetta* label1_ = nullptr;
