@@ -19,8 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 2> NomiFile{"Cost.ini", "costi.rec"};
-// Beside the files in use: the files beside the program that the user chose not to take.
-constexpr const char* FileRifiutati = "veltricanto.rifiutati";
+// Beside the files in use: the mark of the other copy's files the user has answered about, taking them or
+// not. The files in use change from the first start on, so the two folders' files are never the same again.
+constexpr const char* FileRisposta = "veltricanto.altra-copia";
+
+void RicordaRisposta(const fs::path& dati, const std::string& impronta) {
+    std::ofstream(dati / FileRisposta, std::ios::binary | std::ios::trunc) << impronta << "\n";
+}
 
 bool FileNormale(const fs::path& percorso) {
     std::error_code errore;
@@ -146,7 +151,7 @@ Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOr
                                       TestoPercorso(salvati) + ".");
         }
     }
-    fs::remove(dati / FileRifiutati, errore);
+    RicordaRisposta(dati, Impronta(altra));
     return {};
 }
 
@@ -156,10 +161,10 @@ void OffriCopiaAccanto(const fs::path& altra, const fs::path& dati, const DataOr
     if (!domanda)
         return;
     const std::string impronta = Impronta(altra);
-    if (FileNormale(dati / FileRifiutati) && Contenuto(dati / FileRifiutati) == impronta + "\n")
+    if (FileNormale(dati / FileRisposta) && Contenuto(dati / FileRisposta) == impronta + "\n")
         return;
     if (!conferma.Chiedi("Veltricanto", *domanda, Domanda::Normale)) {
-        std::ofstream(dati / FileRifiutati, std::ios::binary | std::ios::trunc) << impronta << "\n";
+        RicordaRisposta(dati, impronta);
         return;
     }
     fs::path salvati;

@@ -34,13 +34,14 @@ std::optional<std::string> DomandaImportazione(const std::filesystem::path& altr
 
 // Copies the files in use into a folder "Dati sostituiti il <date> <time>" beside them, then puts the files
 // of `altra` in their place, each whole or not at all; a file `altra` does not have goes (it is in the copy).
-// `salvati` gets the copy's folder. On failure what was in use stays in use.
+// `salvati` gets the copy's folder. On failure what was in use stays in use. Once taken, the files of
+// `altra` are not offered again at start-up.
 Risultato ImportaCopia(const std::filesystem::path& altra, const std::filesystem::path& dati,
                        const DataOra& adesso, std::filesystem::path& salvati);
 
 // At start-up, for the files beside the program when the program keeps its own elsewhere: the question, and
-// on OK the import; the answer Cancel is remembered for these very files, so the same files are not offered
-// at every start (files changed since are offered again). What fails is told.
+// on OK the import; either answer is remembered for these very files, so the same files are not offered at
+// every start (files changed since are offered again). What fails is told.
 void OffriCopiaAccanto(const std::filesystem::path& altra, const std::filesystem::path& dati,
                        const DataOra& adesso, Conferma& conferma, Avvisi& avvisi);
 

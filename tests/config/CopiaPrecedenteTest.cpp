@@ -84,7 +84,9 @@ TEST_F(CopiaPrecedenteTest, AllOkIFileDellAltraCopiaPrendonoIlPostoEIPrecedentiR
     EXPECT_EQ(LeggiFile(Salvati() / "costi.rec"), primaDati.second);
     EXPECT_EQ(altra.Leggi("Cost.ini"), primaAltra.first); // the other copy's files stay as they were
     EXPECT_TRUE(avvisi.Prendi().empty());
-    Offri(); // now the same files: not asked again
+    // The program starts on them and writes its Cost.ini: the files beside it are not offered again.
+    dati.Scrivi("Cost.ini", primaAltra.first + "[Tipo Chiamata]\r\nTipo=0\r\n");
+    Offri();
     EXPECT_EQ(conferma.domande.size(), 1u);
 }
 
