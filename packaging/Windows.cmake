@@ -38,6 +38,34 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
+# The licences of what comes with the program: Qt's (LGPL-3, which adds to the GPL-3) and the compiler's runtime
+# (GPL-3 with GCC's runtime exception; winpthreads' own), beside the program's, with a note in Italian of what
+# each covers and where Qt's source is.
+set(licenze)
+foreach(licenza LGPL-3 GPL-3)
+  find_file(VELTRICANTO_LICENZA_${licenza} ${licenza} PATHS /usr/share/common-licenses NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT VELTRICANTO_LICENZA_${licenza})
+    message(FATAL_ERROR "/usr/share/common-licenses/${licenza} not found (Debian's base-files)")
+  endif()
+  install(FILES ${VELTRICANTO_LICENZA_${licenza}} DESTINATION licenze RENAME ${licenza}.txt)
+endforeach()
+install(FILES windows/licenze/GCC-RUNTIME-LIBRARY-EXCEPTION.txt windows/licenze/winpthreads.txt
+        DESTINATION licenze)
+configure_file(windows/TERZE-PARTI.txt.in ${CMAKE_CURRENT_BINARY_DIR}/TERZE-PARTI.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TERZE-PARTI.txt DESTINATION .)
+
+# The installer ships no debug information: Qt's DLLs and the compiler's come with their symbols, which only a
+# debugger reads (more than half their size); what they export stays. The programs are stripped by CPack itself.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE dll \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all \${dll} RESULT_VARIABLE esito)
+    if(NOT esito EQUAL 0)
+      message(FATAL_ERROR \"${CMAKE_STRIP} failed\")
+    endif()
+  endif()")
+
 set(CPACK_PACKAGE_NAME Veltricanto)
 set(CPACK_PACKAGE_VENDOR "Veltricanto")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Contascatti telefonico a tariffa urbana a tempo")
@@ -54,9 +82,12 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The Start menu entry: the window program only (the log reader is for a command prompt).
 set(CPACK_PACKAGE_EXECUTABLES veltricanto Veltricanto)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer for a 64-bit program: it runs where the program runs, a 64-bit Windows (or a 64-bit Wine
-# with no 32-bit side).
-set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
+# Our own installer script (windows/NSIS.template.in): Italian throughout, the desktop shortcut offered, the
+# uninstall entry whole. A 64-bit installer for a 64-bit program: it runs where the program runs, a 64-bit Windows
+# (or a 64-bit Wine with no 32-bit side).
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+set(CPACK_NSIS_MUI_ICON ${VELTRICANTO_ICONA_ICO})
+set(CPACK_NSIS_UNINSTALL_NAME "Disinstalla")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR NSIS)
 include(CPack)

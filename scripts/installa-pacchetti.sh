@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Read by the scripts that install what they need. InstallaPacchetti installs those of the Debian packages it is
-# given that are missing: with apt-get as root, through sudo otherwise.
+# given that are missing: with apt-get as root, through sudo otherwise. Another apt at work (an update of the
+# system, another build's script) is waited for, up to ten minutes, rather than failed on.
 
 InstallaPacchetti() {
   local mancanti=() p
@@ -14,6 +15,8 @@ InstallaPacchetti() {
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
   echo "Installing: ${mancanti[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+  local attesa=(-o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" apt-get "${attesa[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${attesa[@]}" install -y -qq --no-install-recommends \
+    "${mancanti[@]}"
 }

@@ -1,5 +1,6 @@
 // Veltricanto: meters what a telephone or modem call costs under the Italian pulse tariff.
 #include "calllog/RegistroChiamate.h"
+#include "config/CopiaPrecedente.h"
 #include "meter/Contatore.h"
 #include "platform/AvvioProgrammiQt.h"
 #include "platform/AvvisiQt.h"
@@ -25,6 +26,7 @@
 #include "ui/TestoQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
             blocco.AltraCopiaInEsecuzione()
                 ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
                                  "Una seconda copia non può annotare le chiamate nello stesso registro.")
-                      .arg(cartella)
+                      .arg(QDir::toNativeSeparators(cartella))
                 : QStringLiteral(
                       "Veltricanto non può partire: %1.\nSenza questo file una seconda copia potrebbe "
                       "annotare le chiamate nello stesso registro.")
@@ -86,6 +88,13 @@ int main(int argc, char** argv) {
     // Of a report that a crash cut short; the lock says no copy is printing. Without loading the printing
     // module.
     RimuoviTemporaneiStampa(cartella);
+    // Files of another copy beside the program, which keeps its own elsewhere (installed, or its folder not
+    // writable): told with what they hold beside what is in use, and taken only on the user's word.
+    // Not the files this folder took over from the program's when that could not be written: those are the
+    // older copy of the calls in use, and taking them would split the log.
+    if (const QString delProgramma = QCoreApplication::applicationDirPath();
+        QDir(delProgramma) != QDir(cartella) && !FilePresiDalProgramma(cartella, delProgramma))
+        OffriCopiaAccanto(PercorsoDaTesto(delProgramma), cartellaDati, orologio.Adesso(), conferma, avvisi);
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(profilo, registro,
@@ -129,8 +138,26 @@ int main(int argc, char** argv) {
         avvisi.Mostra();
     });
     cost.show();
+    cost.ImpostaCartellaDati(cartellaDati);
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).
     avvisi.MostraEAttendi();
+    // Another copy's files, chosen from the menu: taken now that the log is closed, the lock still held.
+    if (!cost.DaImportare().empty()) {
+        std::filesystem::path salvati;
+        const Risultato importato =
+            ImportaCopia(cost.DaImportare(), cartellaDati, orologio.Adesso(), salvati);
+        if (importato)
+            QMessageBox::information(
+                nullptr, titolo,
+                QStringLiteral(
+                    "Veltricanto usa ora i file dell'altra copia: riavvialo per vederli. Quelli di "
+                    "prima sono nella cartella %1.")
+                    .arg(QDir::toNativeSeparators(QString::fromStdU16String(salvati.u16string()))));
+        else
+            QMessageBox::critical(nullptr, titolo,
+                                  QStringLiteral("I file dell'altra copia non sono stati presi: %1")
+                                      .arg(QString::fromStdString(importato.Motivo())));
+    }
     return esito;
 }

@@ -17,6 +17,14 @@ enum class StatoCollegamento {
     Attivo,  // up and running: the call is connected
 };
 
+// An interface as the system knows it (`nome`, what identifies it and is kept in the settings) and as it
+// shows it to the user (Windows' "Connessione remota" for its "ppp_32768"; elsewhere the name itself).
+struct InterfacciaDiRete {
+    std::string nome;
+    std::string nomeMostrato;
+    bool operator==(const InterfacciaDiRete&) const = default;
+};
+
 // Passed in like the clock, so tests bring a link up, down or away in milliseconds.
 class Collegamento {
   public:
@@ -34,8 +42,8 @@ class Collegamento {
     virtual std::optional<long long> VistoAlle() const { return std::nullopt; }
     // Called on the thread of the meter after every change of Stato(), never from within Segui.
     [[nodiscard]] virtual Iscrizione Osserva(std::function<void()> osservatore) = 0;
-    // The names of the interfaces the system has now, for the user to choose from.
-    virtual std::vector<std::string> Interfacce() const = 0;
+    // The interfaces the system has now, for the user to choose from.
+    virtual std::vector<InterfacciaDiRete> Interfacce() const = 0;
 };
 
 } // namespace veltricanto

@@ -1,6 +1,7 @@
 // What the configuration window may do with the live settings: show them, edit them, save them.
 #pragma once
 
+#include "common/Collegamento.h"
 #include "common/Osservatori.h"
 #include "settings/Impostazioni.h"
 
@@ -38,7 +39,7 @@ class ImpostazioniInUso {
     // The link's choice is written, and followed from now on: a name half typed is never followed.
     virtual void SalvaConnessione() = 0;
     // The network interfaces the system has now, to choose from.
-    virtual std::vector<std::string> InterfacceDiRete() const = 0;
+    virtual std::vector<InterfacciaDiRete> InterfacceDiRete() const = 0;
     // The monthly spending limit as typed. It counts only once saved.
     virtual void ImpostaLimiteSpesa(std::string testo) = 0;
     // Writes a changed limit, whose thresholds start afresh, and measures the month against it at once; a

@@ -2,6 +2,7 @@
 // writes it, so it is safe beside the running meter. Plain C++: what only the window program's code with Qt
 // knows (the data folder, the user's decimal separator, today) comes from its module when a command needs it.
 #include "calllog/ControlloRegistro.h"
+#include "calllog/GiudizioRilievi.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
 #include "logtool/FormatiRegistro.h"
@@ -41,16 +42,19 @@ bool UscitaScritta() {
     return static_cast<bool>(std::cout);
 }
 
-// Writes the findings, or that there are none; true when there are.
+// Writes the findings, each said to be a note or damage, and that the log is sound when none is damage; true
+// when some is.
 bool Verifica(LetturaRegistro& registro) {
-    const std::vector<Rilievo> rilievi = ControllaRegistro(registro);
-    for (const Rilievo& rilievo : rilievi)
-        std::cout << "record " << rilievo.record << ": " << rilievo.descrizione << "\n";
-    if (rilievi.empty())
-        std::cout << "Il registro " << TestoPercorso(registro.Percorso())
-                  << " è integro: " << registro.UltimoRecord() - 1
-                  << (registro.UltimoRecord() == 2 ? " chiamata.\n" : " chiamate.\n");
-    return !rilievi.empty();
+    const std::vector<RilievoGiudicato> giudicati = GiudicaRilievi(registro, ControllaRegistro(registro));
+    for (const RilievoGiudicato& giudicato : giudicati)
+        std::cout << RigaRilievo(giudicato) << "\n";
+    if (Quanti(giudicati, GenereRilievo::Danno) > 0)
+        return true;
+    const long chiamate = registro.UltimoRecord() - 1 - Quanti(giudicati, GenereRilievo::RecordDiRiempimento);
+    std::cout << "Il registro " << TestoPercorso(registro.Percorso()) << " è integro: " << chiamate
+              << (chiamate == 1 ? " chiamata" : " chiamate")
+              << (giudicati.empty() ? ".\n" : ", con le note qui sopra.\n");
+    return false;
 }
 
 // The command line in UTF-8: on Windows from the system's wide one, which holds every name a path may have.
@@ -165,7 +169,9 @@ int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
         return EsitoProblema;
     // What was listed is what the statistics window shows; a damaged log must not pass for a sound one.
     if (richiesta.comando != Comando::Verifica) {
-        const std::size_t problemi = controllo.Concludi().size();
+        // Judged as the check judges them: the notes of what the original program writes are no damage.
+        const auto problemi = static_cast<std::size_t>(
+            Quanti(GiudicaRilievi(registro, controllo.Concludi()), GenereRilievo::Danno));
         if (problemi > 0)
             return Problema("il registro " + TestoPercorso(registro.Percorso()) + " è danneggiato (" +
                             TestoIntero(static_cast<long long>(problemi)) +

@@ -644,7 +644,7 @@ void Contatore::SalvaConnessione() {
     Notifica();
 }
 
-std::vector<std::string> Contatore::InterfacceDiRete() const {
+std::vector<InterfacciaDiRete> Contatore::InterfacceDiRete() const {
     return servizi_.collegamento.Interfacce();
 }
 

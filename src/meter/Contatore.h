@@ -127,7 +127,7 @@ class Contatore : public ImpostazioniInUso {
     void ImpostaConnessioneAutomatica(bool automatica) override;
     void ImpostaInterfaccia(std::string nome) override;
     void SalvaConnessione() override;
-    std::vector<std::string> InterfacceDiRete() const override;
+    std::vector<InterfacciaDiRete> InterfacceDiRete() const override;
     void ImpostaLimiteSpesa(std::string testo) override;
     void SalvaLimiteSpesa() override;
     void IniziaAzione() override;

@@ -168,6 +168,12 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
         RicordaOrigine(utente, delProgramma);
         return {dellUtente, {}};
     }
+    // The real reason: an installed program's folder is never used, even where it could be written.
+    const QString perche =
+        CartellaDiSistema(delProgramma)
+            ? QStringLiteral("La cartella del programma %1 è quella di un programma installato, "
+                             "dove Veltricanto non tiene i suoi file")
+            : QStringLiteral("La cartella del programma %1 non è scrivibile");
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
         if (!QFile::copy(programma.filePath(nome), destinazione)) {
@@ -175,20 +181,16 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
             for (const QString& copiato : daCopiare)
                 QFile::remove(utente.filePath(copiato));
             return {{},
-                    QStringLiteral(
-                        "La cartella del programma %1 non è scrivibile e i suoi file non possono essere "
-                        "copiati nella cartella %2.")
+                    (perche + QStringLiteral(" e i suoi file non possono essere copiati nella cartella %2."))
                         .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente))};
         }
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
     }
     RicordaOrigine(utente, delProgramma);
-    return {
-        dellUtente,
-        QStringLiteral("La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, "
-                       "dove sono stati copiati %3.")
-            .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
-                 daCopiare.join(QStringLiteral(" e ")))};
+    return {dellUtente,
+            (perche + QStringLiteral(": Veltricanto usa ora la cartella %2, dove sono stati copiati %3."))
+                .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
+                     daCopiare.join(QStringLiteral(" e ")))};
 }
 
 // The system's folders are never the program's data folder: asked first, so no probe is ever written there.
@@ -308,6 +310,10 @@ QString BloccoIstanza::Motivo() const {
     if (info.exists() && !info.isFile())
         return QStringLiteral("al posto del file %1 c'è qualcos'altro (una cartella?)").arg(file);
     return QStringLiteral("impossibile creare il file %1 (disco pieno o non scrivibile?)").arg(file);
+}
+
+bool FilePresiDalProgramma(const QString& dellUtente, const QString& delProgramma) {
+    return FileSpostati(QDir(dellUtente), delProgramma);
 }
 
 } // namespace veltricanto

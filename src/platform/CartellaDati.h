@@ -25,6 +25,10 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
 
+// Whether the data folder holds the files it took over from the program's folder: those left there are the
+// older copy of the very same calls, not another copy's.
+bool FilePresiDalProgramma(const QString& dellUtente, const QString& delProgramma);
+
 // Whether the folder is, or lies in, one where installed programs live: /usr, /bin, /sbin or /opt; on Windows
 // the Program Files folders, as the environment names them. They are read-only to users by design, and
 // writable to root or an administrator (or any user under Wine), who must not find his calls among the

@@ -156,13 +156,14 @@ Iscrizione CollegamentoQt::Osserva(std::function<void()> osservatore) {
     return osservatori_.Aggiungi(std::move(osservatore));
 }
 
-std::vector<std::string> CollegamentoQt::Interfacce() const {
-    std::vector<std::string> nomi;
+std::vector<InterfacciaDiRete> CollegamentoQt::Interfacce() const {
+    std::vector<InterfacciaDiRete> elenco;
     for (const Interfaccia& interfaccia : InterfacceDelSistema()) {
         if (!interfaccia.locale)
-            nomi.push_back(interfaccia.nome.toLocal8Bit().toStdString());
+            elenco.push_back({interfaccia.nome.toLocal8Bit().toStdString(),
+                              interfaccia.nomePerLUtente.toLocal8Bit().toStdString()});
     }
-    return nomi;
+    return elenco;
 }
 
 } // namespace veltricanto

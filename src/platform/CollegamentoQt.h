@@ -31,7 +31,7 @@ class CollegamentoQt : public QObject, public Collegamento {
     StatoCollegamento Stato() const override { return stato_; }
     std::optional<long long> VistoAlle() const override { return visto_; }
     [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override;
-    std::vector<std::string> Interfacce() const override;
+    std::vector<InterfacciaDiRete> Interfacce() const override;
 
   private:
     class Sentinella;

@@ -233,24 +233,37 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
     Lega(etichetta, interfaccia_);
     connect(interfaccia_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaInterfaccia(ATestoSistema(testo)); });
+    // The list shows the names the user knows; the one kept is the system's own, which identifies the link.
     connect(interfaccia_, &QComboBox::activated, this, [this](int indice) {
-        impostazioni_.ImpostaInterfaccia(ATestoSistema(interfaccia_->itemText(indice)));
+        impostazioni_.ImpostaInterfaccia(ATestoSistema(interfaccia_->itemData(indice).toString()));
     });
 
-    Nota(QStringLiteral(
-             "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di un "
-             "modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata."),
-         QStringLiteral("NotaConnessione"), pannello, {120, 1440, 3855, 1215});
+#if defined(Q_OS_WIN)
+    const QString esempi = QStringLiteral(
+        "Per un collegamento che esiste solo durante la chiamata, come la \u00abConnessione remota\u00bb di "
+        "un modem o la connessione di una chiavetta USB. Una rete Wi-Fi o Ethernet, usata anche per altro, "
+        "non "
+        "è una chiamata.");
+#else
+    const QString esempi = QStringLiteral(
+        "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di un "
+        "modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata.");
+#endif
+    Nota(esempi, QStringLiteral("NotaConnessione"), pannello, {120, 1440, 3855, 1215});
 }
 
-// The interfaces the system has at each showing; the name in use stays in the box even when it is not there.
+// The interfaces the system has at each showing, by the names it shows; the one in use is shown by its
+// name too, and stays in the box even when it is not there.
 void Config::ElencaInterfacce() {
-    const QString inUso = interfaccia_->currentText();
+    const QString inUso = DaTestoSistema(impostazioni_.Campi().Interfaccia);
     interfaccia_->clear();
-    for (const std::string& nome : impostazioni_.InterfacceDiRete())
-        interfaccia_->addItem(DaTestoSistema(nome));
-    interfaccia_->setCurrentIndex(interfaccia_->findText(inUso));
-    interfaccia_->setEditText(inUso);
+    for (const InterfacciaDiRete& interfaccia : impostazioni_.InterfacceDiRete())
+        interfaccia_->addItem(DaTestoSistema(interfaccia.nomeMostrato), DaTestoSistema(interfaccia.nome));
+    int indice = interfaccia_->findData(inUso);
+    if (indice < 0)
+        indice = interfaccia_->findText(inUso);
+    interfaccia_->setCurrentIndex(indice);
+    interfaccia_->setEditText(NomeMostrato(inUso));
 }
 
 void Config::showEvent(QShowEvent* evento) {
@@ -301,9 +314,15 @@ void Config::Aggiorna() {
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
     if (automatico_->isChecked() != campi.ConnessioneAutomatica)
         automatico_->setChecked(campi.ConnessioneAutomatica);
-    const QString interfaccia = DaTestoSistema(campi.Interfaccia);
+    const QString interfaccia = NomeMostrato(DaTestoSistema(campi.Interfaccia));
     if (interfaccia_->currentText() != interfaccia)
         interfaccia_->setEditText(interfaccia);
+}
+
+// An interface of the list by the name the system shows; a name typed, or of one not there, as it is.
+QString Config::NomeMostrato(const QString& interfaccia) const {
+    const int indice = interfaccia_->findData(interfaccia);
+    return indice < 0 ? interfaccia : interfaccia_->itemText(indice);
 }
 
 // A length or cost that is not valid is kept as typed but shown in error: the meter will not use it as it

@@ -72,6 +72,7 @@ class Config : public QDialog {
     void CreaPannelloProgrammi(QWidget* pannello);
     void CreaPannelloConnessione(QWidget* pannello);
     void ElencaInterfacce();
+    QString NomeMostrato(const QString& interfaccia) const;
     void Aggiorna();
     void SegnalaCosto(int indice);
     void SegnalaFestivi();

@@ -1,5 +1,7 @@
 #include "ui/Cost.h"
 
+#include "config/CopiaPrecedente.h"
+#include "platform/PercorsoQt.h"
 #include "settings/ChiaviProfilo.h"
 #include "ui/Caratteri.h"
 #include "ui/CifraAccessibile.h"
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -219,6 +223,9 @@ void Cost::CreaMenu() {
     conf->setObjectName(QStringLiteral("Conf"));
     QAction* statis = menu_->addAction(QStringLiteral("&Statistiche"), this, &Cost::MostraStatistiche);
     statis->setObjectName(QStringLiteral("Statis"));
+    QAction* importa = menu_->addAction(QStringLiteral("&Importa i dati di un'altra copia\u2026"), this,
+                                        &Cost::ImportaAltraCopia);
+    importa->setObjectName(QStringLiteral("Importa"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra1"));
     QAction* about = menu_->addAction(QStringLiteral("&About"), this, &Cost::MostraAbout);
     about->setObjectName(QStringLiteral("About"));
@@ -232,6 +239,40 @@ void Cost::CreaMenu() {
         auto* scorciatoia = new QShortcut(tasti, this);
         connect(scorciatoia, &QShortcut::activated, this, &Cost::ApriMenuDaTastiera);
     }
+}
+
+void Cost::ImpostaCartellaDati(std::filesystem::path cartella, std::function<QString()> sceltaCartella) {
+    cartellaDati_ = std::move(cartella);
+    sceltaCartella_ = std::move(sceltaCartella);
+}
+
+// The other copy's files are compared with those in use and, on OK, taken once the program has quit: the
+// log and Cost.ini are the running meter's until then.
+void Cost::ImportaAltraCopia() {
+    const QString titolo = QStringLiteral("Importa i dati di un'altra copia");
+    const QString scelta = sceltaCartella_
+                               ? sceltaCartella_()
+                               : QFileDialog::getExistingDirectory(this, titolo, QDir::homePath());
+    if (scelta.isEmpty() || cartellaDati_.empty())
+        return;
+    const std::filesystem::path altra = PercorsoDaTesto(scelta);
+    const std::optional<std::string> domanda = DomandaImportazione(altra, cartellaDati_);
+    if (!domanda) {
+        serviziStatistiche_.avvisi.Avvisa(
+            AUtf8(QStringLiteral("Nella cartella %1 non ci sono i file di un'altra copia di Veltricanto "
+                                 "(Cost.ini, costi.rec), o sono gli stessi che Veltricanto usa.")
+                      .arg(QDir::toNativeSeparators(scelta))));
+        return;
+    }
+    if (!serviziStatistiche_.conferma.Chiedi(
+            AUtf8(titolo),
+            *domanda +
+                "\n\nPer prenderli Veltricanto salva ciò che ha e si chiude; al prossimo avvio usa i file "
+                "presi.",
+            Domanda::Normale))
+        return;
+    daImportare_ = altra;
+    close();
 }
 
 void Cost::ApriMenuDaTastiera() {

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 class QLabel;
 class QMenu;
@@ -50,6 +52,12 @@ class Cost : public QWidget {
     void SalvaStato();
     // Brings the window to the front, restored if it was minimised: what a second start asks of this copy.
     void MostraInPrimoPiano();
+    // The folder of the files in use, which "Importa i dati di un'altra copia…" compares another copy's with;
+    // `sceltaCartella` chooses the other copy's folder (by default a folder dialog), empty for none.
+    void ImpostaCartellaDati(std::filesystem::path cartella, std::function<QString()> sceltaCartella = {});
+    // The folder whose files the user chose to take in place of those in use: taken once the program has
+    // quit and closed them. Empty when none.
+    const std::filesystem::path& DaImportare() const { return daImportare_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -70,6 +78,7 @@ class Cost : public QWidget {
     void MostraConfig();
     void MostraStatistiche();
     void MostraAbout();
+    void ImportaAltraCopia();
     void SalvaPosto();
     void NascondiFinestreAperte();
     void CreaVassoio();
@@ -83,6 +92,9 @@ class Cost : public QWidget {
     QPointer<AboutForm> about_;
     QPointer<StatColl> statistiche_;
     QMenu* menu_ = nullptr;
+    std::filesystem::path cartellaDati_;
+    std::function<QString()> sceltaCartella_;
+    std::filesystem::path daImportare_;
     QTimer* timer1_ = nullptr;
     IconaVassoio* vassoio_ = nullptr;
     bool vassoioChiesto_ = false;

@@ -288,7 +288,8 @@ TEST_F(ContatoreTest, UnCollegamentoGiuDuranteILanciFermaLaChiamata) {
 TEST_F(ContatoreTest, LaSceltaDelCollegamentoSiSalvaAllOkEVieneSeguitaDaAllora) {
     Avvia();
     EXPECT_EQ(collegamento.seguiti, (std::vector<std::string>{})); // off: nothing to follow, nothing watched
-    EXPECT_EQ(contatore->InterfacceDiRete(), (std::vector<std::string>{"lo", "eth0"}));
+    EXPECT_EQ(contatore->InterfacceDiRete(),
+              (std::vector<InterfacciaDiRete>{{"lo", "lo"}, {"eth0", "eth0"}}));
 
     contatore->ImpostaConnessioneAutomatica(true);
     contatore->ImpostaInterfaccia(" usb0 ");

@@ -131,7 +131,11 @@ TEST(StatoInterfacciaTest, UnNomeCheIlSistemaNonHaEAssente) {
 TEST(StatoInterfacciaTest, IlLoopbackSiVedeMaNonSiOffre) {
     EXPECT_EQ(StatoInterfaccia(QStringLiteral("lo")), StatoCollegamento::Attivo);
     CollegamentoQt collegamento;
-    const std::vector<std::string> nomi = collegamento.Interfacce();
+    std::vector<std::string> nomi;
+    for (const InterfacciaDiRete& interfaccia : collegamento.Interfacce()) {
+        nomi.push_back(interfaccia.nome);
+        EXPECT_EQ(interfaccia.nomeMostrato, interfaccia.nome); // Linux shows its own names
+    }
     EXPECT_EQ(std::count(nomi.begin(), nomi.end(), "lo"), 0);
     for (const std::string& nome : nomi)
         EXPECT_EQ(std::count(nomi.begin(), nomi.end(), nome), 1) << nome;

@@ -6,6 +6,7 @@
 #include "common/Servizi.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,11 +54,13 @@ class CollegamentoFinto : public Collegamento {
     [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override {
         return osservatori_.Aggiungi(std::move(osservatore));
     }
-    std::vector<std::string> Interfacce() const override {
-        std::vector<std::string> nomi = altre;
+    std::vector<InterfacciaDiRete> Interfacce() const override {
+        std::vector<InterfacciaDiRete> elenco;
+        for (const std::string& altra : altre)
+            elenco.push_back({altra, mostrati.contains(altra) ? mostrati.at(altra) : altra});
         if (stato_ != StatoCollegamento::Assente)
-            nomi.push_back(nome);
-        return nomi;
+            elenco.push_back({nome, nome});
+        return elenco;
     }
 
     std::optional<long long> VistoAlle() const override { return visto; }
@@ -74,6 +77,7 @@ class CollegamentoFinto : public Collegamento {
 
     std::string nome = "ppp0";
     std::vector<std::string> altre{"lo", "eth0"};
+    std::map<std::string, std::string> mostrati; // the name the system shows for one of `altre`, when another
     std::string seguito;
     std::vector<std::string> seguiti; // every name it was told to follow, in order
     std::optional<long long> visto;   // when the watch saw the state it tells

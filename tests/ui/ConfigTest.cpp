@@ -317,6 +317,33 @@ TEST_F(ConfigTest, IlCollegamentoSalvatoEMostratoAncheSeNonCE) {
     EXPECT_EQ(config_->Interfaccia()->findText(QStringLiteral("usb0")), -1);
 }
 
+// Windows names its interfaces for the user ("Connessione remota") apart from its own ("ppp_32768"): the list
+// shows the first, Cost.ini keeps the second, and the box shows the first again when the window opens.
+TEST_F(ConfigTest, LaListaMostraINomiCheIlSistemaMostraEConservaIlSuo) {
+    Avvia("[Connessione]\r\nAutomatico=1\r\n");
+    collegamento.altre = {"ethernet_32769", "ppp_32768"};
+    collegamento.mostrati = {{"ethernet_32769", "Ethernet"}, {"ppp_32768", "Connessione remota"}};
+    Mostra();
+    Scheda(4);
+    QComboBox* interfaccia = config_->Interfaccia();
+    ASSERT_EQ(interfaccia->count(), 2);
+    EXPECT_EQ(interfaccia->itemText(0), QStringLiteral("Ethernet"));
+    EXPECT_EQ(interfaccia->itemText(1), QStringLiteral("Connessione remota"));
+    interfaccia->setFocus();
+    QTest::keyClick(interfaccia, Qt::Key_Down);
+    EXPECT_EQ(interfaccia->currentText(), QStringLiteral("Ethernet"));
+    QTest::keyClick(interfaccia, Qt::Key_Down);
+    EXPECT_EQ(interfaccia->currentText(), QStringLiteral("Connessione remota"));
+    EXPECT_EQ(contatore->Campi().Interfaccia, "ppp_32768");
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(Ini("Connessione", "Interfaccia"), "ppp_32768");
+    EXPECT_EQ(collegamento.seguito, "ppp_32768");
+
+    Mostra();
+    EXPECT_EQ(interfaccia->currentIndex(), 1);
+    EXPECT_EQ(interfaccia->currentText(), QStringLiteral("Connessione remota"));
+}
+
 TEST_F(ConfigTest, IlTipoSalvatoEMostratoAllAvvio) {
     Avvia("[Tipo Chiamata]\r\nTipo=4\r\n");
     EXPECT_TRUE(config_->TipoChiamata(4)->isChecked());

@@ -119,9 +119,10 @@ TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
     QStringList voci;
     for (QAction* voce : menu.actions())
         voci << (voce->isSeparator() ? QStringLiteral("-") : voce->text());
-    EXPECT_EQ(voci, (QStringList{QStringLiteral("&Configurazione"), QStringLiteral("&Statistiche"),
-                                 QStringLiteral("-"), QStringLiteral("&About"), QStringLiteral("-"),
-                                 QStringLiteral("&Quit")}));
+    EXPECT_EQ(voci,
+              (QStringList{QStringLiteral("&Configurazione"), QStringLiteral("&Statistiche"),
+                           QStringLiteral("&Importa i dati di un'altra copia\u2026"), QStringLiteral("-"),
+                           QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("&Quit")}));
 
     QTest::mouseClick(finestra.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(menu.isVisible());
@@ -282,6 +283,40 @@ TEST_F(FinestraCostTest, TabSegueLOcchioEStartTieneIlFuoco) {
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), start);
     EXPECT_EQ(Controllo<QPushButton>("Start")->text(), QStringLiteral("&Stop"));
+}
+
+// Another copy's files chosen from the menu: the question tells both sides; on OK the program quits, so that
+// they are taken with the log closed; a folder without them is told, and Cancel leaves everything as it was.
+TEST_F(FinestraCostTest, ImportaIDatiDiUnAltraCopiaChiedeEPoiEsce) {
+    Apri();
+    CartellaTemporanea altra;
+    altra.Scrivi("Cost.ini", "[Chiamate Totali]\r\nNumero=41\r\n");
+    CartellaTemporanea vuota;
+    QString scelta = QString::fromStdU16String(vuota.Percorso().u16string());
+    finestra->ImpostaCartellaDati(cartella.Percorso(), [&scelta] { return scelta; });
+    finestra->show();
+    QAction* importa = finestra->findChild<QAction*>(QStringLiteral("Importa"));
+    ASSERT_NE(importa, nullptr);
+
+    importa->trigger();
+    EXPECT_TRUE(conferma.domande.empty());
+    const std::vector<std::string> detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("non ci sono i file di un'altra copia"), std::string::npos) << detti[0];
+
+    scelta = QString::fromStdU16String(altra.Percorso().u16string());
+    conferma.risposta = false;
+    importa->trigger();
+    ASSERT_EQ(conferma.domande.size(), 1u);
+    EXPECT_NE(conferma.domande[0].second.find("totali: 41 chiamate"), std::string::npos)
+        << conferma.domande[0].second;
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(finestra->DaImportare().empty());
+
+    conferma.risposta = true;
+    importa->trigger();
+    EXPECT_EQ(finestra->DaImportare(), altra.Percorso());
+    EXPECT_FALSE(finestra->isVisible()); // quit, as by Quit
 }
 
 // The count tells its changes, the pulse's end among them, and nothing else is told every second.
