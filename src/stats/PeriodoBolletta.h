@@ -1,0 +1,81 @@
+// The bill's period: the run of days a telephone bill charges, one or two months long from the day the
+// contract set, and the calls of the log that fall in it by their record's date.
+#pragma once
+
+#include "calllog/CampiRegistro.h"
+#include "stats/Riepiloghi.h"
+#include "stats/SommeChiamate.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltricanto {
+
+class VistaRegistro;
+
+// How the bills come: every `mesi` months (1 or 2) from day `inizio` (1 to 28) of a month, or from the
+// month's last day, the first period of a year starting in January (a bimonthly bill: January, March, May
+// ...).
+struct RegolaPeriodo {
+    static constexpr int UltimoGiorno = 0;
+    int mesi = 1;
+    int inizio = 1; // 1 to 28, or UltimoGiorno
+    bool operator==(const RegolaPeriodo&) const = default;
+};
+
+// A run of days, both ends included.
+struct PeriodoBolletta {
+    DataChiamata inizio;
+    DataChiamata fine;
+    bool operator==(const PeriodoBolletta&) const = default;
+    bool Contiene(const DataChiamata& giorno) const { return inizio <= giorno && giorno <= fine; }
+};
+
+DataChiamata GiornoDopo(const DataChiamata& giorno);
+DataChiamata GiornoPrima(const DataChiamata& giorno);
+// The days from `da` to `a`, both counted; 0 when `a` comes before `da`.
+long GiorniTra(const DataChiamata& da, const DataChiamata& a);
+
+// The period of `regola` that holds `giorno`, a day of the calendar.
+PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const DataChiamata& giorno);
+PeriodoBolletta PeriodoPrecedente(const RegolaPeriodo& regola, const PeriodoBolletta& periodo);
+
+// "dal 15/11 al 14/01", as every text that names a period says it.
+std::string TestoPeriodo(const PeriodoBolletta& periodo);
+
+// What the limit, the estimate and the chart measure: the calendar month when no bill's period is set, as
+// it has always been, or the bill's period.
+struct PeriodoSpesa {
+    PeriodoBolletta giorni;
+    bool bolletta = false;
+    MeseCalendario Mese() const { return {giorni.inizio.anno, giorni.inizio.mese}; }
+    // What the thresholds told are remembered by: "yyyy/mm" for a month, "yyyy/mm/dd" (the first day) for a
+    // period.
+    std::string Chiave() const;
+    bool operator==(const PeriodoSpesa&) const = default;
+};
+PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno);
+PeriodoSpesa MeseDiSpesa(const MeseCalendario& mese);
+
+// Every call dated in `periodo`, in the log's order: a call across the period's end belongs to the period of
+// its record's date. A record whose date is no day of the calendar belongs to no period.
+void PerOgniChiamataDelPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo,
+                               const std::function<void(const ChiamataLetta&)>& funzione);
+
+// A period as the bills tab and the reader list it: its sums and the cost of each of its days.
+struct RiepilogoPeriodo {
+    PeriodoBolletta periodo;
+    SommeChiamate totale;      // each duration added as it reads
+    std::vector<double> costi; // one for each day of the period, the first day first
+};
+RiepilogoPeriodo RiepilogaPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo);
+
+// The periods from the one of the log's first call (or of `primoGiorno`, when earlier) to the one of
+// `oggi` (or of the log's last call, when later), newest first, each with its sums, in one walk of the log.
+std::vector<RiepilogoPeriodo> ElencoPeriodi(VistaRegistro& registro, const RegolaPeriodo& regola,
+                                            const DataChiamata& oggi,
+                                            const std::optional<DataChiamata>& primoGiorno = std::nullopt);
+
+} // namespace veltricanto
