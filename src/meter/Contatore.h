@@ -121,6 +121,8 @@ class Contatore : public ImpostazioniInUso {
     std::vector<std::string> InterfacceDiRete() const override;
     void ImpostaLimiteSpesa(std::string testo) override;
     void SalvaLimiteSpesa() override;
+    void ImpostaPeriodoBolletta(int mesi, int inizio) override;
+    void SalvaPeriodoBolletta() override;
     void IniziaAzione() override;
     void FineAzione() override;
 
@@ -132,6 +134,8 @@ class Contatore : public ImpostazioniInUso {
     const Festivi& FestiviInUso() const { return festivi_; }
     // The monthly spending limit in use, in lire: the one saved.
     const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
+    // The bill's period in use: the one saved; nothing for the calendar month.
+    const std::optional<RegolaPeriodo>& PeriodoBolletta() const { return limite_.Periodo(); }
 
   private:
     void AvviaChiamata();
@@ -143,7 +147,8 @@ class Contatore : public ImpostazioniInUso {
     void FineScatto();
     void Verifica(bool scrivere);
     void LeggiFestivi();
-    MeseCalendario MeseDelLimite() const;
+    PeriodoSpesa PeriodoDelLimite() const;
+    void MostraPeriodoBolletta();
     void ControllaLimite();
     std::optional<double> DurataDellaFascia() const;
     void ScriviChiamataInterrotta();

@@ -275,5 +275,58 @@ TEST_F(ContatoreLimiteTest, LOkSalvaIlLimiteConLeAltreChiaviEUnoNuovoRicominciaL
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
+// A bimonthly bill from the 15th: the limit is the period's, its calls those dated from 15 May to 14 July,
+// and its thresholds are told once in the period, which every notice names.
+TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) {
+    std::vector<RecordChiamata> chiamate = PrimaDiOggi;
+    chiamate.insert(chiamate.begin(),
+                    NuovaChiamata("1996/05/14", "20.00.00", "21.00.00", "01.00.00", 30, 4533.90));
+    Prepara(chiamate, Limite("Mensile=6000\r\n") + "[Periodo Bolletta]\r\nMesi=2\r\nInizio=15\r\n");
+    Avvia();
+    EXPECT_EQ(UnAvviso(), "Spese del periodo dal 15/05 al 14/07: raggiunto l'80 % del limite di spesa del "
+                          "periodo.\nSpesa finora: 5183,9 lire su un limite di 6000 lire.\n"
+                          "Stima a fine periodo: 15811 lire.");
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/05/15");
+    contatore->PremiStart();
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "88 %";
+    Secondi(170);
+    EXPECT_NE(UnAvviso().find("raggiunto il 90 % del limite di spesa del periodo.\nSpesa finora: 5486,16"),
+              std::string::npos);
+    contatore->PremiStart();
+
+    // Back to the calendar month from the window: June's 650 lire and the call's two pulses only.
+    contatore->ImpostaPeriodoBolletta(0, 1);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->FineAzione();
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "");
+    EXPECT_FALSE(contatore->PeriodoBolletta());
+    SalvaLimite("1000");
+    EXPECT_EQ(UnAvviso(), "Spese di Giugno 1996: raggiunto il 90 % del limite di spesa mensile.\n"
+                          "Spesa finora: 952,26 lire su un limite di 1000 lire.\n"
+                          "Stima a fine mese: 9523 lire.");
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06");
+
+    contatore->ImpostaPeriodoBolletta(1, RegolaPeriodo::UltimoGiorno);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->FineAzione();
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "1");
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Inizio"), "ultimo");
+    EXPECT_EQ(contatore->PeriodoBolletta(), (RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}));
+}
+
+// A stored period that is no period is told at start-up, and the calendar month holds.
+TEST_F(ContatoreLimiteTest, UnPeriodoSalvatoNonValidoLoDiceEContaIlMese) {
+    Prepara(PrimaDiOggi, Limite("Mensile=700\r\n") + "[Periodo Bolletta]\r\nMesi=3\r\nInizio=15\r\n");
+    Avvia();
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 2U);
+    EXPECT_NE(detti[0].find("Il periodo della bolletta nella sezione [Periodo Bolletta] di"),
+              std::string::npos);
+    EXPECT_NE(detti[1].find("Spese di Giugno 1996: raggiunto il 90 %"), std::string::npos);
+    EXPECT_FALSE(contatore->PeriodoBolletta());
+}
+
 } // namespace
 } // namespace veltricanto::test
