@@ -123,7 +123,7 @@ void ControlloLimite::Controlla(VistaRegistro& registro, const PeriodoSpesa& per
     const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
     if (periodo.bolletta) {
         if (const std::optional<double> stima = StimaFinePeriodo(spesa, periodo.giorni, oggi))
-            testo += "\n" + TestoStimaFinePeriodo(*stima) + ".";
+            testo += "\n" + TestoStimaFinePeriodo(*stima, periodo.giorni) + ".";
     } else if (const std::optional<double> stima = StimaFineMese(spesa, periodo.Mese(), oggi)) {
         testo += "\n" + TestoStimaFineMese(*stima) + ".";
     }

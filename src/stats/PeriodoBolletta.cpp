@@ -3,6 +3,7 @@
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -70,6 +71,12 @@ PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const DataChiamata
 
 PeriodoBolletta PeriodoPrecedente(const RegolaPeriodo& regola, const PeriodoBolletta& periodo) {
     return PeriodoDelGiorno(regola, GiornoPrima(periodo.inizio));
+}
+
+PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese,
+                               const DataChiamata& oggi) {
+    const int giorno = std::min(oggi.giorno, GiorniDelMese(mese.mese, mese.anno));
+    return PeriodoDelGiorno(regola, {mese.anno, mese.mese, std::max(giorno, 1)});
 }
 
 std::string TestoPeriodo(const PeriodoBolletta& periodo) {

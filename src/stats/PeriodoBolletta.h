@@ -42,6 +42,12 @@ long GiorniTra(const DataChiamata& da, const DataChiamata& a);
 PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const DataChiamata& giorno);
 PeriodoBolletta PeriodoPrecedente(const RegolaPeriodo& regola, const PeriodoBolletta& periodo);
 
+// The period the monthly tab and the chart show for `mese`: the one that holds that month's day of today's
+// number (its last day in a shorter month), so today's month shows today's period and month after month
+// shows period after period.
+PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese,
+                               const DataChiamata& oggi);
+
 // "dal 15/11 al 14/01", as every text that names a period says it.
 std::string TestoPeriodo(const PeriodoBolletta& periodo);
 

@@ -30,8 +30,9 @@ std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta
            static_cast<double>(GiorniTra(periodo.inizio, periodo.fine));
 }
 
-std::string TestoStimaFinePeriodo(double stima) {
-    return "Stima a fine periodo: " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
+std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo) {
+    return "Stima a fine periodo (" + TestoPeriodo(periodo) +
+           "): " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
 }
 
 } // namespace veltricanto

@@ -24,7 +24,7 @@ std::string TestoStimaFineMese(double stima);
 // The same pace over the bill's period that holds `oggi`, and nothing for another period.
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
                                        const DataChiamata& oggi);
-// "Stima a fine periodo: 62000 lire".
-std::string TestoStimaFinePeriodo(double stima);
+// "Stima a fine periodo (dal 15/11 al 14/01): 62000 lire".
+std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo);
 
 } // namespace veltricanto

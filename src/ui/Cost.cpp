@@ -76,9 +76,11 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
         return true;
     }();
     static_cast<void>(accessibile);
-    // The chart draws the limit the meter watches.
+    // The chart draws the limit the meter watches, over its month or bill's period.
     if (!serviziStatistiche_.limiteSpesa)
         serviziStatistiche_.limiteSpesa = [this] { return contatore_.LimiteSpesa(); };
+    if (!serviziStatistiche_.periodoBolletta)
+        serviziStatistiche_.periodoBolletta = [this] { return contatore_.PeriodoBolletta(); };
     setWindowTitle(DaTestoSistema(StringaVersione));
     // A window without an icon of its own shows the application's: made once, where main sets it.
     if (QGuiApplication::windowIcon().isNull())

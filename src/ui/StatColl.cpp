@@ -5,6 +5,7 @@
 #include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
 #include "stats/DatiGrafico.h"
+#include "stats/PeriodoBolletta.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/StimaMese.h"
 #include "stats/VisteStatistiche.h"
@@ -277,7 +278,8 @@ void StatColl::LeggiDatabase1() {
     modelloGiornaliero_->Ricarica();
 }
 
-// The month is read once: the grid, the estimate and the chart show the same numbers.
+// The month is read once: the grid, the estimate and the chart show the same numbers. With a bill's period
+// the grid stays the month's, and the estimate and the chart are the period's the month shows.
 void StatColl::LeggiDatabase2() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
     const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
@@ -287,10 +289,20 @@ void StatColl::LeggiDatabase2() {
 
     const DataOra adesso = servizi_.orologio.Adesso();
     const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
+    const std::optional<RegolaPeriodo> regola =
+        servizi_.periodoBolletta ? servizi_.periodoBolletta() : std::nullopt;
+    if (mese && regola) {
+        const RiepilogoPeriodo periodo =
+            RiepilogaPeriodo(servizi_.registro, PeriodoDelMese(*regola, *mese, oggi));
+        const std::optional<double> stima = StimaFinePeriodo(periodo.totale.costo, periodo.periodo, oggi);
+        stima_->setText(stima ? DaUtf8(TestoStimaFinePeriodo(*stima, periodo.periodo)) : QString());
+        grafico_->Imposta(GraficoDelPeriodo(periodo, *mese, limite, oggi));
+        return;
+    }
     const std::optional<double> stima =
         mese ? veltricanto::StimaFineMese(riepilogo.totale.costo, *mese, oggi) : std::nullopt;
     stima_->setText(stima ? DaUtf8(TestoStimaFineMese(*stima)) : QString());
-    const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
     grafico_->Imposta(GraficoDelMese(riepilogo, mese, limite, oggi));
 }
 

@@ -26,12 +26,13 @@ class GraficoMese;
 class ModelloGriglia;
 class Orologio;
 class PostiFinestre;
+struct RegolaPeriodo;
 class Stampante;
 class VistaRegistro;
 
 // What the statistics use: the open call log, today's date, the decimal separator of their numbers, for the
-// printed report the question before it, the printer and the notices after it, and the monthly spending limit
-// in use (none when empty) for the chart.
+// printed report the question before it, the printer and the notices after it, and the spending limit and
+// the bill's period in use (none when empty: the calendar month) for the estimate and the chart.
 struct ServiziStatistiche {
     VistaRegistro& registro;
     const Orologio& orologio;
@@ -40,6 +41,7 @@ struct ServiziStatistiche {
     Stampante& stampante;
     Avvisi& avvisi;
     std::function<std::optional<double>()> limiteSpesa = {};
+    std::function<std::optional<RegolaPeriodo>()> periodoBolletta = {};
 };
 
 class StatColl : public QDialog {

@@ -285,7 +285,7 @@ TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) 
     Avvia();
     EXPECT_EQ(UnAvviso(), "Spese del periodo dal 15/05 al 14/07: raggiunto l'80 % del limite di spesa del "
                           "periodo.\nSpesa finora: 5183,9 lire su un limite di 6000 lire.\n"
-                          "Stima a fine periodo: 15811 lire.");
+                          "Stima a fine periodo (dal 15/05 al 14/07): 15811 lire.");
     EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/05/15");
     contatore->PremiStart();
     EXPECT_TRUE(avvisi.Prendi().empty()) << "88 %";

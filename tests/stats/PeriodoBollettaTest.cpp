@@ -87,7 +87,19 @@ TEST(PeriodoBollettaTest, StimaSuiGiorniDelPeriodo) {
     EXPECT_DOUBLE_EQ(*StimaFinePeriodo(6100, periodo, {2027, 1, 14}), 6100);
     EXPECT_FALSE(StimaFinePeriodo(1000, periodo, {2027, 1, 15}));
     EXPECT_FALSE(StimaFinePeriodo(1000, periodo, {2026, 11, 14}));
-    EXPECT_EQ(TestoStimaFinePeriodo(62000.5), "Stima a fine periodo: 62000 lire");
+    EXPECT_EQ(TestoStimaFinePeriodo(62000.5, periodo),
+              "Stima a fine periodo (dal 15/11 al 14/01): 62000 lire");
+}
+
+TEST(PeriodoBollettaTest, IlMeseMostraIlPeriodoDelGiornoDiOggi) {
+    const RegolaPeriodo dal15{1, 15};
+    const DataChiamata oggi{2027, 1, 4};
+    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 1}, oggi).inizio, (DataChiamata{2026, 12, 15})) << "today's";
+    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 2}, oggi).inizio, (DataChiamata{2027, 1, 15}));
+    EXPECT_EQ(PeriodoDelMese(dal15, {2026, 12}, oggi).inizio, (DataChiamata{2026, 11, 15}));
+    // The 31st in February: its last day.
+    EXPECT_EQ(PeriodoDelMese(RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}, {2026, 2}, {2026, 1, 31}).inizio,
+              (DataChiamata{2026, 2, 28}));
 }
 
 // A log across a year's end with a bimonthly bill from the 15th: calls on each side of the periods' ends.

@@ -508,5 +508,41 @@ TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
     });
 }
 
+// A bimonthly bill from the 15th: the monthly grid stays June's, the estimate and the chart are of the period
+// from 15 May to 14 July, day 20 of its 61, and each says which period it is.
+TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
+    contatore->ImpostaLimiteSpesa("30.000");
+    contatore->ImpostaPeriodoBolletta(2, 15);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->SalvaLimiteSpesa();
+    contatore->FineAzione();
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 1);
+        EXPECT_EQ(s.StimaFineMese()->text(),
+                  QStringLiteral("Stima a fine periodo (dal 15/05 al 14/07): 4609 lire"));
+        Scheda(s, 2);
+        const DatiGrafico& dati = s.Grafico()->Dati();
+        ASSERT_TRUE(dati.periodo);
+        EXPECT_EQ(dati.costi.size(), 61U);
+        EXPECT_EQ(dati.numeriGiorni.front(), 15);
+        EXPECT_EQ(dati.numeriGiorni.back(), 14);
+        EXPECT_DOUBLE_EQ(dati.costi[19], 755.65 + 604.52);
+        EXPECT_DOUBLE_EQ(dati.totale, 1511.30) << "2 May is in the period before";
+        const QString descrizione = s.Grafico()->accessibleDescription();
+        for (const char* parte :
+             {"Spese dal 15/05 al 14/07 per giorno, in lire. 15/05: 0;", "03/06: 1360,17;", "; 14/07: 0.",
+              "Limite: 30000 nel periodo, 491,8 al giorno.", "stima a fine periodo: 4609."}) {
+            EXPECT_TRUE(descrizione.contains(QString::fromUtf8(parte)))
+                << parte << " in: " << descrizione.toStdString();
+        }
+        // April shows the period its 3rd, today's day, falls in.
+        Scegli(s.Mese(2), QStringLiteral("Aprile"));
+        EXPECT_EQ(s.Grafico()->Dati().periodo, (PeriodoBolletta{{1996, 3, 15}, {1996, 5, 14}}));
+        EXPECT_EQ(s.Grafico()->Dati().chiamate, 1);
+        EXPECT_FALSE(s.Grafico()->accessibleDescription().contains(QStringLiteral("Ritmo")));
+    });
+}
+
 } // namespace
 } // namespace veltricanto::test
