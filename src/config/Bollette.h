@@ -25,12 +25,6 @@ Risultato SalvaPeriodo(FileProfilo& profilo, const std::optional<RegolaPeriodo>&
 // "ultimo" or the day's number, as Inizio keeps it.
 std::string TestoInizio(int inizio);
 
-// A bill as the user entered it from the bill's own figures.
-struct BollettaInserita {
-    long long scatti = 0;
-    long long importo = 0; // lire, VAT included
-    bool operator==(const BollettaInserita&) const = default;
-};
 // The bill entered for the period that starts on `inizio`; nothing when none was, or the stored text is no
 // bill.
 std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const DataChiamata& inizio);

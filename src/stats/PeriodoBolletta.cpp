@@ -83,6 +83,11 @@ std::string TestoPeriodo(const PeriodoBolletta& periodo) {
     return "dal " + GiornoEMese(periodo.inizio) + " al " + GiornoEMese(periodo.fine);
 }
 
+std::string TestoPeriodoIntero(const PeriodoBolletta& periodo) {
+    return "dal " + GiornoEMese(periodo.inizio) + "/" + TestoIntero(periodo.inizio.anno) + " al " +
+           GiornoEMese(periodo.fine) + "/" + TestoIntero(periodo.fine.anno);
+}
+
 std::string PeriodoSpesa::Chiave() const {
     return bolletta ? TestoRicerca(giorni.inizio) : TestoRicerca(Mese());
 }
@@ -132,6 +137,60 @@ RiepilogoPeriodo RiepilogaPeriodo(VistaRegistro& registro, const PeriodoBolletta
     RiepilogoPeriodo riepilogo = PeriodoVuoto(periodo);
     PerOgniChiamataDelPeriodo(registro, periodo,
                               [&](const ChiamataLetta& chiamata) { Aggiungi(riepilogo, chiamata); });
+    return riepilogo;
+}
+
+ConfrontoBolletta Confronta(const RiepilogoPeriodo& periodo, const BollettaInserita& bolletta) {
+    ConfrontoBolletta confronto;
+    confronto.bolletta = bolletta;
+    confronto.differenzaScatti = bolletta.scatti - periodo.totale.scatti;
+    confronto.differenzaCosto = static_cast<double>(bolletta.importo) - periodo.totale.costo;
+    if (periodo.totale.costo > 0)
+        confronto.percento = confronto.differenzaCosto / periodo.totale.costo * 100;
+    return confronto;
+}
+
+BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view importo) {
+    scatti = SenzaBlanchi(scatti);
+    importo = SenzaBlanchi(importo);
+    if (scatti.empty() && importo.empty())
+        return {};
+    // Up to 999 999 999 999: whole, and exact in a double.
+    const auto numero = [](std::string_view testo) -> std::optional<long long> {
+        const std::optional<std::string> cifre = CifreRaggruppate(testo);
+        if (!cifre || cifre->empty() || cifre->size() > 12)
+            return std::nullopt;
+        return std::stoll(*cifre);
+    };
+    const std::optional<long long> numeroScatti = numero(scatti);
+    const std::optional<long long> lire = numero(importo);
+    if (!numeroScatti)
+        return {std::nullopt, Citazione(scatti, 20) +
+                                  " non sono scatti: serve il numero intero di scatti che "
+                                  "la bolletta addebita, come 1234."};
+    if (!lire)
+        return {std::nullopt, Citazione(importo, 20) + " non è un importo: serve il totale in lire, IVA "
+                                                       "compresa, come la bolletta lo scrive, come 187.000."};
+    return {BollettaInserita{*numeroScatti, *lire}, {}};
+}
+
+RiepilogoMese RiepilogaGiorniDelPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo) {
+    RiepilogoMese riepilogo;
+    PerOgniChiamataDelPeriodo(registro, periodo, [&](const ChiamataLetta& chiamata) {
+        if (riepilogo.primoRecord == 0)
+            riepilogo.primoRecord = chiamata.record;
+        if (riepilogo.giorni.empty() || riepilogo.giorni.back().chiamate.back().data != chiamata.data) {
+            riepilogo.giorni.emplace_back();
+            riepilogo.giorni.back().giorno = chiamata.giorno->giorno;
+        }
+        GiornoDelMese& giorno = riepilogo.giorni.back();
+        giorno.somme.Aggiungi(chiamata.durata, chiamata.scatti, chiamata.costo);
+        giorno.chiamate.push_back(chiamata);
+    });
+    for (const GiornoDelMese& giorno : riepilogo.giorni)
+        riepilogo.totale.Aggiungi(giorno.somme);
+    if (!riepilogo.giorni.empty())
+        riepilogo.medie = MedieDeiGiorni(riepilogo.totale, static_cast<long>(riepilogo.giorni.size()));
     return riepilogo;
 }
 

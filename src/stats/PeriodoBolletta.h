@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltricanto {
@@ -50,6 +51,8 @@ PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario
 
 // "dal 15/11 al 14/01", as every text that names a period says it.
 std::string TestoPeriodo(const PeriodoBolletta& periodo);
+// "dal 15/11/2026 al 14/01/2027", where the years are wanted too.
+std::string TestoPeriodoIntero(const PeriodoBolletta& periodo);
 
 // What the limit, the estimate and the chart measure: the calendar month when no bill's period is set, as
 // it has always been, or the bill's period.
@@ -65,6 +68,13 @@ struct PeriodoSpesa {
 PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno);
 PeriodoSpesa MeseDiSpesa(const MeseCalendario& mese);
 
+// A bill as the user entered it from the bill's own figures.
+struct BollettaInserita {
+    long long scatti = 0;
+    long long importo = 0; // lire, VAT included
+    bool operator==(const BollettaInserita&) const = default;
+};
+
 // Every call dated in `periodo`, in the log's order: a call across the period's end belongs to the period of
 // its record's date. A record whose date is no day of the calendar belongs to no period.
 void PerOgniChiamataDelPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo,
@@ -77,6 +87,30 @@ struct RiepilogoPeriodo {
     std::vector<double> costi; // one for each day of the period, the first day first
 };
 RiepilogoPeriodo RiepilogaPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo);
+
+// The bill beside the log's figures: the bill's less the log's, in pulses, lire and per cent of the log's
+// cost (nothing when the log has none).
+struct ConfrontoBolletta {
+    BollettaInserita bolletta;
+    long long differenzaScatti = 0;
+    double differenzaCosto = 0;
+    std::optional<double> percento;
+    // Beyond one pulse: more than the rounding of a call in progress at the period's end.
+    bool Discorde() const { return differenzaScatti > 1 || differenzaScatti < -1; }
+};
+ConfrontoBolletta Confronta(const RiepilogoPeriodo& periodo, const BollettaInserita& bolletta);
+
+// The pulses and the amount as the user types them from the bill: whole numbers, the amount in lire written
+// as lire are ("187000", "187.000"). Both empty is no bill (one entered is taken away).
+struct BollettaLetta {
+    std::optional<BollettaInserita> bolletta;
+    std::string errore; // why the texts are not a bill; empty when they are, or are both empty
+};
+BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view importo);
+
+// The days of `periodo` as the monthly report walks a month's: a run of calls of one date a day, with the
+// period's total and daily average.
+RiepilogoMese RiepilogaGiorniDelPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo);
 
 // The periods from the one of the log's first call (or of `primoGiorno`, when earlier) to the one of
 // `oggi` (or of the log's last call, when later), newest first, each with its sums, in one walk of the log.
