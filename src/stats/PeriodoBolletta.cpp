@@ -164,13 +164,17 @@ BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view im
     };
     const std::optional<long long> numeroScatti = numero(scatti);
     const std::optional<long long> lire = numero(importo);
+    const std::string servonoScatti = "serve il numero intero di scatti che la bolletta addebita, come 1234.";
+    const std::string serveImporto =
+        "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.";
+    if (scatti.empty())
+        return {std::nullopt, "Mancano gli scatti: " + servonoScatti};
     if (!numeroScatti)
-        return {std::nullopt, Citazione(scatti, 20) +
-                                  " non sono scatti: serve il numero intero di scatti che "
-                                  "la bolletta addebita, come 1234."};
+        return {std::nullopt, Citazione(scatti, 20) + " non sono scatti: " + servonoScatti};
+    if (importo.empty())
+        return {std::nullopt, "Manca l'importo: " + serveImporto};
     if (!lire)
-        return {std::nullopt, Citazione(importo, 20) + " non è un importo: serve il totale in lire, IVA "
-                                                       "compresa, come la bolletta lo scrive, come 187.000."};
+        return {std::nullopt, Citazione(importo, 20) + " non è un importo: " + serveImporto};
     return {BollettaInserita{*numeroScatti, *lire}, {}};
 }
 
