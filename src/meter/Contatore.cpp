@@ -2,6 +2,7 @@
 
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
+#include "config/Bollette.h"
 #include "config/TipiChiamata.h"
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
@@ -567,6 +568,17 @@ void Contatore::SalvaPeriodoBolletta() {
     ControllaLimite();
     FineAzione();
     Notifica();
+}
+
+std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
+    return CaricaBolletta(profilo_, inizio);
+}
+
+void Contatore::RegistraBolletta(const DataChiamata& inizio,
+                                 const std::optional<BollettaInserita>& bolletta) {
+    IniziaAzione();
+    Avvisa(SalvaBolletta(profilo_, inizio, bolletta));
+    FineAzione();
 }
 
 void Contatore::MostraPeriodoBolletta() {

@@ -136,6 +136,11 @@ class Contatore : public ImpostazioniInUso {
     const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
     // The bill's period in use: the one saved; nothing for the calendar month.
     const std::optional<RegolaPeriodo>& PeriodoBolletta() const { return limite_.Periodo(); }
+    // The bill entered for the period that starts on `inizio`, as Cost.ini keeps it beside the calls' data.
+    std::optional<BollettaInserita> Bolletta(const DataChiamata& inizio) const;
+    // Enters that bill, or with nothing takes it away, in one replacement of Cost.ini; a failure is told.
+    // Neither the log nor the totals change.
+    void RegistraBolletta(const DataChiamata& inizio, const std::optional<BollettaInserita>& bolletta);
 
   private:
     void AvviaChiamata();
