@@ -21,6 +21,10 @@ constexpr const char* Aiuto =
     "  mese AAAA/MM [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
     "        i giorni del mese con i totali e le medie, come nelle statistiche mensili;\n"
     "        per il mese in corso anche la stima a fine mese\n"
+    "  bollette [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
+    "        i periodi della bolletta, dal più recente, con chiamate, tempo, scatti e\n"
+    "        costo e, dove è stata inserita, la bolletta e la differenza; il periodo e le\n"
+    "        bollette vengono dal Cost.ini accanto al registro\n"
     "  verifica\n"
     "        controlla il registro e scrive ogni problema con il numero del suo record\n"
     "\n"
@@ -29,7 +33,8 @@ constexpr const char* Aiuto =
     "                    dati di Veltricanto\n"
     "  --formato FORMATO testo (colonne allineate), csv (RFC 4180, punto decimale) o\n"
     "                    json (date e ore ISO 8601, numeri come numeri)\n"
-    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese; di norma oggi\n"
+    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese o a fine periodo;\n"
+    "                    di norma oggi\n"
     "  -h, --help        mostra questo aiuto\n"
     "  -v, --version     mostra la versione\n"
     "\n"
@@ -183,12 +188,12 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
         richiesta.mese = Mese(posizionali.at(1));
         if (!richiesta.mese)
             return meseNonValido(posizionali.at(1));
-        if (parser.isSet(oggi)) {
-            richiesta.oggi = Giorno(parser.value(oggi));
-            if (!richiesta.oggi)
-                return ErroreUso(QStringLiteral("data non valida dopo --oggi: '%1' (scrivere AAAA/MM/GG).")
-                                     .arg(parser.value(oggi)));
-        }
+    } else if (comando == QLatin1StringView("bollette")) {
+        richiesta.comando = Comando::Bollette;
+        if (posizionali.size() > 1)
+            return ErroreUso(QStringLiteral("argomento inatteso per bollette: '%1'.").arg(posizionali.at(1)));
+        if (parser.isSet(giorno) || parser.isSet(mese))
+            return ErroreUso(QStringLiteral("il comando bollette non prende --giorno o --mese."));
     } else if (comando == QLatin1StringView("verifica")) {
         richiesta.comando = Comando::Verifica;
         if (posizionali.size() > 1)
@@ -198,9 +203,15 @@ std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
     } else {
         return ErroreUso(QStringLiteral("comando sconosciuto: '%1' (elenco, mese o verifica).").arg(comando));
     }
-    // Only a month has an estimate to make.
-    if (parser.isSet(oggi) && richiesta.comando != Comando::Mese)
-        return ErroreUso(QStringLiteral("--oggi va solo con il comando mese."));
+    // Only a month and the bill's periods have an estimate to make.
+    if (parser.isSet(oggi)) {
+        if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
+            return ErroreUso(QStringLiteral("--oggi va solo con il comando mese."));
+        richiesta.oggi = Giorno(parser.value(oggi));
+        if (!richiesta.oggi)
+            return ErroreUso(QStringLiteral("data non valida dopo --oggi: '%1' (scrivere AAAA/MM/GG).")
+                                 .arg(parser.value(oggi)));
+    }
     return richiesta;
 }
 

@@ -3,14 +3,17 @@
 #include "calllog/ControlloRegistro.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
+#include "config/Bollette.h"
 #include "logtool/FormatiRegistro.h"
 #include "logtool/RigaDiComando.h"
+#include "logtool/UscitaBollette.h"
 #include "logtool/UscitaJson.h"
 #include "platform/CartellaDati.h"
 #include "platform/OrologioSistema.h"
 #include "platform/PercorsoQt.h"
 #include "platform/SeparatoreDecimale.h"
 #include "platform/UscitaStandard.h"
+#include "settings/FileProfilo.h"
 #include "stats/Riepiloghi.h"
 #include "stats/StimaMese.h"
 
@@ -90,6 +93,29 @@ void Mese(LetturaRegistro& registro, const Richiesta& richiesta) {
     }
 }
 
+// The bill's period and the entered bills from the Cost.ini beside the log read; without one, calendar
+// months and no bills.
+void Bollette(LetturaRegistro& registro, const Richiesta& richiesta) {
+    const FileProfilo profilo(registro.Percorso().parent_path() / "Cost.ini");
+    const PeriodoSalvato periodo = CaricaPeriodo(profilo);
+    if (!periodo.esito)
+        std::cerr << "veltricanto-registro: " << periodo.esito.Motivo() << "\n";
+    const std::vector<RigaBollette> periodi =
+        PeriodiConBollette(registro, periodo.regola.value_or(RegolaPeriodo{}), Oggi(richiesta),
+                           [&](const DataChiamata& inizio) { return CaricaBolletta(profilo, inizio); });
+    switch (richiesta.formato) {
+    case Formato::Testo:
+        ScriviBolletteTesto(periodi, SeparatoreDecimaleDiSistema(), std::cout);
+        break;
+    case Formato::Csv:
+        ScriviBolletteCsv(periodi, std::cout);
+        break;
+    case Formato::Json:
+        ScriviBolletteJson(periodi, std::cout);
+        break;
+    }
+}
+
 int Esegui(const Richiesta& richiesta) {
     const QString percorso =
         !richiesta.file.isEmpty()
@@ -110,6 +136,9 @@ int Esegui(const Richiesta& richiesta) {
         break;
     case Comando::Mese:
         Mese(registro, richiesta);
+        break;
+    case Comando::Bollette:
+        Bollette(registro, richiesta);
         break;
     }
     if (!UscitaScritta())

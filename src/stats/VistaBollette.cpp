@@ -1,10 +1,12 @@
 #include "stats/VistaBollette.h"
 
 #include "common/FormeTesto.h"
+#include "stats/StimaMese.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace veltricanto {
 
@@ -55,6 +57,21 @@ std::string Scatti(long long scatti) {
 }
 
 } // namespace
+
+std::vector<RigaBollette>
+PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const DataChiamata& oggi,
+                   const std::function<std::optional<BollettaInserita>(const DataChiamata&)>& bolletta) {
+    std::vector<RigaBollette> righe;
+    for (RiepilogoPeriodo& periodo : ElencoPeriodi(registro, regola, oggi)) {
+        RigaBollette riga;
+        if (const std::optional<BollettaInserita> inserita = bolletta(periodo.periodo.inizio))
+            riga.confronto = Confronta(periodo, *inserita);
+        riga.stima = StimaFinePeriodo(periodo.totale.costo, periodo.periodo, oggi);
+        riga.periodo = std::move(periodo);
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
 
 Griglia NuovaGrigliaBollette() {
     Griglia griglia(static_cast<int>(ColonneBollette.size()), 1);

@@ -5,6 +5,7 @@
 #include "stats/Griglia.h"
 #include "stats/PeriodoBolletta.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,14 @@ namespace veltricanto {
 struct RigaBollette {
     RiepilogoPeriodo periodo;
     std::optional<ConfrontoBolletta> confronto;
+    std::optional<double> stima; // the period of today only: the estimate at its end
 };
+
+// The periods of `regola` from the log, newest first (from today's), each with the bill `bolletta` gives for
+// its first day.
+std::vector<RigaBollette>
+PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const DataChiamata& oggi,
+                   const std::function<std::optional<BollettaInserita>(const DataChiamata&)>& bolletta);
 
 Griglia NuovaGrigliaBollette();
 // Rewrites `griglia` (made by NuovaGrigliaBollette) with one row a period.

@@ -284,18 +284,14 @@ void StatColl::LeggiBollette() {
         cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : DataChiamata{};
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    periodi_.clear();
+    const auto bolletta = [this](const DataChiamata& inizio) {
+        return servizi_.bolletta ? servizi_.bolletta(inizio) : std::nullopt;
+    };
+    periodi_ = PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}),
+                                  {adesso.anno, adesso.mese, adesso.giorno}, bolletta);
     std::vector<bool> inRosso;
-    for (RiepilogoPeriodo& periodo : ElencoPeriodi(servizi_.registro, regola.value_or(RegolaPeriodo{}),
-                                                   {adesso.anno, adesso.mese, adesso.giorno})) {
-        std::optional<veltricanto::ConfrontoBolletta> confronto;
-        if (servizi_.bolletta) {
-            if (const std::optional<BollettaInserita> bolletta = servizi_.bolletta(periodo.periodo.inizio))
-                confronto = Confronta(periodo, *bolletta);
-        }
-        inRosso.push_back(confronto && confronto->Discorde());
-        periodi_.push_back({std::move(periodo), confronto});
-    }
+    for (const RigaBollette& periodo : periodi_)
+        inRosso.push_back(periodo.confronto && periodo.confronto->Discorde());
     veltricanto::LeggiBollette(bollette_, periodi_, servizi_.separatoreDecimale);
     modelloBollette_->Ricarica(std::move(inRosso));
 

@@ -27,7 +27,8 @@ TEST(VistaBolletteTest, UnaRigaAPeriodoConLaBollettaAccanto) {
     const RiepilogoPeriodo conBolletta = Periodo(57, 1236, 186345.6, 3 * 3600 + 25 * 60 + 7);
     RiepilogoPeriodo senza = Periodo(0, 0, 0, 0);
     senza.periodo = {{2026, 9, 15}, {2026, 11, 14}};
-    const std::vector<RigaBollette> righe{{conBolletta, Confronta(conBolletta, {1234, 187000})}, {senza, {}}};
+    const std::vector<RigaBollette> righe{{conBolletta, Confronta(conBolletta, {1234, 187000}), {}},
+                                          {senza, {}, {}}};
     Griglia griglia = NuovaGrigliaBollette();
     LeggiBollette(griglia, righe, ',');
     ASSERT_EQ(griglia.Righe(), 3);
@@ -67,7 +68,7 @@ TEST_P(DescriviConfrontoTest, LaDifferenzaELaSuaSpiegazione) {
     const CasoConfronto& caso = GetParam();
     const RiepilogoPeriodo periodo = Periodo(3, 26, 3929.46, 4270);
     const TestiConfronto testi =
-        DescriviConfronto({periodo, Confronta(periodo, {caso.scattiBolletta, caso.importo})}, ',');
+        DescriviConfronto({periodo, Confronta(periodo, {caso.scattiBolletta, caso.importo}), {}}, ',');
     EXPECT_EQ(testi.periodo, "Dal 15/11/2026 al 14/01/2027: 3 chiamate, 01:11:10, 26 scatti, 3929,46 lire.");
     EXPECT_EQ(testi.bolletta, caso.bolletta);
     EXPECT_EQ(testi.spiegazione.rfind(caso.spiegazione, 0), 0U) << testi.spiegazione;
@@ -93,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VistaBolletteTest, SenzaBollettaLoDiceESenzaCostoNientePercentoSenzaSpese) {
     const RiepilogoPeriodo vuoto = Periodo(0, 0, 0, 0);
-    EXPECT_EQ(DescriviConfronto({vuoto, {}}, ',').bolletta,
+    EXPECT_EQ(DescriviConfronto({vuoto, {}, {}}, ',').bolletta,
               "Nessuna bolletta inserita: scrivere sotto gli scatti e l'importo che addebita.");
-    const TestiConfronto testi = DescriviConfronto({vuoto, Confronta(vuoto, {5, 800})}, ',');
+    const TestiConfronto testi = DescriviConfronto({vuoto, Confronta(vuoto, {5, 800}), {}}, ',');
     EXPECT_EQ(testi.bolletta, "Bolletta: 5 scatti, 800 lire. Differenza: +5 scatti, +800 lire (-).");
     EXPECT_FALSE(testi.spiegazione.empty());
 }
