@@ -294,6 +294,8 @@ void StatColl::LeggiBollette() {
         inRosso.push_back(periodo.confronto && periodo.confronto->Discorde());
     veltricanto::LeggiBollette(bollette_, periodi_, servizi_.separatoreDecimale);
     modelloBollette_->Ricarica(std::move(inRosso));
+    // Ten columns do not fit the window's width: each shows its figures whole, and the list scrolls across.
+    gridBollette_->resizeColumnsToContents();
 
     int riga = 0;
     for (std::size_t i = 0; i < periodi_.size(); ++i) {
