@@ -464,7 +464,7 @@ void StatColl::Accoppia(std::array<QComboBox*, 3>& selettori, int indice) {
     altro->setCurrentIndex(selettori.at(static_cast<std::size_t>(indice))->currentIndex());
 }
 
-// The month of the tab in front, after a question; OK stays disabled while the report is drawn.
+// The month of the tab in front, after a question.
 void StatColl::Stampa() {
     const int scheda = tabStrip_->currentIndex();
     if (scheda == SchedaBollette) {
@@ -477,27 +477,37 @@ void StatColl::Stampa() {
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
+    const std::string mese = scelto.mese + " " + scelto.anno;
+    Stampato(
+        [&] {
+            return calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante, *calendario,
+                                                   servizi_.separatoreDecimale)
+                              : EsitoStampa{};
+        },
+        "di " + mese, "Il mese di " + mese);
+}
+
+// OK stays disabled while the report is drawn; then the user is told where it went, or why it did not.
+void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
+                        const std::string& senzaChiamate) {
     ok_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoStampa esito = calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante,
-                                                              *calendario, servizi_.separatoreDecimale)
-                                         : EsitoStampa{};
+    const EsitoStampa esito = stampa();
     QApplication::restoreOverrideCursor();
     ok_->setEnabled(true);
 
-    const std::string mese = scelto.mese + " " + scelto.anno;
     if (esito.stato == EsitoStampa::Stato::NonStampato)
-        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche di " + mese + ": " +
+        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche di " + mese +
+        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche " + quali +
                                " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
-        servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+        servizi_.avvisi.Avvisa("Le statistiche " + quali + " sono state inviate alla stampante " +
                                esito.documento.dove + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Avvisa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
+        servizi_.avvisi.Avvisa(senzaChiamate + " non ha chiamate: non c'è niente da stampare.");
 }
 
 // The period chosen in the bills' tab, after the same question, in the month's layout.
@@ -511,23 +521,12 @@ void StatColl::StampaPeriodo() {
         "Confermi la Stampa del Periodo " + nome + " ?\n" + servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
-    ok_->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoStampa esito =
-        Stampa_Periodo(servizi_.registro, servizi_.stampante, periodo, servizi_.separatoreDecimale);
-    QApplication::restoreOverrideCursor();
-    ok_->setEnabled(true);
-    if (esito.stato == EsitoStampa::Stato::NonStampato)
-        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche del periodo " + nome + ": " +
-                               esito.documento.motivo + ".");
-    else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche del periodo " + nome +
-                               " sono state salvate nel file " + esito.documento.dove + ".");
-    else if (esito.stato == EsitoStampa::Stato::Stampato)
-        servizi_.avvisi.Avvisa("Le statistiche del periodo " + nome + " sono state inviate alla stampante " +
-                               esito.documento.dove + ".");
-    else
-        servizi_.avvisi.Avvisa("Il periodo " + nome + " non ha chiamate: non c'è niente da stampare.");
+    Stampato(
+        [&] {
+            return Stampa_Periodo(servizi_.registro, servizi_.stampante, periodo,
+                                  servizi_.separatoreDecimale);
+        },
+        "del periodo " + nome, "Il periodo " + nome);
 }
 
 void StatColl::Chiudi() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -29,6 +30,7 @@ class ModelloGriglia;
 class Orologio;
 class PostiFinestre;
 struct BollettaInserita;
+struct EsitoStampa;
 struct DataChiamata;
 struct RegolaPeriodo;
 struct RigaBollette;
@@ -111,6 +113,8 @@ class StatColl : public QDialog {
     void MostraConfronto();
     void Registra();
     void StampaPeriodo();
+    void Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
+                  const std::string& senzaChiamate);
     void SchedaScelta(int indice);
     void Accoppia(std::array<QComboBox*, 3>& selettori, int indice);
     void Stampa();
