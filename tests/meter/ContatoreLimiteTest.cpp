@@ -328,5 +328,37 @@ TEST_F(ContatoreLimiteTest, UnPeriodoSalvatoNonValidoLoDiceEContaIlMese) {
     EXPECT_FALSE(contatore->PeriodoBolletta());
 }
 
+// A call started on the period's last day and going on past midnight spends that period's money, as the
+// statistics count it by its record's date; the period after it starts afresh.
+TEST_F(ContatoreLimiteTest, UnaChiamataOltreLaFineDelPeriodoContaNelSuoPeriodo) {
+    Prepara(PrimaDiOggi, Limite("Mensile=1000\r\n") + "[Periodo Bolletta]\r\nMesi=1\r\nInizio=Ultimo\r\n");
+    // The period from 31 May to 29 June holds both calls of the log: 5183,90 lire, beyond the limit.
+    orologio.Imposta(1996, 6, 29, 23, 59, 0);
+    Avvia();
+    EXPECT_NE(
+        UnAvviso().find("Spese del periodo dal 31/05 al 29/06: raggiunto il limite di spesa del periodo"),
+        std::string::npos);
+    contatore->PremiStart();
+    for (int secondi = 0; secondi < 3600 && Testi().Scatti == "1"; ++secondi)
+        Secondi(1);
+    ASSERT_EQ(Testi().Scatti, "2");
+    ASSERT_EQ(orologio.Adesso().giorno, 30);
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "still the period of 29 June, all told";
+    contatore->PremiStart();
+
+    // The next call is the new period's alone: its sixth pulse is 90 % of the limit.
+    contatore->PremiStart();
+    const auto finoAScatti = [&](const char* scatti) {
+        for (int secondi = 0; secondi < 7200 && Testi().Scatti != scatti; ++secondi)
+            Secondi(1);
+        ASSERT_EQ(Testi().Scatti, scatti);
+    };
+    finoAScatti("5");
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "755,65 lire, 75 %";
+    finoAScatti("6");
+    EXPECT_NE(UnAvviso().find("Spese del periodo dal 30/06 al 30/07: raggiunto il 90 %"), std::string::npos);
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06/30");
+}
+
 } // namespace
 } // namespace veltricanto::test
