@@ -3,6 +3,7 @@
 #include "calllog/RecordChiamata.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,11 +18,12 @@ std::string DueCifre(int n) {
 
 } // namespace
 
-void ScriviRegistroPieno(const std::filesystem::path& percorso) {
+void ScriviRegistroPieno(const std::filesystem::path& percorso, long numeroChiamate) {
     using namespace std::chrono;
     std::vector<RecordChiamata> chiamate;
     unsigned seme = 1996;
-    for (sys_days giorno = year{1995} / 1 / 1; chiamate.size() < NumeroRecordMassimo - 1; giorno += days{1}) {
+    for (sys_days giorno = year{1995} / 1 / 1; static_cast<long>(chiamate.size()) < numeroChiamate;
+         giorno += days{1}) {
         const year_month_day data{giorno};
         const int anno = int(data.year()), mese = int(unsigned(data.month())), g = int(unsigned(data.day()));
         seme = seme * 1103515245u + 12345u;
@@ -31,7 +33,7 @@ void ScriviRegistroPieno(const std::filesystem::path& percorso) {
         if (anno == 2010 && mese == 6 && g == 15)
             quante = 60;
         const std::string testo = std::to_string(anno) + "/" + DueCifre(mese) + "/" + DueCifre(g);
-        for (int i = 0; i < quante && chiamate.size() < NumeroRecordMassimo - 1; ++i) {
+        for (int i = 0; i < quante && static_cast<long>(chiamate.size()) < numeroChiamate; ++i) {
             const int ora = 8 + i * 14 / quante;
             chiamate.push_back(
                 {testo, DueCifre(ora) + ".10.00", DueCifre(ora) + ".14.05", "00.04.05", 2, 302.26});
@@ -40,7 +42,8 @@ void ScriviRegistroPieno(const std::filesystem::path& percorso) {
     FILE* file = std::fopen(percorso.string().c_str(), "wb");
     if (file == nullptr)
         return;
-    const BytesRecord intestazione = CodificaRecord(RecordIntestazione(NumeroRecordMassimo));
+    const BytesRecord intestazione =
+        CodificaRecord(RecordIntestazione(static_cast<std::int16_t>(chiamate.size() + 1)));
     std::fwrite(intestazione.data(), 1, intestazione.size(), file);
     for (const RecordChiamata& chiamata : chiamate) {
         const BytesRecord byte = CodificaRecord(chiamata);

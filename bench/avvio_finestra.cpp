@@ -1,12 +1,14 @@
 // The program's start-up to its first painted window beside the floor's (pavimento_avvio), run in turn so the
-// machine's drift touches both: wall time, processor time and peak memory of each, and their ratios.
+// machine's drift touches both: wall time, processor time and peak memory of each, and their ratios; then the
+// instructions each runs to its first paint, counted by callgrind, a figure a busy machine does not move.
 //
 //   avvio_finestra PROGRAMMA PAVIMENTO [GIRI] [REGISTRO]
 //
 // The program is copied into a folder of its own, so it keeps its data there: empty at every run, or holding
 // a copy of REGISTRO as its call log. Both are started with VELTRICANTO_MISURA_AVVIO set, and report at their
-// first paint. Runs under the display the environment names (Xvfb for figures that mean something), offscreen
-// when there is none. POSIX only.
+// first paint. GIRI 0 counts the instructions alone. Runs under the display the environment names (Xvfb for
+// figures that mean something), offscreen when there is none. POSIX only.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +63,33 @@ Misura Avvia(const fs::path& eseguibile, const fs::path& cartella) {
         throw std::runtime_error(eseguibile.string() + " non ha riferito il primo disegno: \"" + riga + "\"");
     return {std::chrono::duration<double, std::milli>(fine - inizio).count(), processore / 1000.0,
             memoria / 1024.0};
+}
+
+// The instructions from the start of the process in `cartella` to its first paint (its one getrusage, where
+// the count is dumped); 0 when valgrind cannot count them.
+long long Istruzioni(const fs::path& eseguibile, const fs::path& cartella, const fs::path& conta) {
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        const int nulla = open("/dev/null", O_WRONLY);
+        dup2(nulla, STDOUT_FILENO);
+        dup2(nulla, STDERR_FILENO);
+        if (chdir(cartella.c_str()) != 0)
+            _exit(126);
+        const std::string uscita = "--callgrind-out-file=" + conta.string();
+        execlp("valgrind", "valgrind", "--tool=callgrind", "--dump-before=getrusage", uscita.c_str(),
+               eseguibile.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    long long istruzioni = 0;
+    std::ifstream dump(conta.string() + ".1");
+    for (std::string riga; std::getline(dump, riga);)
+        if (riga.rfind("totals: ", 0) == 0)
+            istruzioni = std::atoll(riga.c_str() + 8);
+    for (const char* fine : {"", ".1", ".2"})
+        fs::remove(conta.string() + fine);
+    return WIFEXITED(stato) && WEXITSTATUS(stato) == 0 ? istruzioni : 0;
 }
 
 struct Serie {
@@ -109,13 +139,16 @@ int main(int argc, char** argv) {
     fs::create_directories(cartellaPavimento);
     fs::copy_file(programma, cartellaProgramma / programma.filename());
 
-    Serie parete[2], processore[2], memoria[2], rapportoParete, rapportoProcessore, rapportoMemoria;
-    // One of each not counted: the first start of a program fills the system's caches.
-    for (int giro = -1; giro < giri; ++giro) {
+    const auto pulisci = [&] {
         for (const fs::path& dato : {cartellaProgramma / "Cost.ini", cartellaProgramma / "costi.rec"})
             fs::remove(dato);
         if (!registro.empty())
             fs::copy_file(registro, cartellaProgramma / "costi.rec");
+    };
+    Serie parete[2], processore[2], memoria[2], rapportoParete, rapportoProcessore, rapportoMemoria;
+    // One of each not counted: the first start of a program fills the system's caches.
+    for (int giro = giri > 0 ? -1 : 0; giro < giri; ++giro) {
+        pulisci();
         const Misura p = Avvia(cartellaProgramma / programma.filename(), cartellaProgramma);
         const Misura f = Avvia(pavimento, cartellaPavimento);
         if (giro < 0)
@@ -130,11 +163,23 @@ int main(int argc, char** argv) {
         rapportoProcessore.valori.push_back(p.processore_ms / f.processore_ms);
         rapportoMemoria.valori.push_back(p.memoria_mib / f.memoria_mib);
     }
+    pulisci();
+    const long long istruzioniProgramma =
+        Istruzioni(cartellaProgramma / programma.filename(), cartellaProgramma, base / "conta");
+    const long long istruzioniPavimento = Istruzioni(pavimento, cartellaPavimento, base / "conta");
     fs::remove_all(base);
 
     std::printf("%d giri alterni, %s\n", giri, registro.empty() ? "cartella vuota" : "registro dato");
-    Stampa("parete", parete[0], parete[1], rapportoParete, "ms");
-    Stampa("processore", processore[0], processore[1], rapportoProcessore, "ms");
-    Stampa("memoria", memoria[0], memoria[1], rapportoMemoria, "MiB");
+    if (giri > 0) {
+        Stampa("parete", parete[0], parete[1], rapportoParete, "ms");
+        Stampa("processore", processore[0], processore[1], rapportoProcessore, "ms");
+        Stampa("memoria", memoria[0], memoria[1], rapportoMemoria, "MiB");
+    }
+    if (istruzioniProgramma > 0 && istruzioniPavimento > 0)
+        std::printf("%-12s programma %.2f M  pavimento %.2f M  rapporto %.3f\n", "istruzioni",
+                    istruzioniProgramma / 1e6, istruzioniPavimento / 1e6,
+                    static_cast<double>(istruzioniProgramma) / static_cast<double>(istruzioniPavimento));
+    else
+        std::printf("%-12s non contate (valgrind manca o non ha contato)\n", "istruzioni");
     return 0;
 }

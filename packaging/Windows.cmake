@@ -1,8 +1,8 @@
 # What `cmake --install` puts in the program's folder on Windows, and the installer CPack makes of it with NSIS:
-# the two programs and the printing module, the Qt DLLs and plugins they load, the compiler's runtime, Qt's Italian texts and the
+# the two programs, the printing module and the reader's module, the Qt DLLs and plugins they load, the compiler's runtime, Qt's Italian texts and the
 # documents. Everything in one folder, as Windows programs are laid out: Qt finds its plugins beside the program.
 install(TARGETS veltricanto veltricanto-registro RUNTIME DESTINATION .)
-install(TARGETS veltricanto-stampa LIBRARY DESTINATION . RUNTIME DESTINATION .)
+install(TARGETS veltricanto-stampa veltricanto-sistema LIBRARY DESTINATION . RUNTIME DESTINATION .)
 
 set(dll_qt)
 foreach(modulo Core Gui Widgets PrintSupport Network)

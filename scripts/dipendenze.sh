@@ -9,8 +9,11 @@ source "$(dirname "$0")/installa-pacchetti.sh"
 # iproute2 and util-linux: the network link's test makes interfaces (ip) in a namespace of its own (unshare).
 # fonts-liberation: the faces that stand for the windows' Windows faces, at their widths; fonts-dejavu-core: the
 # system's own font where a desktop sets none (without it fontconfig would give a fixed-pitch face).
+# dbus-daemon: the desktop notifications' test runs a bus of its own.
 # qt6-translations-l10n: Qt's own texts (buttons, the file dialog) in Italian, as the program's.
+# libcups2-dev: the printer asks CUPS what it made of a document; cups-daemon and cups-client: the printer's
+# tests run a print server of their own on a socket in a temporary folder (never the system's).
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
            libbenchmark-dev fonts-liberation fonts-dejavu-core desktop-file-utils appstream python3 xvfb xdotool
-           clang-format qt6-translations-l10n iproute2 util-linux)
+           clang-format qt6-translations-l10n iproute2 util-linux dbus-daemon libcups2-dev cups-daemon cups-client)
 InstallaPacchetti "${pacchetti[@]}"

@@ -7,7 +7,9 @@
 #include "platform/CollegamentoQt.h"
 #include "platform/ConfermaQt.h"
 #include "platform/GestoreSegnali.h"
+#include "platform/IstanzaUnica.h"
 #include "platform/MemoriaSistema.h"
+#include "platform/NotificheDesktop.h"
 #include "platform/OrologioSistema.h"
 #include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
@@ -51,7 +53,11 @@ int main(int argc, char** argv) {
     if (!scelta.avviso.isEmpty())
         QMessageBox::information(nullptr, titolo, scelta.avviso);
     veltricanto::BloccoIstanza blocco(cartella);
+    veltricanto::IstanzaUnica istanza(cartella);
     if (!blocco.Acquisisci()) {
+        // A second start in the same folder brings the running copy's window forward, and that is all.
+        if (blocco.AltraCopiaInEsecuzione() && istanza.ChiediDiMostrarsi())
+            return 0;
         const QString testo =
             blocco.AltraCopiaInEsecuzione()
                 ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
@@ -72,7 +78,8 @@ int main(int argc, char** argv) {
     OrologioSistema orologio;
     AvvioProgrammiQt avvio;
     ConfermaQt conferma;
-    AvvisiQt avvisi;
+    NotificheDesktop notifiche;
+    AvvisiQt avvisi({}, &notifiche);
     CollegamentoQt collegamento;
     StampanteSuRichiesta stampante(cartella);
     // Of a report that a crash cut short; the lock says no copy is printing. Without loading the printing
@@ -105,16 +112,17 @@ int main(int argc, char** argv) {
     const bool avviato = contatore.Avvia();
     cost.DopoAvvio();
     principale = &cost;
+    // Listened to from now on: the window is there to show. Without it a second start says a copy is running.
+    (void)istanza.Ascolta([&cost] { cost.MostraInPrimoPiano(); });
     conferma.ImpostaGenitore(&cost);
-    avvisi.ImpostaGenitore(&cost);
     if (!avviato) {
-        avvisi.Mostra();
+        avvisi.MostraEAttendi();
         return 1; // without its call log the meter would lose calls
     }
     MisuraAvvioSeRichiesta(&cost);
     cost.show();
     const int esito = app.exec();
     // What Quit could not save is told before the program goes (written out when no one is there).
-    avvisi.Mostra();
+    avvisi.MostraEAttendi();
     return esito;
 }

@@ -1,5 +1,6 @@
 #include "calllog/CampiRegistro.h"
 
+#include "calllog/RecordChiamata.h"
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
@@ -64,19 +65,31 @@ void ScriviCifre(char* inizio, int valore, int cifre) {
 } // namespace
 
 std::string DataChiamata::Iso() const {
-    char testo[] = "0000-00-00";
-    ScriviCifre(testo, anno, 4);
-    ScriviCifre(testo + 5, mese, 2);
-    ScriviCifre(testo + 8, giorno, 2);
-    return std::string(testo, sizeof testo - 1);
+    std::string testo;
+    AggiungiIso(testo);
+    return testo;
+}
+
+void DataChiamata::AggiungiIso(std::string& testo) const {
+    char cifre[] = "0000-00-00";
+    ScriviCifre(cifre, anno, 4);
+    ScriviCifre(cifre + 5, mese, 2);
+    ScriviCifre(cifre + 8, giorno, 2);
+    testo.append(cifre, sizeof cifre - 1);
 }
 
 std::string OrarioChiamata::Iso() const {
-    char testo[] = "00:00:00";
-    ScriviCifre(testo, ore, 2);
-    ScriviCifre(testo + 3, minuti, 2);
-    ScriviCifre(testo + 6, secondi, 2);
-    return std::string(testo, sizeof testo - 1);
+    std::string testo;
+    AggiungiIso(testo);
+    return testo;
+}
+
+void OrarioChiamata::AggiungiIso(std::string& testo) const {
+    char cifre[] = "00:00:00";
+    ScriviCifre(cifre, ore, 2);
+    ScriviCifre(cifre + 3, minuti, 2);
+    ScriviCifre(cifre + 6, secondi, 2);
+    testo.append(cifre, sizeof cifre - 1);
 }
 
 std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
@@ -109,6 +122,11 @@ std::optional<long> LeggiDurataRecord(std::string_view testo) {
     return orario->prima * 3600L + orario->seconda * 60L + orario->terza;
 }
 
+CampiChiamata LeggiCampi(const RecordChiamata& record) {
+    return {LeggiDataRecord(record.DataRec), LeggiOraRecord(record.OraInizioRec),
+            LeggiOraRecord(record.OraFineRec), LeggiDurataRecord(record.DurataRec)};
+}
+
 std::string TestoLeggibile(std::string_view testo) {
     std::string leggibile;
     for (const char carattere : SenzaRiempimento(testo))
@@ -117,13 +135,21 @@ std::string TestoLeggibile(std::string_view testo) {
 }
 
 std::string DurataIso(long secondi) {
+    std::string testo;
+    AggiungiDurataIso(testo, secondi);
+    return testo;
+}
+
+void AggiungiDurataIso(std::string& testo, long secondi) {
     // A sum of damaged durations may be negative: the sign goes before the whole duration.
-    if (secondi < 0)
-        return "-" + DurataIso(-secondi);
+    if (secondi < 0) {
+        testo += '-';
+        secondi = -secondi;
+    }
     const long ore = secondi / 3600;
     const long minuti = secondi % 3600 / 60;
     // Without a text for each part: a long log gives every call's.
-    std::string testo = "PT";
+    testo += "PT";
     const auto parte = [&](long valore, char unita) {
         char cifre[24];
         const char* fine = std::to_chars(cifre, cifre + sizeof cifre, valore).ptr;
@@ -135,7 +161,6 @@ std::string DurataIso(long secondi) {
     if (ore > 0 || minuti > 0)
         parte(minuti, 'M');
     parte(secondi % 60, 'S');
-    return testo;
 }
 
 } // namespace veltricanto

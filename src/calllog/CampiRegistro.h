@@ -9,12 +9,15 @@
 
 namespace veltricanto {
 
+struct RecordChiamata;
+
 struct DataChiamata {
     int anno = 0;
     int mese = 0;
     int giorno = 0;
     // "yyyy-mm-dd"
     std::string Iso() const;
+    void AggiungiIso(std::string& testo) const;
     auto operator<=>(const DataChiamata&) const = default;
 };
 
@@ -24,6 +27,7 @@ struct OrarioChiamata {
     int secondi = 0;
     // "hh:mm:ss"
     std::string Iso() const;
+    void AggiungiIso(std::string& testo) const;
 };
 
 // "yyyy/mm/dd", a day of the calendar; blanks after it are the record's padding.
@@ -34,10 +38,21 @@ std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo);
 // "hh.mm.ss" (or with ':'), 0 to 99 hours, as seconds: the meter always writes two digits of hours.
 std::optional<long> LeggiDurataRecord(std::string_view testo);
 
+// A call's record read as what its texts say, each once: what a reader that both lists and checks the calls
+// needs of them.
+struct CampiChiamata {
+    std::optional<DataChiamata> giorno;      // the date, when it is a day of the calendar
+    std::optional<OrarioChiamata> oraInizio; // start and end, when they are times of the day; a call in
+    std::optional<OrarioChiamata> oraFine;   // progress may have no end yet
+    std::optional<long> secondi;             // the duration, when it reads as one
+};
+CampiChiamata LeggiCampi(const RecordChiamata& record);
+
 // A stored text as it can be shown on one line: its padding gone, anything but printable ASCII as '?'.
 std::string TestoLeggibile(std::string_view testo);
 
 // A duration of ISO 8601: "PT0S", "PT1M5S", "PT2H0M3S", "-PT5S".
 std::string DurataIso(long secondi);
+void AggiungiDurataIso(std::string& testo, long secondi);
 
 } // namespace veltricanto

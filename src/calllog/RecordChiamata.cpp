@@ -1,7 +1,10 @@
 // One 44-byte record of the call log costi.rec, and its bytes.
 #include "calllog/RecordChiamata.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <string_view>
 
 namespace veltricanto {
 
@@ -79,6 +82,20 @@ RecordChiamata RecordIntestazione(std::int16_t numeroRecord) {
     record.ScattiRec = numeroRecord;
     record.CostoRec = 0;
     return record;
+}
+
+bool RecordVuoto(const RecordChiamata& record) {
+    for (const std::string* testo :
+         {&record.DataRec, &record.OraInizioRec, &record.OraFineRec, &record.DurataRec})
+        if (testo->find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
+            return false;
+    return true;
+}
+
+bool CostoPossibile(std::int16_t scatti, double costo) {
+    // A sum of pulses carries the rounding of each addition: a millionth of a lira a pulse is far above it.
+    const double scattiContati = std::max<double>(scatti, 1);
+    return std::isfinite(costo) && costo >= 0 && costo <= scattiContati * (CostoScattoMassimoConIva + 1e-6);
 }
 
 } // namespace veltricanto

@@ -40,4 +40,18 @@ RecordChiamata DecodificaRecordDa(std::span<const unsigned char> bytes, std::siz
 // The header: blank texts, ScattiRec = numeroRecord, CostoRec = 0.
 RecordChiamata RecordIntestazione(std::int16_t numeroRecord);
 
+// A record that holds no call: its date, times and duration are only blanks or zero bytes, as the records a
+// write skipped over are, and those a crash leaves zeroed on some file systems. The totals, the views and
+// the check all go by this one rule.
+bool RecordVuoto(const RecordChiamata& record);
+
+// The dearest pulse the program charges: Cost.ini keeps four characters of the price, and the meter takes no
+// more, so 9999 lire, with 19 % VAT.
+inline constexpr double PrezzoScattoMassimo = 9999;
+inline constexpr double CostoScattoMassimoConIva = PrezzoScattoMassimo * 1.19;
+
+// Whether a call of `scatti` pulses can have cost `costo`: a finite figure, not negative, and no more than
+// its pulses (at least the first, charged at the start) at the dearest price.
+bool CostoPossibile(std::int16_t scatti, double costo);
+
 } // namespace veltricanto

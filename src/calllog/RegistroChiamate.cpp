@@ -16,9 +16,10 @@ namespace veltricanto {
 
 namespace {
 
-// Opened so that the programs started with a call do not inherit the log.
-std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea) {
-    return ApriFileNonEreditabile(percorso, crea ? "w+b" : "r+b");
+// Opened so that the programs started with a call do not inherit the log, and never through a link another
+// user planted under its name.
+std::FILE* ApriFile(const std::filesystem::path& percorso, bool crea, bool& collegamentoAltrui) {
+    return ApriFileSenzaCollegamentiAltrui(percorso, crea, collegamentoAltrui);
 }
 
 // The record's byte offset must fit the file functions' long, which has 32 bits on Windows.
@@ -39,12 +40,22 @@ RegistroChiamate::~RegistroChiamate() {
 
 Risultato RegistroChiamate::Apri() {
     Chiudi();
-    // Never "w+b" on a file that is there: it would wipe the log.
-    file_ = ApriFile(percorso_, false);
+    // Never made anew over a file that is there: it would wipe the log.
+    bool collegamentoAltrui = false;
+    file_ = ApriFile(percorso_, false, collegamentoAltrui);
     int codice = errno;
-    if (file_ == nullptr && codice == ENOENT) {
-        file_ = ApriFile(percorso_, true);
+    if (file_ == nullptr && codice == ENOENT && !collegamentoAltrui) {
+        file_ = ApriFile(percorso_, true, collegamentoAltrui);
         codice = errno;
+    }
+    if (collegamentoAltrui) {
+        std::error_code errore;
+        const std::filesystem::path destinazione = std::filesystem::read_symlink(percorso_, errore);
+        return Risultato::Fallito(
+            "Impossibile aprire il registro delle chiamate " + TestoPercorso(percorso_) +
+            ": al suo posto c'è un collegamento simbolico a " + TestoPercorso(destinazione) +
+            " di un altro utente, e Veltricanto non lo segue, perché scriverebbe le "
+            "chiamate nel file a cui porta");
     }
     if (file_ == nullptr) {
         return Risultato::Fallito("Impossibile aprire il registro delle chiamate " +
@@ -141,6 +152,23 @@ Risultato RegistroChiamate::Riapri() {
     return {};
 }
 
+bool RegistroChiamate::DaRiaprire(std::optional<std::string>& perche) {
+    if (!daRiaprire_ && file_ != nullptr)
+        perche = NonPiuIlRegistro();
+    return daRiaprire_ || perche;
+}
+
+RegistroChiamate::EsitoScrittura RegistroChiamate::Ritrova() {
+    EsitoScrittura esito;
+    std::optional<std::string> perche;
+    DimenticaBlocco();
+    if (DaRiaprire(perche)) {
+        esito.avviso = perche.value_or("");
+        esito.scritto = Riapri();
+    }
+    return esito;
+}
+
 RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviChiamata(long& numero,
                                                                   const RecordChiamata& record) {
     inSospeso_[numero] = record;
@@ -153,9 +181,7 @@ RegistroChiamate::EsitoScrittura RegistroChiamate::ScriviInSospeso(long* numero)
         return esito;
     DimenticaBlocco();
     std::optional<std::string> cambiato;
-    if (!daRiaprire_ && file_ != nullptr)
-        cambiato = NonPiuIlRegistro();
-    if (daRiaprire_ || cambiato) {
+    if (DaRiaprire(cambiato)) {
         esito.avviso = cambiato.value_or("");
         const long posto =
             numero ? static_cast<long>(std::distance(inSospeso_.begin(), inSospeso_.find(*numero))) : 0;

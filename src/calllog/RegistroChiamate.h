@@ -48,6 +48,10 @@ class RegistroChiamate : public VistaRegistro {
     //   waiting, this one too, take the next numbers there: `numero` tells this one's, the notice what
     //   happened.
     EsitoScrittura ScriviChiamata(long& numero, const RecordChiamata& record);
+    // Opens the log again at its path (made when missing) when the path no longer names the open file or the
+    // file is shorter than what was written to it, as a call's write does; `avviso` says what happened, and
+    // stays empty when the log is where it was.
+    EsitoScrittura Ritrova();
     // The calls' records not yet on the disk, by number.
     const std::map<long, RecordChiamata>& InSospeso() const { return inSospeso_; }
     // Tries again to write them all, as ScriviChiamata does; `numero`, when given, follows one of them.
@@ -74,6 +78,8 @@ class RegistroChiamate : public VistaRegistro {
     long Lunghezza();
     // Why the open file is no longer the log at its path, as long as it was left; nothing while it is.
     std::optional<std::string> NonPiuIlRegistro();
+    // Whether the log must be opened again, and why when it was lost just now.
+    bool DaRiaprire(std::optional<std::string>& perche);
     Risultato Riapri();
     void DimenticaBlocco() { bloccoRecord_ = 0; }
 

@@ -17,10 +17,12 @@ namespace {
 
 // The decimal digits of a finite value's magnitude and the power of ten of the first (302.26 is "30226" and
 // 2): the fewest that read back as the value, or with `significative` the value rounded to that many digits
-// (trailing zeros kept).
+// (trailing zeros kept). Held in place: a long log writes a cost for every call.
 struct CifreDecimali {
-    std::string cifre;
+    char cifre[32];
+    std::size_t quante = 0;
     int esponente = 0;
+    std::string_view Cifre() const { return {cifre, quante}; }
 };
 
 CifreDecimali CifreDecimaliDi(double grandezza, int significative = 0) {
@@ -32,46 +34,61 @@ CifreDecimali CifreDecimaliDi(double grandezza, int significative = 0) {
     CifreDecimali decimali;
     const char* carattere = buffer;
     for (; carattere != esito.ptr && *carattere != 'e'; ++carattere)
-        if (*carattere != '.')
-            decimali.cifre += *carattere;
+        if (*carattere != '.' && decimali.quante < sizeof decimali.cifre)
+            decimali.cifre[decimali.quante++] = *carattere;
     if (carattere != esito.ptr && *++carattere == '+')
         ++carattere;
     std::from_chars(carattere, esito.ptr, decimali.esponente);
     return decimali;
 }
 
+std::string_view SenzaZeriFinali(std::string_view cifre) {
+    const std::size_t ultimaUtile = cifre.find_last_not_of('0');
+    return cifre.substr(0, ultimaUtile == std::string_view::npos ? 0 : ultimaUtile + 1);
+}
+
 // The magnitude of a finite value in positional notation, rounded to 15 significant digits, without trailing
 // zeros after the separator: "302.26", "0.3", "127". Built from the scientific digits, so that no size of
 // number ever turns into an exponent and the machine's locale plays no part.
-std::string CifrePosizionali(double grandezza, char separatore) {
+void AggiungiCifrePosizionali(std::string& testo, double grandezza, char separatore) {
     // The shortest digits of a normal double, when there are no more than 15 of them, are those of the value
     // rounded to 15 (the double's own precision is finer than 15 digits): the common case, and much quicker
     // to find. A subnormal one has fewer bits, and is rounded.
     CifreDecimali decimali = CifreDecimaliDi(grandezza);
-    if (decimali.cifre.size() > static_cast<std::size_t>(CifreSignificative) ||
+    if (decimali.quante > static_cast<std::size_t>(CifreSignificative) ||
         !(std::isnormal(grandezza) || grandezza == 0))
         decimali = CifreDecimaliDi(grandezza, CifreSignificative);
-    const std::string& cifre = decimali.cifre;
+    const std::string_view cifre = decimali.Cifre();
     const int esponente = decimali.esponente;
 
-    std::string intera;
-    std::string frazione;
     if (esponente >= 0) {
         const auto lunghezzaIntera = static_cast<std::size_t>(esponente) + 1;
         if (lunghezzaIntera >= cifre.size()) {
-            intera = cifre + std::string(lunghezzaIntera - cifre.size(), '0');
-        } else {
-            intera = cifre.substr(0, lunghezzaIntera);
-            frazione = cifre.substr(lunghezzaIntera);
+            testo += cifre;
+            testo.append(lunghezzaIntera - cifre.size(), '0');
+            return;
         }
-    } else {
-        intera = "0";
-        frazione = std::string(static_cast<std::size_t>(-esponente - 1), '0') + cifre;
+        testo += cifre.substr(0, lunghezzaIntera);
+        const std::string_view frazione = SenzaZeriFinali(cifre.substr(lunghezzaIntera));
+        if (!frazione.empty()) {
+            testo += separatore;
+            testo += frazione;
+        }
+        return;
     }
+    testo += '0';
+    const std::string_view significative = SenzaZeriFinali(cifre);
+    if (significative.empty())
+        return;
+    testo += separatore;
+    testo.append(static_cast<std::size_t>(-esponente - 1), '0');
+    testo += significative;
+}
 
-    const std::size_t ultimaUtile = frazione.find_last_not_of('0');
-    frazione.erase(ultimaUtile == std::string::npos ? 0 : ultimaUtile + 1);
-    return frazione.empty() ? intera : intera + separatore + frazione;
+std::string CifrePosizionali(double grandezza, char separatore) {
+    std::string testo;
+    AggiungiCifrePosizionali(testo, grandezza, separatore);
+    return testo;
 }
 
 // Infinities and NaN are outside use; they get the standard library's readable spelling.
@@ -170,13 +187,20 @@ std::string TestoIntero(long long valore) {
 }
 
 std::string TestoSemplice(double valore, char separatoreDecimale) {
+    std::string testo;
+    AggiungiTestoSemplice(testo, valore, separatoreDecimale);
+    return testo;
+}
+
+void AggiungiTestoSemplice(std::string& testo, double valore, char separatoreDecimale) {
     if (!std::isfinite(valore)) {
-        return TestoNonFinito(valore);
+        testo += TestoNonFinito(valore);
+    } else if (valore < 0) {
+        testo += '-';
+        AggiungiCifrePosizionali(testo, -valore, separatoreDecimale);
+    } else {
+        AggiungiCifrePosizionali(testo, valore == 0 ? 0.0 : valore, separatoreDecimale);
     }
-    if (valore < 0) {
-        return "-" + CifrePosizionali(-valore, separatoreDecimale);
-    }
-    return CifrePosizionali(valore == 0 ? 0.0 : valore, separatoreDecimale);
 }
 
 std::string FormatoNumerico(double valore, std::string_view modello, char separatoreDecimale) {
@@ -268,6 +292,12 @@ TempoLetto LeggiTempo(std::string_view testoOrario) {
 }
 
 std::string FormatoOrario(const TempoLetto& tempo) {
+    std::string testo;
+    AggiungiFormatoOrario(testo, tempo);
+    return testo;
+}
+
+void AggiungiFormatoOrario(std::string& uscita, const TempoLetto& tempo) {
     // In one buffer: a long log shows three a call.
     char testo[32];
     char* fine = testo;
@@ -279,7 +309,7 @@ std::string FormatoOrario(const TempoLetto& tempo) {
         *fine++ = static_cast<char>('0' + parte / 10);
         *fine++ = static_cast<char>('0' + parte % 10);
     }
-    return std::string(testo, fine);
+    uscita.append(testo, fine);
 }
 
 std::string FormatoOrario(std::string_view testoOrario) {

@@ -72,6 +72,8 @@ std::string AlmenoDueCifre(long valore);
 // Plain number text: the given decimal separator, only the decimals the value has, at most 15 significant
 // digits, no blank: 151.13 is "151,13" with a decimal comma.
 std::string TestoSemplice(double valore, char separatoreDecimale);
+// The same, added to `testo`: a long list writes one a line.
+void AggiungiTestoSemplice(std::string& testo, double valore, char separatoreDecimale);
 
 // A number pattern of '0' (digit always written), '#' (digit written only when significant) and at most one
 // '.' (the given separator, always written): "000", "000.00", "0000000.00", "###.##", "#######.##". The value
@@ -91,6 +93,7 @@ TempoLetto LeggiTempo(std::string_view testoOrario);
 
 // Written with the time pattern "00:00:00": "09:05:03", "123:05:07".
 std::string FormatoOrario(const TempoLetto& tempo);
+void AggiungiFormatoOrario(std::string& testo, const TempoLetto& tempo);
 // A stored time text read and written so: "9.05.03" -> "09:05:03".
 std::string FormatoOrario(std::string_view testoOrario);
 

@@ -24,11 +24,24 @@ class Conferma {
     virtual bool Chiedi(const std::string& titolo, const std::string& testo, Domanda domanda) = 0;
 };
 
-// Tells the user of a failure they must know about (a file that cannot be written), in Italian, UTF-8.
+// What a notice is: a warning of something the user must see to or act on (a file that cannot be written, a
+// spending limit reached), or information on what went as asked (a report printed).
+enum class GenereAvviso { Avvertimento, Informazione };
+
+// Tells the user what they must know, in Italian, UTF-8. Never waits for the user: the meter goes on.
 class Avvisi {
   public:
     virtual ~Avvisi() = default;
     virtual void Avvisa(const std::string& testo) = 0;
+    // Information, told as a warning is, with its own icon; a sink that has no kinds takes it as a warning.
+    virtual void Informa(const std::string& testo) { Avvisa(testo); }
+};
+
+// A notice as it waits to be shown.
+struct Avviso {
+    std::string testo;
+    GenereAvviso genere = GenereAvviso::Avvertimento;
+    bool operator==(const Avviso&) const = default;
 };
 
 // Notices waiting to be shown, in order and each once: one failure often fails several writes of the same
@@ -37,11 +50,14 @@ class Avvisi {
 class CodaAvvisi : public Avvisi {
   public:
     void Avvisa(const std::string& testo) override;
-    // The notices waiting, now taken.
+    void Informa(const std::string& testo) override;
+    // The notices waiting, now taken: their texts, or the texts with their kinds.
     std::vector<std::string> Prendi();
+    std::vector<Avviso> PrendiAvvisi();
 
   private:
-    std::vector<std::string> inAttesa_;
+    void Accoda(Avviso avviso);
+    std::vector<Avviso> inAttesa_;
 };
 
 } // namespace veltricanto

@@ -13,6 +13,7 @@ struct EsitoDocumento {
     std::string motivo;  // empty when handed over
     std::string dove;    // where it went when handed over: a printer's name, or a file's path (UTF-8)
     bool suFile = false; // a file stood in for a printer
+    std::string nota;    // handed over, what the user must still know: "ma la stampante è ferma: ..."
 };
 
 // Every length is in twips (567 to the centimetre), from the top-left corner of the printable area; texts are

@@ -1,7 +1,9 @@
 // The six call types, the five time bands and the built-in table of pulse lengths.
 #pragma once
 
+#include "calllog/RecordChiamata.h"
 #include "common/Risultato.h"
+#include "settings/ChiaviProfilo.h"
 #include "settings/Impostazioni.h"
 
 #include <array>
@@ -22,6 +24,10 @@ extern const std::array<TipoChiamataDati, NumeroTipiChiamata> TipiChiamata;
 extern const std::array<std::string_view, NumeroFasce> ChiaviFasce;     // "8:00-8:30" ...
 extern const std::array<std::string_view, NumeroFasce> DidascalieFasce; // " 8:00 - 8:30" ...
 inline constexpr std::string_view CostoScattoPredefinito = "127";
+// The pulse cost's characters: those Cost.ini keeps of it. At most 9999 lire, the dearest pulse a call's
+// record can hold by the log's check.
+inline constexpr std::size_t LunghezzaMassimaCostoScatto = chiavi::Scatto.capacita - 1;
+static_assert(LunghezzaMassimaCostoScatto == 4 && PrezzoScattoMassimo == 9999);
 
 // A pulse length or cost is valid only above 0: a length of 0 or less would end a pulse at every second.
 bool ValoreCostoValido(std::string_view testo);

@@ -123,7 +123,7 @@ std::string CampoCsv(std::string_view testo) {
 }
 
 void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char separatoreDecimale,
-                       std::ostream& uscitaStandard) {
+                       std::ostream& uscitaStandard, const OgniRecordLetto& letto) {
     UscitaAPezzi uscita(uscitaStandard);
     std::array<std::string, ColonneElenco.size()> celle;
     std::transform(ColonneElenco.begin(), ColonneElenco.end(), celle.begin(),
@@ -131,7 +131,9 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
     RigaAllineata(uscita, celle);
 
     SommeChiamate totale;
-    PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& chiamata) {
+    PerOgniRecordLetto(registro, periodo, [&](const RecordChiamata& record, const ChiamataLetta& chiamata) {
+        if (letto)
+            letto(record, chiamata);
         RigaAllineata(uscita, {TestoIntero(chiamata.record), TestoLeggibile(chiamata.data),
                                FormatoOrario(chiamata.inizio), FormatoOrario(chiamata.fine),
                                FormatoOrario(chiamata.durata), TestoIntero(chiamata.scatti),
@@ -143,22 +145,25 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
                            TestoSemplice(totale.costo, separatoreDecimale)});
 }
 
-void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard) {
+void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard,
+                     const OgniRecordLetto& letto) {
     UscitaAPezzi uscita(uscitaStandard);
     std::string& riga = uscita.Testo();
     riga += "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo";
     riga += FineRigaCsv;
-    PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& chiamata) {
+    PerOgniRecordLetto(registro, periodo, [&](const RecordChiamata& record, const ChiamataLetta& chiamata) {
+        if (letto)
+            letto(record, chiamata);
         AggiungiNumero(riga, chiamata.record);
         riga += ',';
         if (chiamata.giorno)
-            riga += chiamata.giorno->Iso();
+            chiamata.giorno->AggiungiIso(riga);
         else
             AggiungiCampoCsv(riga, TestoLeggibile(chiamata.data));
         // The times as the window shows them: digits and ':' alone, never quoted.
         for (const TempoLetto* tempo : {&chiamata.inizio, &chiamata.fine, &chiamata.durata}) {
             riga += ',';
-            riga += FormatoOrario(*tempo);
+            AggiungiFormatoOrario(riga, *tempo);
         }
         riga += ',';
         if (chiamata.secondi)
@@ -166,7 +171,7 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
         riga += ',';
         AggiungiNumero(riga, chiamata.scatti);
         riga += ',';
-        riga += TestoSemplice(chiamata.costo, '.');
+        AggiungiTestoSemplice(riga, chiamata.costo, '.');
         riga += FineRigaCsv;
         uscita.Riga();
     });

@@ -2,6 +2,8 @@
 // month as the statistics compute them: the calls of a period, and the days of a month.
 #pragma once
 
+#include "stats/Riepiloghi.h"
+
 #include <array>
 #include <iosfwd>
 #include <optional>
@@ -11,19 +13,18 @@
 namespace veltricanto {
 
 class VistaRegistro;
-struct GiornoDelMese;
-struct RiepilogoMese;
 
 // A field of CSV: quoted, its quotes doubled, when it holds a comma, a quote or a line break.
 std::string CampoCsv(std::string_view testo);
 
 // The calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day), written as they are read,
 // one line at a time: a header, one aligned line a call and the "Totale" line, numbers with the given
-// separator.
+// separator. `letto`, when given, sees each record listed and what was read of it.
 void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char separatoreDecimale,
-                       std::ostream& uscita);
+                       std::ostream& uscita, const OgniRecordLetto& letto = {});
 // The same calls as CSV with a header row.
-void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita);
+void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita,
+                     const OgniRecordLetto& letto = {});
 
 // The row of each day number 1 to 31, as the monthly view fills it: nothing for a day without calls, the
 // last run of calls for a day met twice in a log out of order; a damaged day number has no row.

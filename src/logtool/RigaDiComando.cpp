@@ -1,9 +1,9 @@
 #include "logtool/RigaDiComando.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-
-#include <utility>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace veltricanto {
 
@@ -41,176 +41,215 @@ constexpr const char* Aiuto =
     "Esito: 0 fatto; 1 registro mancante, illeggibile o danneggiato, oppure verifica\n"
     "con problemi; 2 comando o opzioni non validi.\n";
 
-Risposta ErroreUso(const QString& messaggio) {
+Risposta ErroreUso(const std::string& messaggio) {
     return {EsitoUso,
             {},
-            "veltricanto-registro: " + messaggio.toStdString() +
-                "\nUsa veltricanto-registro --help per l'aiuto.\n"};
+            "veltricanto-registro: " + messaggio + "\nUsa veltricanto-registro --help per l'aiuto.\n"};
 }
 
-// The option as the user typed it, "--bogus" or "-bogus", for a name the parser gives without its dashes.
-QString ComeScritta(const QString& nome, const QStringList& argomenti) {
-    for (const QString& argomento : argomenti) {
-        if (argomento == QLatin1StringView("--"))
-            break;
-        const QString scritta = argomento.section(QLatin1Char('='), 0, 0);
-        QString senzaTrattini = scritta;
-        while (senzaTrattini.startsWith(QLatin1Char('-')))
-            senzaTrattini.remove(0, 1);
-        if (scritta.startsWith(QLatin1Char('-')) && senzaTrattini == nome)
-            return scritta;
+// The options, by every name they answer to; a value name for those that take a value.
+struct Opzione {
+    std::vector<std::string_view> nomi;
+    bool conValore;
+};
+
+enum IndiceOpzione : std::size_t {
+    Aiuto_,
+    Versione,
+    File,
+    Giorno_,
+    Mese_,
+    FormatoOpzione,
+    Oggi,
+    QuanteOpzioni
+};
+
+const std::array<Opzione, QuanteOpzioni> Opzioni = {{{{"h", "help"}, false},
+                                                     {{"v", "version"}, false},
+                                                     {{"file"}, true},
+                                                     {{"giorno"}, true},
+                                                     {{"mese"}, true},
+                                                     {{"formato"}, true},
+                                                     {{"oggi"}, true}}};
+
+// The command line read as a long-option parser reads it: "--nome" and "-nome" alike, the value after '=' or
+// in the next argument, "--" ending the options, "-" alone an argument.
+struct Lettura {
+    std::array<std::vector<std::string>, QuanteOpzioni> valori;
+    std::array<bool, QuanteOpzioni> date{};
+    std::vector<std::string> posizionali;
+    std::vector<std::string> sconosciute; // as typed, "--bogus" or "-bogus", without a value
+    std::string errore;                   // a value missing or not expected, the last one met
+    bool Data(IndiceOpzione opzione) const { return date[opzione]; }
+    const std::string& Valore(IndiceOpzione opzione) const {
+        static const std::string nessuno;
+        return valori[opzione].empty() ? nessuno : valori[opzione].back();
     }
-    return QStringLiteral("--") + nome;
+};
+
+Lettura Leggi(const std::vector<std::string>& argomenti) {
+    Lettura lettura;
+    bool soloArgomenti = false;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& argomento = argomenti[i];
+        if (soloArgomenti || argomento.size() < 2 || argomento[0] != '-') {
+            lettura.posizionali.push_back(argomento);
+            continue;
+        }
+        if (argomento == "--") {
+            soloArgomenti = true;
+            continue;
+        }
+        const std::size_t trattini = argomento[1] == '-' ? 2 : 1;
+        const std::size_t uguale = argomento.find('=');
+        const std::string_view nome = std::string_view(argomento).substr(
+            trattini, uguale == std::string::npos ? std::string::npos : uguale - trattini);
+        const auto trovata = std::find_if(Opzioni.begin(), Opzioni.end(), [&](const Opzione& opzione) {
+            return std::find(opzione.nomi.begin(), opzione.nomi.end(), nome) != opzione.nomi.end();
+        });
+        if (trovata == Opzioni.end()) {
+            lettura.sconosciute.push_back(argomento.substr(0, uguale));
+            continue;
+        }
+        const auto indice = static_cast<IndiceOpzione>(trovata - Opzioni.begin());
+        lettura.date[indice] = true;
+        if (!trovata->conValore) {
+            if (uguale != std::string::npos)
+                lettura.errore = "valore inatteso dopo '" + argomento.substr(0, uguale) + "'.";
+        } else if (uguale != std::string::npos) {
+            lettura.valori[indice].push_back(argomento.substr(uguale + 1));
+        } else if (i + 1 < argomenti.size()) {
+            lettura.valori[indice].push_back(argomenti[++i]);
+        } else {
+            lettura.errore = "manca il valore dopo '" + argomento + "'.";
+        }
+    }
+    return lettura;
 }
 
-// The parser's message in the program's language: it writes its own in English.
-QString MessaggioDelParser(const QCommandLineParser& parser, const QStringList& argomenti) {
-    const QStringList sconosciute = parser.unknownOptionNames();
-    if (sconosciute.size() == 1)
-        return QStringLiteral("opzione sconosciuta '%1'.").arg(ComeScritta(sconosciute.first(), argomenti));
-    if (sconosciute.size() > 1) {
-        QStringList scritte;
-        for (const QString& nome : sconosciute)
-            scritte << ComeScritta(nome, argomenti);
-        return QStringLiteral("opzioni sconosciute: %1.").arg(scritte.join(QStringLiteral(", ")));
-    }
-    const std::pair<QLatin1StringView, QString> traduzioni[] = {
-        {QLatin1StringView("Missing value after '%1'."), QStringLiteral("manca il valore dopo '%1'.")},
-        {QLatin1StringView("Unexpected value after '%1'."), QStringLiteral("valore inatteso dopo '%1'.")}};
-    const QString errore = parser.errorText();
-    for (const auto& [inglese, italiano] : traduzioni) {
-        const QString modello(inglese);
-        const qsizetype segnaposto = modello.indexOf(QStringLiteral("%1"));
-        const QString prima = modello.left(segnaposto);
-        const QString dopo = modello.mid(segnaposto + 2);
-        if (errore.startsWith(prima) && errore.endsWith(dopo) && errore.size() >= prima.size() + dopo.size())
-            return italiano.arg(errore.mid(prima.size(), errore.size() - prima.size() - dopo.size()));
-    }
-    return errore;
-}
-
-std::optional<Formato> LeggiFormato(const QString& testo) {
-    if (testo == QLatin1StringView("testo"))
+std::optional<Formato> LeggiFormato(const std::string& testo) {
+    if (testo == "testo")
         return Formato::Testo;
-    if (testo == QLatin1StringView("csv"))
+    if (testo == "csv")
         return Formato::Csv;
-    if (testo == QLatin1StringView("json"))
+    if (testo == "json")
         return Formato::Json;
     return std::nullopt;
 }
 
 // "AAAA/MM/GG" a day of the calendar, "AAAA/MM" a month: the form the log keeps its dates in. Exactly that
 // form: a blank after it is a mistake, not a day.
-std::optional<DataChiamata> Giorno(const QString& testo) {
+std::optional<DataChiamata> Giorno(const std::string& testo) {
     if (testo.size() != 10)
         return std::nullopt;
-    return LeggiDataRecord(testo.toStdString());
+    return LeggiDataRecord(testo);
 }
 
-std::optional<MeseCalendario> Mese(const QString& testo) {
+std::optional<MeseCalendario> Mese(const std::string& testo) {
     if (testo.size() != 7)
         return std::nullopt;
-    const std::optional<DataChiamata> primo = Giorno(testo + QStringLiteral("/01"));
+    const std::optional<DataChiamata> primo = Giorno(testo + "/01");
     if (!primo)
         return std::nullopt;
     return MeseCalendario{primo->anno, primo->mese};
 }
 
+std::string Elencate(const std::vector<std::string>& nomi) {
+    std::string testo;
+    for (const std::string& nome : nomi)
+        testo += (testo.empty() ? "" : ", ") + nome;
+    return testo;
+}
+
 } // namespace
 
-std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")}, {});
-    const QCommandLineOption versione({QStringLiteral("v"), QStringLiteral("version")}, {});
-    const QCommandLineOption file(QStringLiteral("file"), {}, QStringLiteral("PERCORSO"));
-    const QCommandLineOption giorno(QStringLiteral("giorno"), {}, QStringLiteral("AAAA/MM/GG"));
-    const QCommandLineOption mese(QStringLiteral("mese"), {}, QStringLiteral("AAAA/MM"));
-    const QCommandLineOption formato(QStringLiteral("formato"), {}, QStringLiteral("FORMATO"));
-    const QCommandLineOption oggi(QStringLiteral("oggi"), {}, QStringLiteral("AAAA/MM/GG"));
-    parser.addOptions({aiuto, versione, file, giorno, mese, formato, oggi});
-
-    // The parser takes the program's name first.
-    if (!parser.parse(QStringList{QStringLiteral("veltricanto-registro")} + argomenti))
-        return ErroreUso(MessaggioDelParser(parser, argomenti));
-    if (parser.isSet(aiuto))
+std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& argomenti) {
+    const Lettura lettura = Leggi(argomenti);
+    if (lettura.sconosciute.size() == 1)
+        return ErroreUso("opzione sconosciuta '" + lettura.sconosciute.front() + "'.");
+    if (lettura.sconosciute.size() > 1)
+        return ErroreUso("opzioni sconosciute: " + Elencate(lettura.sconosciute) + ".");
+    if (!lettura.errore.empty())
+        return ErroreUso(lettura.errore);
+    if (lettura.Data(Aiuto_))
         return Risposta{EsitoFatto, Aiuto, {}};
-    if (parser.isSet(versione))
+    if (lettura.Data(Versione))
         return Risposta{EsitoFatto, std::string("veltricanto-registro ") + VELTRICANTO_VERSIONE + "\n", {}};
-    for (const QCommandLineOption* opzione : {&file, &giorno, &mese, &formato, &oggi})
-        if (parser.values(*opzione).size() > 1)
-            return ErroreUso(
-                QStringLiteral("l'opzione --%1 è data più volte.").arg(opzione->names().first()));
+    for (const IndiceOpzione opzione : {File, Giorno_, Mese_, FormatoOpzione, Oggi})
+        if (lettura.valori[opzione].size() > 1)
+            return ErroreUso("l'opzione --" + std::string(Opzioni[opzione].nomi.front()) +
+                             " è data più volte.");
 
     Richiesta richiesta;
-    richiesta.file = parser.value(file);
+    richiesta.file = lettura.Valore(File);
     // An empty path would read the data folder's log without a word.
-    if (parser.isSet(file) && richiesta.file.isEmpty())
-        return ErroreUso(QStringLiteral("il percorso dopo --file è vuoto."));
-    if (parser.isSet(formato)) {
-        const std::optional<Formato> letto = LeggiFormato(parser.value(formato));
+    if (lettura.Data(File) && richiesta.file.empty())
+        return ErroreUso("il percorso dopo --file è vuoto.");
+    if (lettura.Data(FormatoOpzione)) {
+        const std::optional<Formato> letto = LeggiFormato(lettura.Valore(FormatoOpzione));
         if (!letto)
-            return ErroreUso(
-                QStringLiteral("formato non valido: '%1' (testo, csv o json).").arg(parser.value(formato)));
+            return ErroreUso("formato non valido: '" + lettura.Valore(FormatoOpzione) +
+                             "' (testo, csv o json).");
         richiesta.formato = *letto;
     }
 
-    const QStringList posizionali = parser.positionalArguments();
-    if (posizionali.isEmpty())
-        return ErroreUso(QStringLiteral("manca il comando: elenco, mese o verifica."));
-    const QString comando = posizionali.first();
-    const auto meseNonValido = [](const QString& testo) {
-        return ErroreUso(QStringLiteral("mese non valido: '%1' (scrivere AAAA/MM).").arg(testo));
+    const std::vector<std::string>& posizionali = lettura.posizionali;
+    if (posizionali.empty())
+        return ErroreUso("manca il comando: elenco, mese o verifica.");
+    const std::string& comando = posizionali.front();
+    const auto meseNonValido = [](const std::string& testo) {
+        return ErroreUso("mese non valido: '" + testo + "' (scrivere AAAA/MM).");
     };
-    if (comando == QLatin1StringView("elenco")) {
+    const bool giorno = lettura.Data(Giorno_);
+    const bool mese = lettura.Data(Mese_);
+    if (comando == "elenco") {
         richiesta.comando = Comando::Elenco;
         if (posizionali.size() > 1)
-            return ErroreUso(QStringLiteral("argomento inatteso per elenco: '%1'.").arg(posizionali.at(1)));
-        if (parser.isSet(giorno) && parser.isSet(mese))
-            return ErroreUso(QStringLiteral("--giorno e --mese non vanno insieme."));
-        if (parser.isSet(giorno)) {
-            richiesta.giorno = Giorno(parser.value(giorno));
+            return ErroreUso("argomento inatteso per elenco: '" + posizionali[1] + "'.");
+        if (giorno && mese)
+            return ErroreUso("--giorno e --mese non vanno insieme.");
+        if (giorno) {
+            richiesta.giorno = Giorno(lettura.Valore(Giorno_));
             if (!richiesta.giorno)
-                return ErroreUso(QStringLiteral("giorno non valido: '%1' (scrivere AAAA/MM/GG).")
-                                     .arg(parser.value(giorno)));
-        } else if (parser.isSet(mese)) {
-            richiesta.mese = Mese(parser.value(mese));
+                return ErroreUso("giorno non valido: '" + lettura.Valore(Giorno_) +
+                                 "' (scrivere AAAA/MM/GG).");
+        } else if (mese) {
+            richiesta.mese = Mese(lettura.Valore(Mese_));
             if (!richiesta.mese)
-                return meseNonValido(parser.value(mese));
+                return meseNonValido(lettura.Valore(Mese_));
         }
-    } else if (comando == QLatin1StringView("mese")) {
+    } else if (comando == "mese") {
         richiesta.comando = Comando::Mese;
-        if (parser.isSet(giorno) || parser.isSet(mese))
-            return ErroreUso(
-                QStringLiteral("il comando mese prende il mese come argomento, senza --giorno o --mese."));
+        if (giorno || mese)
+            return ErroreUso("il comando mese prende il mese come argomento, senza --giorno o --mese.");
         if (posizionali.size() != 2)
-            return ErroreUso(QStringLiteral("il comando mese vuole un mese, AAAA/MM."));
-        richiesta.mese = Mese(posizionali.at(1));
+            return ErroreUso("il comando mese vuole un mese, AAAA/MM.");
+        richiesta.mese = Mese(posizionali[1]);
         if (!richiesta.mese)
-            return meseNonValido(posizionali.at(1));
-    } else if (comando == QLatin1StringView("bollette")) {
+            return meseNonValido(posizionali[1]);
+    } else if (comando == "bollette") {
         richiesta.comando = Comando::Bollette;
         if (posizionali.size() > 1)
-            return ErroreUso(QStringLiteral("argomento inatteso per bollette: '%1'.").arg(posizionali.at(1)));
-        if (parser.isSet(giorno) || parser.isSet(mese))
-            return ErroreUso(QStringLiteral("il comando bollette non prende --giorno o --mese."));
-    } else if (comando == QLatin1StringView("verifica")) {
+            return ErroreUso("argomento inatteso per bollette: '" + posizionali[1] + "'.");
+        if (giorno || mese)
+            return ErroreUso("il comando bollette non prende --giorno o --mese.");
+    } else if (comando == "verifica") {
         richiesta.comando = Comando::Verifica;
         if (posizionali.size() > 1)
-            return ErroreUso(QStringLiteral("argomento inatteso per verifica: '%1'.").arg(posizionali.at(1)));
-        if (parser.isSet(giorno) || parser.isSet(mese) || parser.isSet(formato))
-            return ErroreUso(QStringLiteral("il comando verifica non prende --giorno, --mese o --formato."));
+            return ErroreUso("argomento inatteso per verifica: '" + posizionali[1] + "'.");
+        if (giorno || mese || lettura.Data(FormatoOpzione))
+            return ErroreUso("il comando verifica non prende --giorno, --mese o --formato.");
     } else {
-        return ErroreUso(QStringLiteral("comando sconosciuto: '%1' (elenco, mese o verifica).").arg(comando));
+        return ErroreUso("comando sconosciuto: '" + comando + "' (elenco, mese o verifica).");
     }
     // Only a month and the bill's periods have an estimate to make.
-    if (parser.isSet(oggi)) {
+    if (lettura.Data(Oggi)) {
         if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
-            return ErroreUso(QStringLiteral("--oggi va solo con il comando mese."));
-        richiesta.oggi = Giorno(parser.value(oggi));
+            return ErroreUso("--oggi va solo con il comando mese.");
+        richiesta.oggi = Giorno(lettura.Valore(Oggi));
         if (!richiesta.oggi)
-            return ErroreUso(QStringLiteral("data non valida dopo --oggi: '%1' (scrivere AAAA/MM/GG).")
-                                 .arg(parser.value(oggi)));
+            return ErroreUso("data non valida dopo --oggi: '" + lettura.Valore(Oggi) +
+                             "' (scrivere AAAA/MM/GG).");
     }
     return richiesta;
 }

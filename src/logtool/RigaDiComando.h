@@ -5,12 +5,10 @@
 #include "calllog/CampiRegistro.h"
 #include "stats/Riepiloghi.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace veltricanto {
 
@@ -29,7 +27,7 @@ struct Richiesta {
     std::optional<MeseCalendario> mese; // elenco --mese, and the month of the command mese
     std::optional<DataChiamata> oggi; // mese and bollette --oggi: the day of the estimate; nothing for today
     Formato formato = Formato::Testo;
-    QString file; // empty: the log of the data folder
+    std::string file; // UTF-8; empty: the log of the data folder
     bool operator==(const Richiesta&) const = default;
 };
 
@@ -41,8 +39,8 @@ struct Risposta {
     bool operator==(const Risposta&) const = default;
 };
 
-// The command line without the program's name.
-std::variant<Richiesta, Risposta> Interpreta(const QStringList& argomenti);
+// The command line without the program's name, in UTF-8.
+std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& argomenti);
 
 // The period elenco lists, as the log's dates begin: "yyyy/mm/dd", "yyyy/mm", or "" for the whole log.
 std::string PeriodoDaElencare(const Richiesta& richiesta);

@@ -27,14 +27,17 @@ void AggiungiIntero(std::string& json, long long numero) {
     json.append(cifre, static_cast<std::size_t>(fine - cifre));
 }
 
-// The ISO form of what a record may not hold, or null. Digits, '-', ':' and letters: nothing to escape.
+// The key and the ISO form of what a record may not hold, or null; `chiave` ends with the string's opening
+// quote, left out before null. Digits, '-', ':' and letters: nothing to escape.
 template <class Campo, class Iso>
-void AggiungiIsoONull(std::string& json, const std::optional<Campo>& campo, Iso iso) {
+void AggiungiIsoONull(std::string& json, std::string_view chiave, const std::optional<Campo>& campo,
+                      Iso iso) {
     if (campo) {
-        json += '"';
-        json += iso(*campo);
+        json += chiave;
+        iso(json, *campo);
         json += '"';
     } else {
+        json += chiave.substr(0, chiave.size() - 1);
         json += "null";
     }
 }
@@ -170,25 +173,24 @@ void AggiungiTestoJson(std::string& json, std::string_view testo) {
     json += '"';
 }
 
-void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard) {
+void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard,
+                      const OgniRecordLetto& letto) {
     UscitaAPezzi uscita(uscitaStandard);
     std::string& riga = uscita.Testo();
     bool primo = true;
     riga += '[';
-    PerOgniChiamataLetta(registro, periodo, [&](const ChiamataLetta& c) {
-        riga += primo ? "\n" : ",\n";
+    PerOgniRecordLetto(registro, periodo, [&](const RecordChiamata& record, const ChiamataLetta& c) {
+        if (letto)
+            letto(record, c);
+        // Each object closed with the comma before the next.
+        riga += primo ? "\n{\"costo\":" : "},\n{\"costo\":";
         primo = false;
-        riga += "{\"costo\":";
         AggiungiNumeroJson(riga, c.costo);
-        const auto iso = [](const auto& campo) { return campo.Iso(); };
-        riga += ",\"data\":";
-        AggiungiIsoONull(riga, c.giorno, iso);
-        riga += ",\"durata\":";
-        AggiungiIsoONull(riga, c.secondi, DurataIso);
-        riga += ",\"ora_fine\":";
-        AggiungiIsoONull(riga, c.oraFine, iso);
-        riga += ",\"ora_inizio\":";
-        AggiungiIsoONull(riga, c.oraInizio, iso);
+        const auto iso = [](std::string& json, const auto& campo) { campo.AggiungiIso(json); };
+        AggiungiIsoONull(riga, ",\"data\":\"", c.giorno, iso);
+        AggiungiIsoONull(riga, ",\"durata\":\"", c.secondi, AggiungiDurataIso);
+        AggiungiIsoONull(riga, ",\"ora_fine\":\"", c.oraFine, iso);
+        AggiungiIsoONull(riga, ",\"ora_inizio\":\"", c.oraInizio, iso);
         riga += ",\"record\":";
         AggiungiIntero(riga, c.record);
         riga += ",\"scatti\":";
@@ -198,10 +200,9 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
             AggiungiIntero(riga, *c.secondi);
         else
             riga += "null";
-        riga += '}';
         uscita.Riga();
     });
-    riga += primo ? "]\n" : "\n]\n";
+    riga += primo ? "]\n" : "}\n]\n";
 }
 
 void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo,

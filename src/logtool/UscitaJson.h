@@ -4,6 +4,8 @@
 // non-finite numbers as null), one call at a time, so the output streams.
 #pragma once
 
+#include "stats/Riepiloghi.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,8 +14,6 @@
 namespace veltricanto {
 
 class VistaRegistro;
-struct MeseCalendario;
-struct RiepilogoMese;
 
 // A number as JSON: "12", "302.26", "1e-07", "null".
 void AggiungiNumeroJson(std::string& json, double numero);
@@ -21,8 +21,10 @@ void AggiungiNumeroJson(std::string& json, double numero);
 void AggiungiTestoJson(std::string& json, std::string_view testo);
 
 // An array of the calls of `periodo` ("" the whole log, "yyyy/mm" a month, "yyyy/mm/dd" a day): ISO 8601
-// dates, times and durations, numbers as numbers, null for what a record does not hold.
-void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita);
+// dates, times and durations, numbers as numbers, null for what a record does not hold. `letto`, when given,
+// sees each record listed and what was read of it.
+void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::ostream& uscita,
+                      const OgniRecordLetto& letto = {});
 // The days of the month that have calls, the month's totals and averages ("media" null without a day), and
 // the month-end estimate in lire ("stima" null but for the current month).
 void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo,

@@ -1,30 +1,33 @@
 // veltricanto-registro: reads the call log from the command line (lists, a month's sums, a check) and never
-// writes it, so it is safe beside the running meter.
+// writes it, so it is safe beside the running meter. Plain C++: what only the window program's code with Qt
+// knows (the data folder, the user's decimal separator, today) comes from its module when a command needs it.
 #include "calllog/ControlloRegistro.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
 #include "config/Bollette.h"
 #include "logtool/FormatiRegistro.h"
 #include "logtool/RigaDiComando.h"
+#include "logtool/SistemaSuRichiesta.h"
 #include "logtool/UscitaBollette.h"
 #include "logtool/UscitaJson.h"
-#include "platform/CartellaDati.h"
-#include "platform/OrologioSistema.h"
-#include "platform/PercorsoQt.h"
-#include "platform/SeparatoreDecimale.h"
 #include "platform/UscitaStandard.h"
 #include "settings/FileProfilo.h"
 #include "stats/Riepiloghi.h"
 #include "stats/StimaMese.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QString>
-
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#ifdef _WIN32
+// shellapi.h after windows.h, whose types it uses.
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -53,36 +56,72 @@ bool Verifica(LetturaRegistro& registro) {
     return !rilievi.empty();
 }
 
-void Elenca(LetturaRegistro& registro, const Richiesta& richiesta) {
+// The command line in UTF-8: on Windows from the system's wide one, which holds every name a path may have.
+std::vector<std::string> Argomenti(int argc, char** argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> argomenti;
+    int quanti = 0;
+    wchar_t** larghi = CommandLineToArgvW(GetCommandLineW(), &quanti);
+    for (int i = 1; larghi != nullptr && i < quanti; ++i) {
+        const int byte = WideCharToMultiByte(CP_UTF8, 0, larghi[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string argomento(static_cast<std::size_t>(byte > 0 ? byte - 1 : 0), '\0');
+        if (byte > 1)
+            WideCharToMultiByte(CP_UTF8, 0, larghi[i], -1, argomento.data(), byte, nullptr, nullptr);
+        argomenti.push_back(std::move(argomento));
+    }
+    LocalFree(larghi);
+    return argomenti;
+#else
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+#endif
+}
+
+std::filesystem::path PercorsoDaUtf8(const std::string& testo) {
+    return std::filesystem::path(std::u8string(testo.begin(), testo.end()));
+}
+
+// The whole log's calls are the records the check goes through: each is checked as it is listed, read once.
+bool Elenca(LetturaRegistro& registro, const Richiesta& richiesta, ControlloRegistro& controllo,
+            SistemaSuRichiesta& sistema) {
     const std::string periodo = PeriodoDaElencare(richiesta);
+    OgniRecordLetto controlla;
+    if (periodo.empty())
+        controlla = [&controllo](const RecordChiamata& record, const ChiamataLetta& chiamata) {
+            controllo.Controlla(chiamata.record, record, chiamata);
+        };
     switch (richiesta.formato) {
-    case Formato::Testo:
-        ScriviElencoTesto(registro, periodo, SeparatoreDecimaleDiSistema(), std::cout);
-        break;
-    case Formato::Csv:
-        ScriviElencoCsv(registro, periodo, std::cout);
-        break;
-    case Formato::Json:
-        ScriviElencoJson(registro, periodo, std::cout);
+    case Formato::Testo: {
+        const std::optional<char> separatore = sistema.SeparatoreDecimale();
+        if (!separatore)
+            return false;
+        ScriviElencoTesto(registro, periodo, *separatore, std::cout, controlla);
         break;
     }
+    case Formato::Csv:
+        ScriviElencoCsv(registro, periodo, std::cout, controlla);
+        break;
+    case Formato::Json:
+        ScriviElencoJson(registro, periodo, std::cout, controlla);
+        break;
+    }
+    return true;
 }
 
-// The day of the estimate: the one asked for, or today.
-DataChiamata Oggi(const Richiesta& richiesta) {
-    if (richiesta.oggi)
-        return *richiesta.oggi;
-    const DataOra adesso = OrologioSistema().Adesso();
-    return {adesso.anno, adesso.mese, adesso.giorno};
-}
-
-void Mese(LetturaRegistro& registro, const Richiesta& richiesta) {
+bool Mese(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
     const MeseCalendario& mese = *richiesta.mese;
+    // The day of the estimate: the one asked for, or today.
+    const std::optional<DataChiamata> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
+    const std::optional<char> separatore =
+        richiesta.formato == Formato::Testo ? sistema.SeparatoreDecimale() : std::optional<char>('.');
+    if (!oggi || !separatore)
+        return false;
     const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
-    const std::optional<double> stima = StimaFineMese(riepilogo.totale.costo, mese, Oggi(richiesta));
+    const std::optional<double> stima = StimaFineMese(riepilogo.totale.costo, mese, *oggi);
     switch (richiesta.formato) {
     case Formato::Testo:
-        ScriviMeseTesto(riepilogo, stima, SeparatoreDecimaleDiSistema(), std::cout);
+        ScriviMeseTesto(riepilogo, stima, *separatore, std::cout);
         break;
     case Formato::Csv:
         ScriviMeseCsv(riepilogo, stima, std::cout);
@@ -91,21 +130,27 @@ void Mese(LetturaRegistro& registro, const Richiesta& richiesta) {
         ScriviMeseJson(mese, riepilogo, stima, std::cout);
         break;
     }
+    return true;
 }
 
 // The bill's period and the entered bills from the Cost.ini beside the log read; without one, calendar
 // months and no bills.
-void Bollette(LetturaRegistro& registro, const Richiesta& richiesta) {
+bool Bollette(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
+    const std::optional<DataChiamata> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
+    const std::optional<char> separatore =
+        richiesta.formato == Formato::Testo ? sistema.SeparatoreDecimale() : std::optional<char>('.');
+    if (!oggi || !separatore)
+        return false;
     const FileProfilo profilo(registro.Percorso().parent_path() / "Cost.ini");
     const PeriodoSalvato periodo = CaricaPeriodo(profilo);
     if (!periodo.esito)
         std::cerr << "veltricanto-registro: " << periodo.esito.Motivo() << "\n";
     const std::vector<RigaBollette> periodi =
-        PeriodiConBollette(registro, periodo.regola.value_or(RegolaPeriodo{}), Oggi(richiesta),
+        PeriodiConBollette(registro, periodo.regola.value_or(RegolaPeriodo{}), *oggi,
                            [&](const DataChiamata& inizio) { return CaricaBolletta(profilo, inizio); });
     switch (richiesta.formato) {
     case Formato::Testo:
-        ScriviBolletteTesto(periodi, SeparatoreDecimaleDiSistema(), std::cout);
+        ScriviBolletteTesto(periodi, *separatore, std::cout);
         break;
     case Formato::Csv:
         ScriviBolletteCsv(periodi, std::cout);
@@ -114,40 +159,48 @@ void Bollette(LetturaRegistro& registro, const Richiesta& richiesta) {
         ScriviBolletteJson(periodi, std::cout);
         break;
     }
+    return true;
 }
 
-int Esegui(const Richiesta& richiesta) {
-    const QString percorso =
-        !richiesta.file.isEmpty()
-            ? richiesta.file
-            : QDir(CartellaDatiPredefinitaDaLeggere()).filePath(QStringLiteral("costi.rec"));
-    LetturaRegistro registro{PercorsoDaTesto(percorso)};
+int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
+    std::string percorso = richiesta.file;
+    if (percorso.empty()) {
+        const std::optional<std::string> cartella = sistema.CartellaDati();
+        if (!cartella)
+            return Problema("impossibile trovare la cartella dei dati: " + sistema.Motivo() + ".");
+        percorso = cartella->empty() ? "costi.rec" : *cartella + "/costi.rec";
+    }
+    LetturaRegistro registro{PercorsoDaUtf8(percorso)};
     if (const Risultato aperto = registro.Apri(); !aperto)
         return Problema(aperto.Motivo());
 
     UscitaStandardBinaria();
     bool rilievi = false;
+    bool fatto = true;
+    ControlloRegistro controllo(registro);
     switch (richiesta.comando) {
     case Comando::Verifica:
         rilievi = Verifica(registro);
         break;
     case Comando::Elenco:
-        Elenca(registro, richiesta);
+        fatto = Elenca(registro, richiesta, controllo, sistema);
         break;
     case Comando::Mese:
-        Mese(registro, richiesta);
+        fatto = Mese(registro, richiesta, sistema);
         break;
     case Comando::Bollette:
-        Bollette(registro, richiesta);
+        fatto = Bollette(registro, richiesta, sistema);
         break;
     }
+    if (!fatto)
+        return Problema("impossibile leggere le impostazioni del sistema: " + sistema.Motivo() + ".");
     if (!UscitaScritta())
         return Problema("impossibile scrivere l'uscita.");
     if (rilievi)
         return EsitoProblema;
     // What was listed is what the statistics window shows; a damaged log must not pass for a sound one.
     if (richiesta.comando != Comando::Verifica) {
-        const std::size_t problemi = ControllaRegistro(registro).size();
+        const std::size_t problemi = controllo.Concludi().size();
         if (problemi > 0)
             return Problema("il registro " + TestoPercorso(registro.Percorso()) + " è danneggiato (" +
                             TestoIntero(static_cast<long long>(problemi)) +
@@ -161,10 +214,7 @@ int Esegui(const Richiesta& richiesta) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    QCoreApplication applicazione(argc, argv);
-    // The same name as the window program's, so both find the same data folder.
-    QCoreApplication::setApplicationName(QStringLiteral("Veltricanto"));
-    const std::variant<Richiesta, Risposta> interpretata = Interpreta(QCoreApplication::arguments().mid(1));
+    const std::variant<Richiesta, Risposta> interpretata = Interpreta(Argomenti(argc, argv));
     if (const Risposta* risposta = std::get_if<Risposta>(&interpretata)) {
         std::cerr << risposta->errore;
         std::cout << risposta->uscita;
@@ -172,5 +222,6 @@ int main(int argc, char** argv) {
             return Problema("impossibile scrivere l'uscita.");
         return risposta->esito;
     }
-    return Esegui(std::get<Richiesta>(interpretata));
+    SistemaSuRichiesta sistema(argc, argv);
+    return Esegui(std::get<Richiesta>(interpretata), sistema);
 }

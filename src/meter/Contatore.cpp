@@ -75,6 +75,14 @@ bool Contatore::Avvia() {
             totali_.CopiaNeiCampi(impostazioni_.Other);
             Avvisa(totali_.Salva(profilo_));
             break;
+        case Totali::Raggiunto::SegnoRifiutato:
+            Avvisa("I totali di " + TestoPercorso(profilo_.Percorso()) +
+                   " indicano, nella sezione [Registro], un punto che il registro delle chiamate " +
+                   TestoPercorso(registro_.Percorso()) +
+                   " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
+                   "restano come sono e da ora contano le chiamate che seguono l'ultimo record.");
+            Avvisa(totali_.SalvaSegno(profilo_));
+            break;
         case Totali::Raggiunto::NuovoSegno:
             Avvisa(totali_.SalvaSegno(profilo_));
             break;
@@ -174,10 +182,16 @@ void Contatore::PremiReset() {
 
 void Contatore::AvviaChiamata() {
     if (registro_.Pieno()) {
-        Avvisa(
-            "Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-            " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella per iniziarne "
-            "uno nuovo.");
+        // The file moved away, as the notice below asks, is followed at once: a new log takes the call.
+        const auto ritrovato = registro_.Ritrova();
+        if (!ritrovato.avviso.empty())
+            Avvisa(ritrovato.avviso);
+        Avvisa(ritrovato.scritto);
+    }
+    if (registro_.Pieno()) {
+        Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
+               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, mentre "
+               "Veltricanto è aperto o dopo averlo chiuso: la chiamata seguente inizia un registro nuovo.");
         return;
     }
 
@@ -435,6 +449,9 @@ void Contatore::ScegliTipoChiamata(int tipo) {
 void Contatore::ImpostaCosto(int indice, std::string testo) {
     if (indice < 0 || indice > IndiceCostoScatto)
         return;
+    // As much of the price as Cost.ini keeps, so the price charged now is the one the next start reads.
+    if (indice == IndiceCostoScatto && testo.size() > LunghezzaMassimaCostoScatto)
+        testo.resize(LunghezzaMassimaCostoScatto);
     impostazioni_.Costo[indice] = std::move(testo);
     Notifica();
 }

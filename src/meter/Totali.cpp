@@ -9,6 +9,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace veltricanto {
@@ -45,12 +47,6 @@ std::string CostoEsatto(double costo) {
     return errore == std::errc() ? std::string(testo, fine) : std::string("0");
 }
 
-double CostoDaTesto(const std::string& testo) {
-    double costo = 0;
-    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), costo);
-    return errore == std::errc() ? costo : 0;
-}
-
 // The keys of one step, written to Cost.ini together when the step ends: one replacement of the file, not one
 // a key.
 class Scritture {
@@ -81,16 +77,49 @@ void ScriviSegno(Scritture& scrivi, const SegnoRegistro& segno) {
     scrivi(chiavi::CostoSeguito, CostoEsatto(segno.Costo));
 }
 
-SegnoRegistro LeggiSegno(const FileProfilo& profilo) {
+// A whole number as the program writes it: digits alone.
+std::optional<long long> InteroScritto(const std::string& testo) {
+    long long valore = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [letto, errore] = std::from_chars(testo.data(), fine, valore);
+    if (testo.empty() || errore != std::errc() || letto != fine || valore < 0)
+        return std::nullopt;
+    return valore;
+}
+
+// A cost as CostoEsatto writes it, read whole: a comma, a sign or a letter makes it no cost of the program.
+std::optional<double> CostoScritto(const std::string& testo) {
+    double costo = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [letto, errore] = std::from_chars(testo.data(), fine, costo);
+    if (testo.empty() || errore != std::errc() || letto != fine || !std::isfinite(costo) || costo < 0)
+        return std::nullopt;
+    return costo;
+}
+
+// Record 0 when Cost.ini has no point (an earlier version); nothing when it has one that is not as the
+// program writes it (edited by hand, or damaged).
+std::optional<SegnoRegistro> LeggiSegno(const FileProfilo& profilo) {
     const auto leggi = [&](const chiavi::Chiave& chiave) {
         return profilo.Leggi(chiave.sezione, chiave.nome, "", chiave.capacita);
     };
     SegnoRegistro segno;
-    segno.Record = static_cast<long>(ValoreNumerico(leggi(chiavi::RecordSeguito)));
     segno.Data = leggi(chiavi::DataSeguita);
     segno.Inizio = leggi(chiavi::InizioSeguito);
-    segno.Secondi = static_cast<long>(ValoreNumerico(leggi(chiavi::SecondiSeguiti)));
-    segno.Costo = CostoDaTesto(leggi(chiavi::CostoSeguito));
+    const std::string record = leggi(chiavi::RecordSeguito);
+    const std::string secondi = leggi(chiavi::SecondiSeguiti);
+    const std::string costo = leggi(chiavi::CostoSeguito);
+    if (record.empty() && secondi.empty() && costo.empty() && segno.Data.empty() && segno.Inizio.empty())
+        return segno;
+    const std::optional<long long> numero = InteroScritto(record);
+    const std::optional<long long> durata = InteroScritto(secondi);
+    const std::optional<double> importo = CostoScritto(costo);
+    if (!numero || *numero < 1 || *numero > NumeroRecordMassimo || !durata ||
+        *durata > std::numeric_limits<long>::max() || !importo)
+        return std::nullopt;
+    segno.Record = static_cast<long>(*numero);
+    segno.Secondi = static_cast<long>(*durata);
+    segno.Costo = *importo;
     return segno;
 }
 
@@ -99,7 +128,7 @@ SegnoRegistro LeggiSegno(const FileProfilo& profilo) {
 SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record) {
     SegnoRegistro segno;
     segno.Record = numero;
-    if (!record || SenzaBlanchi(record->DataRec).empty())
+    if (!record || RecordVuoto(*record))
         return segno;
     segno.Data = std::string(SenzaBlanchi(record->DataRec));
     segno.Inizio = std::string(SenzaBlanchi(record->OraInizioRec));
@@ -136,22 +165,33 @@ Risultato Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separ
                       separatoreDecimale);
     campi[OtherCostoTotale] = costo;
     testi_.CostoTot = CostoMostrato(costo);
-    segno_ = LeggiSegno(profilo);
+    const std::optional<SegnoRegistro> segno = LeggiSegno(profilo);
+    segnoIllegibile_ = !segno;
+    segno_ = segno.value_or(SegnoRegistro{});
     return scritto;
 }
 
 Totali::Raggiunto Totali::Raggiungi(VistaRegistro& registro) {
     const long ultimo = registro.UltimoRecord();
     const auto fine = [&] { return SegnoDi(ultimo, registro.Leggi(ultimo)); };
-    if (segno_.Record <= 0 || segno_.Record > ultimo) {
-        // Nothing tells which calls these totals hold: they stand as they are, from here on.
+    // Nothing tells which calls these totals hold: they stand as they are, from here on.
+    if (segnoIllegibile_ || segno_.Record > ultimo) {
+        segnoIllegibile_ = false;
+        segno_ = fine();
+        return Raggiunto::SegnoRifiutato;
+    }
+    if (segno_.Record <= 0) {
         segno_ = fine();
         return Raggiunto::NuovoSegno;
     }
+    // The point lies within the call it names, at its end or behind it (a crash before the totals were
+    // written): anything else is not this log's, and adding from it would count a call twice or a figure
+    // the log does not hold.
     const SegnoRegistro ora = SegnoDi(segno_.Record, registro.Leggi(segno_.Record));
-    if (ora.Data != segno_.Data || ora.Inizio != segno_.Inizio) {
+    if (ora.Data != segno_.Data || ora.Inizio != segno_.Inizio || segno_.Secondi > ora.Secondi ||
+        segno_.Costo > ora.Costo) {
         segno_ = fine();
-        return Raggiunto::NuovoSegno;
+        return Raggiunto::SegnoRifiutato;
     }
     bool cambiati = false;
     const auto aggiungi = [&](long secondi, double costo) {

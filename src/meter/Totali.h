@@ -61,10 +61,12 @@ class Totali {
                           const SegnoRegistro& fine);
 
     // Start-up, with the log open: adds what the log holds beyond the point the totals reached (the rest of
-    // that call, then every later call), as a crash between a record's write and the totals' leaves it. A log
-    // that does not hold that call is another log: nothing is added and the totals follow it from its end,
-    // as totals that do not say how far they reached do.
-    enum class Raggiunto { Gia, NuovoSegno, Cambiati };
+    // that call, then every later call), as a crash between a record's write and the totals' leaves it.
+    // Totals that do not say how far they reached (an earlier version) follow the log from its end
+    // (NuovoSegno). So do totals whose point the log does not hold as it is written (another log, a point
+    // edited by hand or damaged: a call, seconds or cost that record never had): nothing is added, and the
+    // user is to be told (SegnoRifiutato).
+    enum class Raggiunto { Gia, NuovoSegno, SegnoRifiutato, Cambiati };
     Raggiunto Raggiungi(VistaRegistro& registro);
     // A call's record reached the log: the totals include it as written.
     void Segna(const SegnoRegistro& segno) { segno_ = segno; }
@@ -87,6 +89,7 @@ class Totali {
     void AggiungiSecondi(long secondi);
 
     SegnoRegistro segno_;
+    bool segnoIllegibile_ = false; // Cost.ini's point is not as the program writes it
     TestiTotali testi_;
     TempoContato tempo_;
     std::int16_t chiamateTotali_ = 0;

@@ -30,6 +30,41 @@ std::FILE* ApriFileNonEreditabile(const std::filesystem::path& percorso, const c
 #endif
 }
 
+std::FILE* ApriFileSenzaCollegamentiAltrui(const std::filesystem::path& percorso, bool crea,
+                                           bool& collegamentoAltrui) {
+    collegamentoAltrui = false;
+#ifdef _WIN32
+    return ApriFileNonEreditabile(percorso, crea ? "w+b" : "r+b");
+#else
+    // The name itself is opened, not what a link there points to; a link is looked at before it is followed.
+    const int base = O_RDWR | O_CLOEXEC;
+    int descrittore = ::open(percorso.c_str(), base | O_NOFOLLOW | (crea ? O_CREAT | O_EXCL : 0), 0666);
+    if (descrittore < 0 && (errno == ELOOP || errno == EEXIST)) {
+        const int codice = errno;
+        struct stat collegamento {};
+        if (::lstat(percorso.c_str(), &collegamento) != 0 || !S_ISLNK(collegamento.st_mode)) {
+            errno = codice;
+            return nullptr;
+        }
+        if (collegamento.st_uid != ::getuid() && collegamento.st_uid != 0) {
+            collegamentoAltrui = true;
+            errno = ELOOP;
+            return nullptr;
+        }
+        descrittore = ::open(percorso.c_str(), base | (crea ? O_CREAT : 0), 0666);
+    }
+    if (descrittore < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(descrittore, "r+b");
+    if (file == nullptr) {
+        const int codice = errno;
+        ::close(descrittore);
+        errno = codice;
+    }
+    return file;
+#endif
+}
+
 std::FILE* ApriFileRegolare(const std::filesystem::path& percorso, bool& regolare) {
     regolare = true;
 #ifdef _WIN32

@@ -1,11 +1,11 @@
-// The user is told of failures in a message box, once the step that met them is over.
+// The user is told what they must know once the step that met it is over, without ever waiting for them: in
+// the desktop's notifications where there are some, otherwise in a window that leaves the others working.
 #pragma once
 
 #include "common/Servizi.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -15,31 +15,40 @@ class QMessageBox;
 
 namespace veltricanto {
 
+class Notifiche;
+
 class AvvisiQt : public QObject, public Avvisi {
     Q_OBJECT
   public:
     using Scrittura = std::function<void(const std::string&)>;
 
-    // `senzaUtente` takes the notices that no one will read in a box; by default the error output.
-    explicit AvvisiQt(Scrittura senzaUtente = {});
+    // `senzaUtente` takes the notices that no one will read; by default the error output. Without `notifiche`
+    // every notice has a window of its own.
+    explicit AvvisiQt(Scrittura senzaUtente = {}, Notifiche* notifiche = nullptr);
 
-    void ImpostaGenitore(QWidget* genitore) { genitore_ = genitore; }
-    // Kept until the event loop is free again, so a message never interrupts the meter in the middle of a
-    // step.
+    // Kept until the event loop is free again, so a notice never interrupts the meter in the middle of a
+    // step; then shown without waiting for anyone: Stop stops while a warning is on screen.
     void Avvisa(const std::string& testo) override;
-    // Shows at once what is waiting, as when the program ends; written instead once no one is there.
+    void Informa(const std::string& testo) override;
+    // Shows what is waiting now, without waiting for anyone.
     void Mostra();
+    // Shows what is waiting and waits until it is read: at the end of the program, when nothing is left to
+    // hold up. Written instead once no one is there.
+    void MostraEAttendi();
     // The program ends on a request of the system: no one will answer a box, and the end must not wait for
-    // one. The box on screen is closed, and what it said and every later notice are written instead, so
-    // nothing is lost.
+    // one. The windows on screen are closed, and what they said and every later notice are written instead,
+    // so nothing is lost.
     void NessunoRisponde();
 
   private:
+    void Accoda();
+    void Apri(const QString& testo, GenereAvviso genere);
+
     CodaAvvisi coda_;
     bool inCoda_ = false;
-    bool presente_ = true; // someone may answer a box
-    QPointer<QWidget> genitore_;
-    std::vector<QMessageBox*> aperti_; // a notice may come while another one is shown
+    bool presente_ = true; // someone may read a window
+    Notifiche* notifiche_;
+    std::vector<QPointer<QMessageBox>> aperti_; // the windows shown and not yet answered
     Scrittura senzaUtente_;
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
@@ -27,6 +28,103 @@ QStringList FileDeiDati(const QDir& cartella) {
         if (cartella.exists(nome))
             trovati << nome;
     return trovati;
+}
+
+// The program folders whose files the user's folder took over, one a line, each followed by a tab and "detto"
+// once the user was told that the files stay there. Kept in the user's folder, beside the files.
+const QString NomeOrigini = QStringLiteral("veltricanto.origini");
+const QString Detto = QStringLiteral("detto");
+
+QString Normalizzata(const QString& cartella) {
+    return QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+}
+
+struct Origine {
+    QString cartella;
+    bool detta = false;
+};
+
+QList<Origine> LeggiOrigini(const QDir& utente) {
+    QFile file(utente.filePath(NomeOrigini));
+    QList<Origine> origini;
+    if (!file.open(QIODevice::ReadOnly))
+        return origini;
+    for (const QByteArray& riga : file.readAll().split('\n')) {
+        const QList<QByteArray> parti = riga.split('\t');
+        if (!parti.first().isEmpty())
+            origini.append(
+                {QString::fromUtf8(parti.first()), parti.size() > 1 && parti[1] == Detto.toUtf8()});
+    }
+    return origini;
+}
+
+bool ScriviOrigini(const QDir& utente, const QList<Origine>& origini) {
+    QSaveFile file(utente.filePath(NomeOrigini));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const Origine& origine : origini)
+        file.write(origine.cartella.toUtf8() + (origine.detta ? "\t" + Detto.toUtf8() : QByteArray()) + "\n");
+    return file.commit();
+}
+
+// The place in the list of the program folder, or -1.
+qsizetype PostoOrigine(const QList<Origine>& origini, const QString& delProgramma) {
+    const QString cercata = Normalizzata(delProgramma);
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity maiuscole = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity maiuscole = Qt::CaseSensitive;
+#endif
+    for (qsizetype i = 0; i < origini.size(); ++i)
+        if (origini[i].cartella.compare(cercata, maiuscole) == 0)
+            return i;
+    return -1;
+}
+
+// Whether the user's folder holds the files of the program's, having taken them over once.
+bool FileSpostati(const QDir& utente, const QString& delProgramma) {
+    return !FileDeiDati(utente).isEmpty() && PostoOrigine(LeggiOrigini(utente), delProgramma) >= 0;
+}
+
+// From now on the program's folder stays behind the user's, even when it can be written again: the calls
+// made here would otherwise be missing from the files found there.
+void RicordaOrigine(const QDir& utente, const QString& delProgramma) {
+    // An installed program's folder is never the data folder: nothing to remember.
+    if (CartellaDiSistema(delProgramma))
+        return;
+    QList<Origine> origini = LeggiOrigini(utente);
+    if (PostoOrigine(origini, delProgramma) >= 0)
+        return;
+    origini.append({Normalizzata(delProgramma), false});
+    ScriviOrigini(utente, origini);
+}
+
+SceltaCartella CartellaDelleOrigini(const QString& delProgramma, const QString& dellUtente,
+                                    bool programmaScrivibile, bool utenteScrivibile) {
+    const QString programma = QDir::toNativeSeparators(delProgramma);
+    const QString utente = QDir::toNativeSeparators(dellUtente);
+    if (!utenteScrivibile)
+        return {
+            {},
+            QStringLiteral("I file di Veltricanto sono nella cartella %2, dove sono stati copiati quando la "
+                           "cartella del programma %1 non era scrivibile, ma ora la cartella %2 non è "
+                           "scrivibile: le chiamate non potrebbero essere annotate.")
+                .arg(programma, utente)};
+    if (!programmaScrivibile)
+        return {dellUtente, {}};
+    QList<Origine> origini = LeggiOrigini(QDir(dellUtente));
+    const qsizetype posto = PostoOrigine(origini, delProgramma);
+    if (origini[posto].detta)
+        return {dellUtente, {}};
+    origini[posto].detta = true;
+    ScriviOrigini(QDir(dellUtente), origini);
+    return {
+        dellUtente,
+        QStringLiteral("La cartella del programma %1 è di nuovo scrivibile, ma Veltricanto continua a usare "
+                       "i file della cartella %2, dove li ha copiati quando non lo era: lì ci sono tutte le "
+                       "chiamate. Per tornare alla cartella del programma, chiudete Veltricanto e "
+                       "spostatevi Cost.ini e costi.rec.")
+            .arg(programma, utente)};
 }
 
 } // namespace
@@ -56,15 +154,20 @@ bool CartellaDiSistema(const QString& cartella) {
 
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
                                   const std::function<bool(const QString&)>& scrivibile) {
-    if (scrivibile(delProgramma))
+    const QDir utente(dellUtente);
+    const bool programmaScrivibile = scrivibile(delProgramma);
+    if (!dellUtente.isEmpty() && FileSpostati(utente, delProgramma))
+        return CartellaDelleOrigini(delProgramma, dellUtente, programmaScrivibile, scrivibile(dellUtente));
+    if (programmaScrivibile)
         return {delProgramma, {}};
     if (dellUtente.isEmpty() || !scrivibile(dellUtente))
         return {};
     const QDir programma(delProgramma);
-    const QDir utente(dellUtente);
     const QStringList daCopiare = FileDeiDati(programma);
-    if (daCopiare.isEmpty() || !FileDeiDati(utente).isEmpty())
+    if (daCopiare.isEmpty() || !FileDeiDati(utente).isEmpty()) {
+        RicordaOrigine(utente, delProgramma);
         return {dellUtente, {}};
+    }
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
         if (!QFile::copy(programma.filePath(nome), destinazione)) {
@@ -79,6 +182,7 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
         }
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
     }
+    RicordaOrigine(utente, delProgramma);
     return {
         dellUtente,
         QStringLiteral("La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, "
@@ -113,6 +217,8 @@ QString CartellaDellUtente() {
 
 QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
                               const std::function<bool(const QString&)>& scrivibile) {
+    if (FileSpostati(QDir(dellUtente), delProgramma))
+        return dellUtente;
     if (scrivibile(delProgramma))
         return delProgramma;
     // The window program's rule: the program's files are copied into a user's folder that holds neither;

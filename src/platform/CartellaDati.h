@@ -18,7 +18,9 @@ struct SceltaCartella {
 // /usr/bin), as users of the program have always found the files there; otherwise the user's data folder,
 // created when missing. When the program's folder holds the files but cannot be written, and the user's
 // folder has none yet, the files are copied there first, so no total and no call is left behind; `avviso`
-// then says which folder is used and why.
+// then says which folder is used and why. Once the user's folder has stood in for the program's, it stays the
+// data folder (the files are never split between the two): when the program's folder can be written again,
+// `avviso` says so once, and where the files are.
 SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& dellUtente,
                                   const std::function<bool(const QString&)>& scrivibile);
 SceltaCartella CartellaDatiPredefinita();
@@ -36,7 +38,8 @@ QString CartellaDellUtente();
 // The same folder, for a program that only reads the files: nothing is copied and no folder is made (the test
 // of the program's folder is the window program's own, a file created there and removed at once). The user's
 // folder stands in for the program's when the program's cannot be written, unless the user's holds neither
-// file and the program's does (the window program copies them over only when it next starts).
+// file and the program's does (the window program copies them over only when it next starts); and once it
+// has stood in, it stays, as for the window program.
 QString CartellaDatiDaLeggere(const QString& delProgramma, const QString& dellUtente,
                               const std::function<bool(const QString&)>& scrivibile);
 QString CartellaDatiPredefinitaDaLeggere();

@@ -1,5 +1,6 @@
 #include "platform/StampanteSuRichiesta.h"
 
+#include "platform/ControlloModulo.h"
 #include "platform/ModuloStampa.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QLibrary>
 
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace veltricanto {
@@ -46,7 +48,7 @@ class SuperficieSenzaModulo : public SuperficieStampa {
         x_ = 0;
         y_ = 0;
     }
-    EsitoDocumento FineDocumento() override { return EsitoDocumento{false, motivo_, {}, false}; }
+    EsitoDocumento FineDocumento() override { return EsitoDocumento{false, motivo_, {}, false, {}}; }
 
   private:
     std::string motivo_;
@@ -110,6 +112,17 @@ Stampante* StampanteSuRichiesta::Modulo() const {
                       .arg(nome, dove.join(QStringLiteral(", ")))
                       .toStdString();
         return nullptr;
+    }
+    // Looked at whole before the loader maps it: a file cut short would bring the program down at the first
+    // touch of its missing part, and one another user can change is his code running with the user's calls.
+    const std::filesystem::path percorso = file.toStdU16String();
+    for (const auto& difetto : {ModuloNonFidato(percorso), ModuloIncompleto(percorso)}) {
+        if (difetto) {
+            motivo_ = QStringLiteral("il modulo di stampa %1 %2")
+                          .arg(QDir::toNativeSeparators(file), QString::fromStdString(*difetto))
+                          .toStdString();
+            return nullptr;
+        }
     }
     // Never unloaded: the printer and its documents are code of the module.
     QLibrary modulo(file);

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "platform/FileTemporaneo.h"
+#include "platform/LavoroStampa.h"
 #include "platform/MotivoErrore.h"
 #include "platform/Rinomina.h"
 #include "platform/SincronizzaFile.h"
@@ -245,8 +246,13 @@ EsitoDocumento SuperficieQt::FineDocumento() {
                 else
                     motivo_ = MotivoFile(NomeFile(1), std::make_error_code(std::errc::io_error));
             } else if (chiuso && stampanteDiSistema_->printerState() != QPrinter::Error) {
-                esito.consegnato = true;
+                // Asked at once: the print system's answer to the handing over is the last it gave.
+                const EsitoLavoro lavoro =
+                    LavoroConsegnato(stampanteDiSistema_->printerName(), nome_, lavoroPrima_);
+                esito.consegnato = lavoro.consegnato;
                 esito.dove = stampanteDiSistema_->printerName().toStdString();
+                esito.nota = lavoro.nota;
+                motivo_ = lavoro.motivo;
             } else {
                 motivo_ = MotivoStampante();
             }
@@ -302,6 +308,8 @@ bool SuperficieQt::Inizia() {
             return false;
         }
         file_->Apri(file, temporaneo);
+    } else {
+        lavoroPrima_ = UltimoLavoro(stampanteDiSistema_->printerName());
     }
     if (!pittore_.begin(&Dispositivo())) {
         motivo_ =

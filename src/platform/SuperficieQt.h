@@ -87,6 +87,7 @@ class SuperficieQt : public SuperficieStampa {
 
     bool iniziato_ = false; // the first drawing of the document was tried
     std::string motivo_;    // why the document could not begin
+    int lavoroPrima_ = 0;   // the user's latest print job before this document
 };
 
 } // namespace veltricanto

@@ -51,7 +51,9 @@ ScalaAsse ScalaDellAsse(double massimo) {
             break;
         }
     }
-    return {std::ceil(massimo / passo) * passo, passo};
+    // Next to the largest double the round top is past it: the top is the cost itself.
+    const double cima = std::ceil(massimo / passo) * passo;
+    return {std::isfinite(cima) ? cima : massimo, passo};
 }
 
 DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<MeseCalendario>& mese,

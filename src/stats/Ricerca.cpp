@@ -79,7 +79,8 @@ long PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
             const std::optional<RecordChiamata> record = registro.Leggi(numero);
             if (!record)
                 break;
-            funzione(numero, *record);
+            if (!RecordVuoto(*record))
+                funzione(numero, *record);
         }
         return registro.UltimoRecord() >= 2 ? 2 : 0;
     }

@@ -17,7 +17,8 @@ long Ricerca(VistaRegistro& registro, std::string_view dataDaCercare, bool soloM
 
 // Every call of `periodo` in the log's order, with its record number: a day ("yyyy/mm/dd") or a month
 // ("yyyy/mm") from the record Ricerca finds up to the first one dated later, as the views read them; the
-// whole log for an empty `periodo`. Ends at a record that cannot be read. Gives the record the walk began
+// whole log for an empty `periodo`, blank records left out (they hold no call). Ends at a record that
+// cannot be read. Gives the record the walk began
 // at, the one Ricerca found (2 for the whole log), or 0 when the log holds nothing from `periodo` on.
 long PerOgniChiamata(VistaRegistro& registro, std::string_view periodo,
                      const std::function<void(long numero, const RecordChiamata& record)>& funzione);

@@ -30,28 +30,31 @@ TempoLetto ComeSiMostra(const std::optional<OrarioChiamata>& orario, std::string
 } // namespace
 
 ChiamataLetta LeggiChiamata(long numero, const RecordChiamata& record) {
-    ChiamataLetta chiamata;
-    chiamata.record = numero;
-    chiamata.data = record.DataRec;
-    chiamata.giorno = LeggiDataRecord(record.DataRec);
-    chiamata.oraInizio = LeggiOraRecord(record.OraInizioRec);
-    chiamata.oraFine = LeggiOraRecord(record.OraFineRec);
-    chiamata.secondi = LeggiDurataRecord(record.DurataRec);
-    chiamata.inizio = ComeSiMostra(chiamata.oraInizio, record.OraInizioRec);
-    chiamata.fine = ComeSiMostra(chiamata.oraFine, record.OraFineRec);
-    chiamata.durata =
-        chiamata.secondi ? TempoLetto{*chiamata.secondi / 3600, static_cast<int>(*chiamata.secondi / 60 % 60),
-                                      static_cast<int>(*chiamata.secondi % 60)}
-                         : LeggiTempo(record.DurataRec);
-    chiamata.scatti = record.ScattiRec;
-    chiamata.costo = record.CostoRec;
-    return chiamata;
+    const CampiChiamata campi = LeggiCampi(record);
+    const TempoLetto durata =
+        campi.secondi ? TempoLetto{*campi.secondi / 3600, static_cast<int>(*campi.secondi / 60 % 60),
+                                   static_cast<int>(*campi.secondi % 60)}
+                      : LeggiTempo(record.DurataRec);
+    return {campi,
+            numero,
+            record.DataRec,
+            ComeSiMostra(campi.oraInizio, record.OraInizioRec),
+            ComeSiMostra(campi.oraFine, record.OraFineRec),
+            durata,
+            record.ScattiRec,
+            record.CostoRec};
 }
 
 void PerOgniChiamataLetta(VistaRegistro& registro, std::string_view periodo,
                           const std::function<void(const ChiamataLetta&)>& funzione) {
     PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
         funzione(LeggiChiamata(numero, record));
+    });
+}
+
+void PerOgniRecordLetto(VistaRegistro& registro, std::string_view periodo, const OgniRecordLetto& funzione) {
+    PerOgniChiamata(registro, periodo, [&](long numero, const RecordChiamata& record) {
+        funzione(record, LeggiChiamata(numero, record));
     });
 }
 

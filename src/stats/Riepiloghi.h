@@ -29,17 +29,14 @@ struct MeseCalendario {
 std::string TestoRicerca(const DataChiamata& giorno);
 std::string TestoRicerca(const MeseCalendario& mese);
 
-// One call as the statistics read its record: what its texts show, and what they mean when they are sound.
-struct ChiamataLetta {
+// One call as the statistics read its record: what its texts mean when they are sound (the fields), and what
+// they show.
+struct ChiamataLetta : CampiChiamata {
     long record = 0;
-    std::string data;                   // as stored: the days of a month are told apart by it
-    std::optional<DataChiamata> giorno; // the date, when it is a day of the calendar
-    TempoLetto inizio;                  // start, end and duration as the time pattern shows them
+    std::string data;  // as stored: the days of a month are told apart by it
+    TempoLetto inizio; // start, end and duration as the time pattern shows them
     TempoLetto fine;
     TempoLetto durata;
-    std::optional<OrarioChiamata> oraInizio; // start and end, when they are times of the day; a call in
-    std::optional<OrarioChiamata> oraFine;   // progress may have no end yet
-    std::optional<long> secondi;             // the duration, when it reads as one
     long scatti = 0;
     double costo = 0;
 };
@@ -48,6 +45,10 @@ ChiamataLetta LeggiChiamata(long numero, const RecordChiamata& record);
 // Every call of `periodo`, read, in the log's order: "yyyy/mm/dd" a day, "yyyy/mm" a month, "" the whole log.
 void PerOgniChiamataLetta(VistaRegistro& registro, std::string_view periodo,
                           const std::function<void(const ChiamataLetta&)>& funzione);
+// The same with the record each call was read from, for a reader that also checks the records it goes
+// through.
+using OgniRecordLetto = std::function<void(const RecordChiamata& record, const ChiamataLetta& chiamata)>;
+void PerOgniRecordLetto(VistaRegistro& registro, std::string_view periodo, const OgniRecordLetto& funzione);
 
 // The calls of a day and their total, each duration added as it is shown.
 struct RiepilogoGiorno {

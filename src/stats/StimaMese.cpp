@@ -11,7 +11,11 @@ std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& me
                                     const DataChiamata& oggi) {
     if (oggi.anno != mese.anno || oggi.mese != mese.mese || oggi.giorno < 1 || !std::isfinite(costoFinora))
         return std::nullopt;
-    return costoFinora / oggi.giorno * GiorniDelMese(mese.mese, mese.anno);
+    // Costs near the largest double go past it when multiplied: no figure, rather than infinity.
+    const double stima = costoFinora / oggi.giorno * GiorniDelMese(mese.mese, mese.anno);
+    if (!std::isfinite(stima))
+        return std::nullopt;
+    return stima;
 }
 
 double StimaInLire(double stima) {
@@ -19,7 +23,9 @@ double StimaInLire(double stima) {
 }
 
 std::string TestoStimaFineMese(double stima) {
-    return "Stima a fine mese: " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
+    // Written whole, however large, as plain number text: no whole-number type holds every cost a damaged log
+    // can sum to.
+    return "Stima a fine mese: " + TestoSemplice(StimaInLire(stima), '.') + " lire";
 }
 
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,

@@ -11,8 +11,8 @@
 namespace veltricanto {
 
 // For the month that holds `oggi` only: the cost so far divided by the days gone by, today counted, times the
-// days of the month. Nothing for another month (a past one has its total, a later one nothing to go by) and
-// for a cost that is no number (a damaged record).
+// days of the month. Nothing for another month (a past one has its total, a later one nothing to go by), for
+// a cost that is no number (a damaged record) and for an estimate beyond the largest number.
 std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese, const DataChiamata& oggi);
 
 // The estimate in whole lire, halves to even: a forecast has no decimals worth showing.

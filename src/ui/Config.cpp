@@ -103,9 +103,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     label1_->setLineWidth(1);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(FontTimes(12, true));
-    QPalette rosso = label1_->palette();
-    rosso.setColor(QPalette::WindowText, RossoLeggibile());
-    label1_->setPalette(rosso);
+    ColoraTesto(label1_, RossoLeggibile());
 
     exit_->setObjectName(QStringLiteral("Exit"));
     exit_->setText(QStringLiteral("&OK"));
@@ -140,6 +138,8 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
         QLineEdit* casella = CasellaConDidascalia(didascalia, QStringLiteral("Costo%1").arg(i), pannello,
                                                   {120, 240.0 + 480 * i, 1575, 255}, postoCasella);
         casella->installEventFilter(this);
+        if (i == IndiceCostoScatto)
+            casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaCosto(i, ATestoSistema(testo)); });
         costo_[i] = casella;
@@ -173,6 +173,8 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
             QString::fromUtf8(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
             {120, 240.0 + 420 * i, 1575, 255}, {1800, 240.0 + 420 * i, 1455, 285});
         casella->installEventFilter(this);
+        if (i == IndiceCostoScatto)
+            casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaOther(i, ATestoSistema(testo)); });
         other_[i] = casella;

@@ -68,7 +68,7 @@ void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento) 
                                           : nonValido + QStringLiteral(". ") + suggerimento);
     QPalette colori = casella->parentWidget()->palette();
     if (errato)
-        colori.setColor(QPalette::Text, RossoLeggibile());
+        colori.setColor(QPalette::Text, Leggibile(RossoLeggibile(), colori.color(QPalette::Base)));
     casella->setPalette(colori);
 }
 

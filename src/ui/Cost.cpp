@@ -48,11 +48,8 @@ Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, dou
     // Half an x from the box's line, as a label with a frame of its own has its text.
     if (bordo == Bordo::Singolo)
         etichetta->setIndent(etichetta->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
-    if (colore.isValid()) {
-        QPalette colori = etichetta->palette();
-        colori.setColor(QPalette::WindowText, colore);
-        etichetta->setPalette(colori);
-    }
+    if (colore.isValid())
+        ColoraTesto(etichetta, colore);
     return etichetta;
 }
 
@@ -122,7 +119,7 @@ Cost::~Cost() = default;
 void Cost::CreaControlli() {
     const auto destra = Qt::AlignRight | Qt::AlignVCenter;
     const auto sinistra = Qt::AlignLeft | Qt::AlignVCenter;
-    const QColor blu(0x00, 0x00, 0xff);
+    const QColor blu = BluCifre();
 
     label1_ = NuovaEtichetta(this, {}, 120, 120, 4455, 1095, font(), Bordo::Singolo, sinistra);
     label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), 240, 240, 2295, 375,
@@ -382,6 +379,13 @@ void Cost::NascondiFinestreAperte() {
         if (finestra != this && finestra->isVisible())
             finestra->hide();
     }
+}
+
+void Cost::MostraInPrimoPiano() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Cost::SalvaStato() {

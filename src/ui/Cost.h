@@ -47,6 +47,8 @@ class Cost : public QWidget {
     void Esci();
     // Saves what Quit saves and goes on running, for a session manager that may end the program afterwards.
     void SalvaStato();
+    // Brings the window to the front, restored if it was minimised: what a second start asks of this copy.
+    void MostraInPrimoPiano();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -104,7 +104,7 @@ void SceltaFile::Suggerisci(const QString& testo, bool errore) {
     suggerimento_->setText(testo);
     QPalette colori = palette();
     if (errore)
-        colori.setColor(QPalette::WindowText, RossoLeggibile());
+        colori.setColor(QPalette::WindowText, Leggibile(RossoLeggibile(), colori.color(QPalette::Window)));
     suggerimento_->setPalette(colori);
 }
 

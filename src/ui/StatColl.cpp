@@ -500,14 +500,19 @@ void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::s
         servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Avvisa("Non c'è una stampante predefinita: le statistiche " + quali +
-                               " sono state salvate nel file " + esito.documento.dove + ".");
+        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche " + quali +
+                                " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
-        servizi_.avvisi.Avvisa("Le statistiche " + quali + " sono state inviate alla stampante " +
-                               esito.documento.dove + ".");
+        // A printer that took the job but stopped: something for the user to see to.
+        if (esito.documento.nota.empty())
+            servizi_.avvisi.Informa("Le statistiche " + quali + " sono state inviate alla stampante " +
+                                    esito.documento.dove + ".");
+        else
+            servizi_.avvisi.Avvisa("Le statistiche " + quali + " sono state inviate alla stampante " +
+                                   esito.documento.dove + ", " + esito.documento.nota + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Avvisa(senzaChiamate + " non ha chiamate: non c'è niente da stampare.");
+        servizi_.avvisi.Informa(senzaChiamate + " non ha chiamate: non c'è niente da stampare.");
 }
 
 // The period chosen in the bills' tab, after the same question, in the month's layout.

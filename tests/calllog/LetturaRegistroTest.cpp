@@ -245,6 +245,17 @@ TEST_P(ControlloRegistroTest, OgniProblemaColSuoRecord) {
     LetturaRegistro lettura(cartella / "costi.rec");
     ASSERT_TRUE(lettura.Apri());
     EXPECT_EQ(ControllaRegistro(lettura), GetParam().attesi);
+
+    // Made on the way through a list of every call, then ended: the same findings, none twice. A record given
+    // out of turn is left to the end, which reads it again.
+    ControlloRegistro controllo(lettura);
+    for (long numero = 2; numero <= lettura.UltimoRecord(); ++numero) {
+        const RecordChiamata record = *lettura.Leggi(numero);
+        controllo.Controlla(numero, record, LeggiCampi(record));
+        controllo.Controlla(numero, record, LeggiCampi(record));
+        controllo.Controlla(numero + 2, record, LeggiCampi(record));
+    }
+    EXPECT_EQ(controllo.Concludi(), GetParam().attesi);
 }
 
 RecordChiamata Danneggiata(int scatti, double costo) {
@@ -308,7 +319,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {{2, "ora di fine non valida: \"\""}}},
         CasoControllo{"CostoNonNumerico",
                       Registro(2, {Danneggiata(1, std::numeric_limits<double>::quiet_NaN())}),
-                      {{2, "costo non valido: nan"}}}),
+                      {{2, "costo non valido: nan"}}},
+        // The dearest pulse is 9999 lire and VAT, 11898.81: two of them are the most two pulses cost.
+        CasoControllo{
+            "CostoImpossibile",
+            Registro(5, {Danneggiata(2, 2 * 11898.81), Danneggiata(2, 3e17), Danneggiata(1, 1e300),
+                         Danneggiata(0, 11898.81)}),
+            {{3, "costo impossibile: 300000000000000000 lire per 2 scatti, più di quanto costino al "
+                 "prezzo più alto che Veltricanto addebita (9999 lire a scatto più l'IVA)"},
+             {4, "costo impossibile: 1" + std::string(300, '0') +
+                     " lire per 1 scatti, più di quanto costino al prezzo più alto che Veltricanto "
+                     "addebita (9999 lire a scatto più l'IVA)"}}},
+        // All zero bytes, as a crash leaves records on some file systems: no call.
+        CasoControllo{"RecordDiZeri",
+                      Registro(3, {Chiamata("2026/12/13")}) + std::string(LunghezzaRecord, '\0'),
+                      {{3, "record vuoto: data, ore e durata in bianco"}}}),
     test::NomeDelCaso{});
 
 } // namespace

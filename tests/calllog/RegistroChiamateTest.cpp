@@ -1,5 +1,6 @@
 // The call log: the bytes of each record, numbering by record, lengthening, partial and skipped records.
 #include "calllog/RegistroChiamate.h"
+#include "common/FormeTesto.h"
 
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/Esiti.h"
@@ -10,6 +11,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace veltricanto::test {
 namespace {
@@ -386,6 +391,46 @@ TEST(RegistroChiamateDiscoPieno, UnaScritturaCheNonArrivaSulDiscoRestituisceFals
     std::string errore;
     EXPECT_TRUE(Fallisce(registro.Scrivi(1, RecordIntestazione(1)), errore));
     EXPECT_EQ(errore.rfind("Impossibile scrivere il registro delle chiamate /dev/full: ", 0), 0u) << errore;
+}
+#endif
+
+#ifndef _WIN32
+// In a folder everyone can write (mode 1777, as /tmp), another user plants costi.rec as a link to a file of
+// the user's: the log would write its records over that file. Such a link is refused, and told; the user's
+// own link is followed, as before.
+TEST_F(RegistroChiamateTest, UnCollegamentoDiUnAltroUtenteNonSiSegue) {
+    std::filesystem::permissions(cartella.Percorso(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string prezioso = "lettera importante, da non toccare\n";
+    cartella.Scrivi("lettera.txt", prezioso);
+    std::filesystem::create_symlink(cartella / "lettera.txt", Percorso());
+    std::filesystem::create_symlink(cartella / "mancante.rec", cartella / "mancante-link.rec");
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    ASSERT_EQ(::lchown(Percorso().c_str(), 4242, 4242), 0);
+    ASSERT_EQ(::lchown((cartella / "mancante-link.rec").c_str(), 4242, 4242), 0);
+
+    const Risultato aperto = registro.Apri();
+    ASSERT_FALSE(aperto.Riuscito());
+    EXPECT_EQ(aperto.Motivo(), "Impossibile aprire il registro delle chiamate " + TestoPercorso(Percorso()) +
+                                   ": al suo posto c'è un collegamento simbolico a " +
+                                   TestoPercorso(cartella / "lettera.txt") +
+                                   " di un altro utente, e Veltricanto non lo segue, perché scriverebbe le "
+                                   "chiamate nel file a cui porta");
+    long numero = 2;
+    EXPECT_FALSE(registro.ScriviChiamata(numero, ChiamataDel1Giugno()).scritto.Riuscito());
+    EXPECT_EQ(cartella.Leggi("lettera.txt"), prezioso);
+
+    // A link that leads nowhere is not made into a file either.
+    RegistroChiamate altroRegistro(cartella / "mancante-link.rec");
+    EXPECT_FALSE(altroRegistro.Apri().Riuscito());
+    EXPECT_FALSE(std::filesystem::exists(cartella / "mancante.rec"));
+
+    // The user's own link, and root's, lead to the log as they always did.
+    ASSERT_EQ(::lchown(Percorso().c_str(), 0, 0), 0);
+    ASSERT_TRUE(Riesce(registro.Apri()));
+    EXPECT_TRUE(Riesce(registro.Scrivi(2, ChiamataDel1Giugno())));
+    EXPECT_EQ(cartella.Leggi("lettera.txt").substr(44), BytesChiamataDel1Giugno());
 }
 #endif
 

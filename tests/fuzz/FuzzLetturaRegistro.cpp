@@ -25,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         if (rilievo.record < 1 || rilievo.record > registro.RecordInteri() + 1 || rilievo.descrizione.empty())
             std::abort(); // every finding names a record of the file
     std::ostringstream uscita;
+    // Checked on the way through the list of the whole log, as elenco checks it: the same findings.
+    ControlloRegistro controllo(registro);
+    ScriviElencoJson(registro, "", uscita, [&](const RecordChiamata& record, const ChiamataLetta& chiamata) {
+        controllo.Controlla(chiamata.record, record, chiamata);
+    });
+    if (controllo.Concludi() != rilievi)
+        std::abort();
     for (const char* periodo : {"", "1996/06", "1996/06/03"}) {
         ScriviElencoTesto(registro, periodo, ',', uscita);
         ScriviElencoCsv(registro, periodo, uscita);

@@ -1,8 +1,10 @@
-# Installs the build into a fresh folder, as a package would, and checks what lands there: exactly the program,
-# its printing module where the program looks for it, its menu entry, its icons, its AppStream data and the
+# Installs the build into a fresh folder, as a package would, and checks what lands there: exactly the programs,
+# the printing module and the reader's module where the programs look for them, its menu entry, its icons, its AppStream data and the
 # package's documents; the entry and the data valid for the desktop's own tools.
 # cmake -DBUILD=<build folder> -DDESTINAZIONE=<empty folder> -DMODULO=<the module, from the prefix>
-#       -DMODULO_DAL_PROGRAMMA=<the module, from the program's folder> -P VerificaInstallazione.cmake
+#       -DMODULO_DAL_PROGRAMMA=<the module, from the program's folder> -DMODULO_SISTEMA=<the reader's module,
+#       from the prefix> -DMODULO_SISTEMA_DAL_PROGRAMMA=<the reader's module, from the program's folder>
+#       -P VerificaInstallazione.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/FileInstallati.cmake)
 file(REMOVE_RECURSE ${DESTINAZIONE})
 set(ENV{DESTDIR} ${DESTINAZIONE})
@@ -12,7 +14,7 @@ if(NOT esito EQUAL 0)
 endif()
 
 set(ID it.veltricanto.Veltricanto)
-set(attesi usr/bin/veltricanto usr/bin/veltricanto-registro ${MODULO} usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
+set(attesi usr/bin/veltricanto usr/bin/veltricanto-registro ${MODULO} ${MODULO_SISTEMA} usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
            usr/share/icons/hicolor/scalable/apps/${ID}.svg usr/share/doc/veltricanto/copyright
            usr/share/doc/veltricanto/README.md
            usr/share/doc/veltricanto/changelog.gz usr/share/man/man1/veltricanto.1.gz
@@ -23,6 +25,9 @@ endforeach()
 ControllaFileInstallati(${DESTINAZIONE} attesi)
 if(NOT EXISTS ${DESTINAZIONE}/usr/bin/${MODULO_DAL_PROGRAMMA})
   message(FATAL_ERROR "The program looks for its printing module in usr/bin/${MODULO_DAL_PROGRAMMA}: not there")
+endif()
+if(NOT EXISTS ${DESTINAZIONE}/usr/bin/${MODULO_SISTEMA_DAL_PROGRAMMA})
+  message(FATAL_ERROR "The reader looks for its module in usr/bin/${MODULO_SISTEMA_DAL_PROGRAMMA}: not there")
 endif()
 
 execute_process(COMMAND desktop-file-validate ${DESTINAZIONE}/usr/share/applications/${ID}.desktop

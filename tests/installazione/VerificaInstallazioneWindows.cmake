@@ -13,7 +13,7 @@ if(NOT esito EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-set(attesi veltricanto.exe veltricanto-registro.exe veltricanto-stampa.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+set(attesi veltricanto.exe veltricanto-registro.exe veltricanto-stampa.dll veltricanto-sistema.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
            Qt6Network.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
            styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md LICENSE.txt)
 ControllaFileInstallati(${DESTINAZIONE} attesi)

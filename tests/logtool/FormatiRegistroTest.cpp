@@ -1,12 +1,15 @@
 // The command-line reader's text and CSV forms: quoting, damaged records, the decimal separator, averages.
 #include "logtool/FormatiRegistro.h"
 
+#include "logtool/UscitaJson.h"
+
 #include "stats/Riepiloghi.h"
 
 #include "supporto/RegistroInMemoria.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +106,75 @@ TEST(FormatiRegistroTest, LeMedieSottoLUnoComeLeMostraLaVista) {
     EXPECT_NE(testo.str().find("Media   00:01:15                  1,25           1,         ,99\n"),
               std::string::npos)
         << testo.str();
+}
+
+// Every kind of record the lists meet, written as they are written today: the bytes a script reading the CSV
+// or the JSON relies on, whatever is done to make them faster. A blank record (the fourth) is no call, and is
+// not listed.
+class ElencoFissatoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        registro.AggiungiChiamata("2026/12/12", "09.05.03", "09.06.08", "00.01.05", 2, 302.26);
+        registro.AggiungiChiamata("2026/12/12", "9.05.03", "09:06:08", "00.01.05", 1, 151.13);
+        registro.AggiungiChiamata("2026/12/13", "23.59.00", "", "00.02.00", 3, 453.39);
+        registro.AggiungiChiamata("", "", "", "", 0, 0);
+        registro.AggiungiChiamata("20,6/\"2/13", "xx", "25.00.00", "99.59.59", -1, -0.5);
+        registro.AggiungiChiamata("2026/02/30", "\xe9\x01.00.00", "10.00.00", "1.00.00", 0, 1e16);
+        registro.AggiungiChiamata("2027/01/01", "10.00.00", "10.00.01", "00.00.01", 32767, 1e-7);
+        registro.AggiungiChiamata("2027/01/01", "10.00.00", "10.00.01", "00.00.01", 1, 0.1 + 0.2);
+        registro.AggiungiChiamata("2027/01/02", "10.00.00", "10.00.01", "00.00.01", 1, 123456789.123456789);
+        registro.AggiungiChiamata("2027/01/02", "10.00.00", "10.00.01", "00.00.01", 1,
+                                  std::numeric_limits<double>::quiet_NaN());
+        registro.AggiungiChiamata("2027/01/03", "10.00.00", "10.00.01", "00.00.01", 1,
+                                  -std::numeric_limits<double>::infinity());
+    }
+    RegistroInMemoria registro;
+};
+
+TEST_F(ElencoFissatoTest, Csv) {
+    std::ostringstream csv;
+    ScriviElencoCsv(registro, "", csv);
+    EXPECT_EQ(csv.str(), "record,data,ora_inizio,ora_fine,durata,secondi,scatti,costo\r\n"
+                         "2,2026-12-12,09:05:03,09:06:08,00:01:05,65,2,302.26\r\n"
+                         "3,2026-12-12,09:05:03,09:06:08,00:01:05,65,1,151.13\r\n"
+                         "4,2026-12-13,23:59:00,00:00:00,00:02:00,120,3,453.39\r\n"
+                         "6,\"20,6/\"\"2/13\",00:00:00,25:00:00,99:59:59,359999,-1,-0.5\r\n"
+                         "7,2026/02/30,00:00:00,10:00:00,01:00:00,,0,10000000000000000\r\n"
+                         "8,2027-01-01,10:00:00,10:00:01,00:00:01,1,32767,0.0000001\r\n"
+                         "9,2027-01-01,10:00:00,10:00:01,00:00:01,1,1,0.3\r\n"
+                         "10,2027-01-02,10:00:00,10:00:01,00:00:01,1,1,123456789.123457\r\n"
+                         "11,2027-01-02,10:00:00,10:00:01,00:00:01,1,1,nan\r\n"
+                         "12,2027-01-03,10:00:00,10:00:01,00:00:01,1,1,-inf\r\n");
+}
+
+TEST_F(ElencoFissatoTest, Json) {
+    std::ostringstream json;
+    ScriviElencoJson(registro, "", json);
+    EXPECT_EQ(
+        json.str(),
+        "[\n"
+        "{\"costo\":302.26,\"data\":\"2026-12-12\",\"durata\":\"PT1M5S\",\"ora_fine\":\"09:06:08\","
+        "\"ora_inizio\":\"09:05:03\",\"record\":2,\"scatti\":2,\"secondi\":65},\n"
+        "{\"costo\":151.13,\"data\":\"2026-12-12\",\"durata\":\"PT1M5S\",\"ora_fine\":\"09:06:08\","
+        "\"ora_inizio\":\"09:05:03\",\"record\":3,\"scatti\":1,\"secondi\":65},\n"
+        "{\"costo\":453.39,\"data\":\"2026-12-13\",\"durata\":\"PT2M0S\",\"ora_fine\":null,"
+        "\"ora_inizio\":\"23:59:00\",\"record\":4,\"scatti\":3,\"secondi\":120},\n"
+        "{\"costo\":-0.5,\"data\":null,\"durata\":\"PT99H59M59S\",\"ora_fine\":null,\"ora_inizio\":null,"
+        "\"record\":6,\"scatti\":-1,\"secondi\":359999},\n"
+        "{\"costo\":1e+16,\"data\":null,\"durata\":null,\"ora_fine\":\"10:00:00\",\"ora_inizio\":null,"
+        "\"record\":7,\"scatti\":0,\"secondi\":null},\n"
+        "{\"costo\":1e-07,\"data\":\"2027-01-01\",\"durata\":\"PT1S\",\"ora_fine\":\"10:00:01\","
+        "\"ora_inizio\":\"10:00:00\",\"record\":8,\"scatti\":32767,\"secondi\":1},\n"
+        "{\"costo\":0.30000000000000004,\"data\":\"2027-01-01\",\"durata\":\"PT1S\",\"ora_fine\":\"10:00:"
+        "01\","
+        "\"ora_inizio\":\"10:00:00\",\"record\":9,\"scatti\":1,\"secondi\":1},\n"
+        "{\"costo\":123456789.12345679,\"data\":\"2027-01-02\",\"durata\":\"PT1S\",\"ora_fine\":\"10:00:01\","
+        "\"ora_inizio\":\"10:00:00\",\"record\":10,\"scatti\":1,\"secondi\":1},\n"
+        "{\"costo\":null,\"data\":\"2027-01-02\",\"durata\":\"PT1S\",\"ora_fine\":\"10:00:01\","
+        "\"ora_inizio\":\"10:00:00\",\"record\":11,\"scatti\":1,\"secondi\":1},\n"
+        "{\"costo\":null,\"data\":\"2027-01-03\",\"durata\":\"PT1S\",\"ora_fine\":\"10:00:01\","
+        "\"ora_inizio\":\"10:00:00\",\"record\":12,\"scatti\":1,\"secondi\":1}\n"
+        "]\n");
 }
 
 } // namespace

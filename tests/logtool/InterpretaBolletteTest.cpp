@@ -4,22 +4,20 @@
 
 #include "supporto/NomeCaso.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace veltricanto::test {
 namespace {
 
 struct CasoBollette {
     std::string nome;
-    QStringList argomenti;
+    std::vector<std::string> argomenti;
     std::optional<Richiesta> richiesta; // nothing for a mistake
     std::string errore;                 // the mistake's message
 };
@@ -41,7 +39,7 @@ TEST_P(InterpretaBolletteTest, LaRichiestaOLErrore) {
               "veltricanto-registro: " + caso.errore + "\nUsa veltricanto-registro --help per l'aiuto.\n");
 }
 
-Richiesta Bollette(Formato formato, std::optional<DataChiamata> oggi, QString file = {}) {
+Richiesta Bollette(Formato formato, std::optional<DataChiamata> oggi, std::string file = {}) {
     Richiesta richiesta;
     richiesta.comando = Comando::Bollette;
     richiesta.formato = formato;
@@ -52,30 +50,27 @@ Richiesta Bollette(Formato formato, std::optional<DataChiamata> oggi, QString fi
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, InterpretaBolletteTest,
-    ::testing::Values(
-        CasoBollette{"Semplice", {QStringLiteral("bollette")}, Bollette(Formato::Testo, std::nullopt), ""},
-        CasoBollette{"JsonAUnGiorno",
-                     {QStringLiteral("bollette"), QStringLiteral("--oggi"), QStringLiteral("2027/01/20"),
-                      QStringLiteral("--formato"), QStringLiteral("json")},
-                     Bollette(Formato::Json, DataChiamata{2027, 1, 20}),
-                     ""},
-        CasoBollette{"CsvDaUnFile",
-                     {QStringLiteral("--file"), QStringLiteral("copia.rec"), QStringLiteral("bollette"),
-                      QStringLiteral("--formato"), QStringLiteral("csv")},
-                     Bollette(Formato::Csv, std::nullopt, QStringLiteral("copia.rec")),
-                     ""},
-        CasoBollette{"UnArgomento",
-                     {QStringLiteral("bollette"), QStringLiteral("2026/11")},
-                     std::nullopt,
-                     "argomento inatteso per bollette: '2026/11'."},
-        CasoBollette{"ConUnMese",
-                     {QStringLiteral("bollette"), QStringLiteral("--mese"), QStringLiteral("2026/11")},
-                     std::nullopt,
-                     "il comando bollette non prende --giorno o --mese."},
-        CasoBollette{"OggiCheNonEUnGiorno",
-                     {QStringLiteral("bollette"), QStringLiteral("--oggi"), QStringLiteral("2027/02/30")},
-                     std::nullopt,
-                     "data non valida dopo --oggi: '2027/02/30' (scrivere AAAA/MM/GG)."}),
+    ::testing::Values(CasoBollette{"Semplice", {"bollette"}, Bollette(Formato::Testo, std::nullopt), ""},
+                      CasoBollette{"JsonAUnGiorno",
+                                   {"bollette", "--oggi", "2027/01/20", "--formato", "json"},
+                                   Bollette(Formato::Json, DataChiamata{2027, 1, 20}),
+                                   ""},
+                      CasoBollette{"CsvDaUnFile",
+                                   {"--file", "copia.rec", "bollette", "--formato", "csv"},
+                                   Bollette(Formato::Csv, std::nullopt, "copia.rec"),
+                                   ""},
+                      CasoBollette{"UnArgomento",
+                                   {"bollette", "2026/11"},
+                                   std::nullopt,
+                                   "argomento inatteso per bollette: '2026/11'."},
+                      CasoBollette{"ConUnMese",
+                                   {"bollette", "--mese", "2026/11"},
+                                   std::nullopt,
+                                   "il comando bollette non prende --giorno o --mese."},
+                      CasoBollette{"OggiCheNonEUnGiorno",
+                                   {"bollette", "--oggi", "2027/02/30"},
+                                   std::nullopt,
+                                   "data non valida dopo --oggi: '2027/02/30' (scrivere AAAA/MM/GG)."}),
     NomeDelCaso{});
 
 } // namespace

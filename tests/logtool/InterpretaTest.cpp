@@ -4,21 +4,19 @@
 
 #include "supporto/NomeCaso.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace veltricanto::test {
 
 void PrintTo(const Richiesta& richiesta, std::ostream* uscita) {
     *uscita << "Richiesta{comando " << static_cast<int>(richiesta.comando) << ", periodo \""
             << PeriodoDaElencare(richiesta) << "\", formato " << static_cast<int>(richiesta.formato)
-            << ", file \"" << richiesta.file.toStdString() << "\"}";
+            << ", file \"" << richiesta.file << "\"}";
 }
 
 void PrintTo(const Risposta& risposta, std::ostream* uscita) {
@@ -30,7 +28,7 @@ namespace {
 
 struct Caso {
     std::string nome;
-    QStringList argomenti;
+    std::vector<std::string> argomenti;
     std::variant<Richiesta, Risposta> atteso;
     friend void PrintTo(const Caso& caso, std::ostream* uscita) { *uscita << caso.nome; }
 };
@@ -61,11 +59,8 @@ TEST_P(InterpretaTest, LaRichiestaOLaRisposta) {
     }
 }
 
-QStringList Argomenti(std::initializer_list<const char*> testi) {
-    QStringList argomenti;
-    for (const char* testo : testi)
-        argomenti << QString::fromUtf8(testo);
-    return argomenti;
+std::vector<std::string> Argomenti(std::initializer_list<const char*> testi) {
+    return {testi.begin(), testi.end()};
 }
 
 Richiesta Con(Richiesta richiesta, auto cambia) {
@@ -88,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                      r.mese = MeseCalendario{2026, 2};
                  })},
         Caso{"OpzioneConUnTrattino", Argomenti({"-file", "a.rec", "elenco"}),
-             Con(Elenco(), [](Richiesta& r) { r.file = QStringLiteral("a.rec"); })},
+             Con(Elenco(), [](Richiesta& r) { r.file = "a.rec"; })},
         Caso{"MeseConFileDopo", Argomenti({"mese", "2026/12", "--file", "/tmp/c o.rec"}),
              Con(Elenco(),
                  [](Richiesta& r) {
                      r.comando = Comando::Mese;
                      r.mese = MeseCalendario{2026, 12};
-                     r.file = QStringLiteral("/tmp/c o.rec");
+                     r.file = "/tmp/c o.rec";
                  })},
         Caso{"MeseConLaDataDellaStima", Argomenti({"mese", "2024/02", "--oggi", "2024/02/29"}),
              Con(Elenco(),
@@ -116,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
              Errore("opzione sconosciuta '-bogus'.")},
         Caso{"DueOpzioniSconosciute", Argomenti({"elenco", "--uno", "-x"}),
              Errore("opzioni sconosciute: --uno, -x.")},
+        Caso{"SconosciutaDopoUnValoreCheSembraUnOpzione", Argomenti({"--file", "-x", "elenco", "--y"}),
+             Errore("opzione sconosciuta '--y'.")},
+        Caso{"LaStessaSconosciutaScrittaInDueModi", Argomenti({"elenco", "--x", "-x"}),
+             Errore("opzioni sconosciute: --x, -x.")},
+        Caso{"DopoIlDoppioTrattinoSoloArgomenti", Argomenti({"--file", "a.rec", "--", "verifica"}),
+             Con(Elenco(),
+                 [](Richiesta& r) {
+                     r.comando = Comando::Verifica;
+                     r.file = "a.rec";
+                 })},
+        Caso{"UnTrattinoSoloEUnArgomento", Argomenti({"elenco", "-"}),
+             Errore("argomento inatteso per elenco: '-'.")},
         Caso{"MancaIlValore", Argomenti({"elenco", "--giorno"}), Errore("manca il valore dopo '--giorno'.")},
         Caso{"ValoreInatteso", Argomenti({"elenco", "--help=si"}), Errore("valore inatteso dopo '--help'.")},
         Caso{"FileVuoto", Argomenti({"--file", "", "elenco"}), Errore("il percorso dopo --file è vuoto.")},

@@ -42,13 +42,14 @@ std::string RigheDiTesto(std::string testo) {
 
 // Runs the program with a fixed locale (or the one given), so the text form's separator is known.
 Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLiteral("C"),
-             const std::string& ingresso = {}) {
+             const std::string& ingresso = {},
+             const QString& programma = QStringLiteral(VELTRICANTO_REGISTRO)) {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("LANG"), locale);
     processo.setProcessEnvironment(ambiente);
-    processo.start(QStringLiteral(VELTRICANTO_REGISTRO), argomenti);
+    processo.start(programma, argomenti);
     if (!ingresso.empty())
         processo.write(ingresso.data(), static_cast<qint64>(ingresso.size()));
     processo.closeWriteChannel();
@@ -528,6 +529,55 @@ TEST_F(RigaDiComandoTest, LeggeMentreIlContatoreTieneApertoIlRegistro) {
     ASSERT_TRUE(contatore.Scrivi(inCorso,
                                  NuovaChiamata("2026/12/13", "11.00.00", "11.02.00", "00.02.00", 2, 302.26)));
     EXPECT_NE(Esegui(Con({QStringLiteral("elenco")})).uscita.find("11:02:00"), std::string::npos);
+}
+
+// Without its module the reader still lists a file it is given in CSV and JSON, which need nothing of Qt, and
+// says what is missing for what does; with the module beside it, it reads the log of its own folder, as the
+// window program would there.
+TEST(RigaDiComandoModuloTest, SenzaModuloSoloCiòCheNonLoChiede) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a copied program needs the runtime's libraries beside it on Windows";
+#endif
+    CartellaTemporanea cartella;
+    const std::filesystem::path programma = cartella / "veltricanto-registro";
+    std::filesystem::copy_file(VELTRICANTO_REGISTRO, programma);
+    ScriviRegistro(cartella / "costi.rec", TreChiamate);
+    const QString copia = QString::fromStdString(programma.string());
+    const QString file = QString::fromStdString((cartella / "costi.rec").string());
+    const auto esegui = [&](const QStringList& argomenti) {
+        return Esegui(argomenti, QStringLiteral("C"), {}, copia);
+    };
+
+    for (const char* formato : {"csv", "json"}) {
+        const Esito esito = esegui({QStringLiteral("--file"), file, QStringLiteral("elenco"),
+                                    QStringLiteral("--formato"), QString::fromLatin1(formato)});
+        EXPECT_EQ(esito.codice, 0) << esito.errori;
+        EXPECT_NE(esito.uscita.find("2418.08"), std::string::npos) << formato;
+    }
+    const std::string manca = "il modulo " +
+                              std::filesystem::path(VELTRICANTO_MODULO_SISTEMA).filename().string() +
+                              " non c'è (cercato in " + cartella.Percorso().string();
+    const Esito testo = esegui({QStringLiteral("--file"), file, QStringLiteral("elenco")});
+    EXPECT_EQ(testo.codice, 1);
+    EXPECT_EQ(testo.errori.rfind(
+                  "veltricanto-registro: impossibile leggere le impostazioni del sistema: " + manca, 0),
+              0U)
+        << testo.errori;
+    const Esito senzaCartella = esegui({QStringLiteral("verifica")});
+    EXPECT_EQ(senzaCartella.codice, 1);
+    EXPECT_EQ(senzaCartella.errori.rfind(
+                  "veltricanto-registro: impossibile trovare la cartella dei dati: " + manca, 0),
+              0U)
+        << senzaCartella.errori;
+
+    std::filesystem::copy_file(VELTRICANTO_MODULO_SISTEMA,
+                               cartella.Percorso() /
+                                   std::filesystem::path(VELTRICANTO_MODULO_SISTEMA).filename());
+    const Esito verifica = esegui({QStringLiteral("verifica")});
+    EXPECT_EQ(verifica.codice, 0) << verifica.errori;
+    EXPECT_EQ(verifica.uscita,
+              "Il registro " + (cartella / "costi.rec").string() + " è integro: 3 chiamate.\n");
+    EXPECT_EQ(esegui({QStringLiteral("elenco")}).codice, 0);
 }
 
 } // namespace

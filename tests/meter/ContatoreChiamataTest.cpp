@@ -118,6 +118,18 @@ TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 100);
 }
 
+// Cost.ini keeps four characters of the price: a longer one typed would charge this run at a price the next
+// start no longer has, and at more than the dearest pulse the log's check allows.
+TEST_F(ContatoreTest, UnCostoScattoTieneQuattroCaratteriComeCostIni) {
+    Avvia();
+    contatore->ImpostaCosto(IndiceCostoScatto, "123456");
+    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "1234");
+    contatore->PremiStart();
+    EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 1234 * 1.19);
+    contatore->ImpostaCosto(IndiceCostoScatto, "99,5");
+    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "99,5");
+}
+
 struct CasoAvvio {
     const char* nome;
     int secondoInizio;

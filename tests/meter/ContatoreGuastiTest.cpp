@@ -5,6 +5,7 @@
 #include "calllog/CampiRegistro.h"
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
+#include "supporto/RegistroInMemoria.h"
 
 #include <filesystem>
 #include <functional>
@@ -464,6 +465,117 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         "è stato accorciato", 3}),
     NomeDelCaso());
+
+// Zero bytes appended to the log, as a crash leaves them on some file systems, are no calls.
+TEST_F(ContatoreGuastiTest, IRecordDiZeriNonCambianoITotali) {
+    Avvia();
+    Chiamate(1);
+    contatore->Termina();
+    const std::string prima = cartella.Leggi("Cost.ini");
+    cartella.Scrivi("costi.rec", cartella.Leggi("costi.rec") + std::string(3 * LunghezzaRecord, '\0'));
+
+    Avvia();
+    EXPECT_EQ(Totali().Chiamate, "1");
+    EXPECT_EQ(SommeDiCostIni().costo, ValoreNumerico(" 151.13"));
+    EXPECT_TRUE(avvisi.Prendi().empty());
+    contatore->Termina();
+    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
+}
+
+struct CasoSegnoDanneggiato {
+    const char* nome;
+    const char* riga;  // the line of [Registro] changed
+    const char* nuova; // what takes its place; empty to delete it
+    friend void PrintTo(const CasoSegnoDanneggiato& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class SegnoDanneggiato : public ContatoreGuastiTest,
+                         public ::testing::WithParamInterface<CasoSegnoDanneggiato> {};
+
+// A point of the log edited by hand or damaged is not used: nothing is counted twice, no total moves by a
+// figure the log does not hold, and the user is told once.
+TEST_P(SegnoDanneggiato, NonContaNullaDueVolteELoDiceUnaVolta) {
+    Avvia();
+    contatore->PremiStart();
+    Secondi(520); // four pulses: 604.52 lire
+    contatore->PremiStart();
+    contatore->Termina();
+    ASSERT_EQ(Chiave("Registro", "Costo"), "604.52");
+    const Somme prima = SommeDiCostIni();
+    ASSERT_EQ(prima.chiamate, 1);
+
+    std::string ini = cartella.Leggi("Cost.ini");
+    const std::size_t riga = ini.find(GetParam().riga);
+    ASSERT_NE(riga, std::string::npos);
+    const std::size_t fineRiga = ini.find('\n', riga) + 1;
+    ini.replace(riga, fineRiga - riga, std::string(GetParam().nuova));
+    cartella.Scrivi("Cost.ini", ini);
+
+    Avvia();
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("[Registro]"), std::string::npos) << detti[0];
+    const Somme dopo = SommeDiCostIni();
+    EXPECT_EQ(dopo.chiamate, prima.chiamate);
+    EXPECT_EQ(dopo.secondi, prima.secondi);
+    EXPECT_NEAR(dopo.costo, prima.costo, 0.005);
+
+    // Once: the point is the log's own again, and the totals follow it.
+    contatore->Termina();
+    Avvia();
+    EXPECT_TRUE(avvisi.Prendi().empty());
+    Chiamate(1);
+    TotaliUgualiAlRegistro();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, SegnoDanneggiato,
+    ::testing::Values(CasoSegnoDanneggiato{"SenzaCosto", "Costo=", ""},
+                      CasoSegnoDanneggiato{"SenzaSecondi", "Secondi=", ""},
+                      CasoSegnoDanneggiato{"SenzaRecord", "Record=", ""},
+                      CasoSegnoDanneggiato{"CostoConLaVirgola", "Costo=", "Costo=604,52\r\n"},
+                      CasoSegnoDanneggiato{"CostoNegativo", "Costo=", "Costo=-1000000\r\n"},
+                      CasoSegnoDanneggiato{"CostoOltreLaChiamata", "Costo=", "Costo=604.53\r\n"},
+                      CasoSegnoDanneggiato{"SecondiOltreLaChiamata", "Secondi=", "Secondi=521\r\n"},
+                      CasoSegnoDanneggiato{"RecordCheNonENumero", "Record=", "Record=1e30\r\n"},
+                      CasoSegnoDanneggiato{"AltraOraDiInizio", "Inizio=", "Inizio=10.15.01\r\n"}),
+    NomeDelCaso());
+
+// The notice of a full log asks to move it away: done while the program runs, the next Start begins a new
+// log at the same path, without a restart.
+TEST_F(ContatoreGuastiTest, UnRegistroPienoSpostatoVieneRifattoAlloStartSeguente) {
+    const RecordChiamata chiamata =
+        NuovaChiamata("1996/06/02", "10.00.00", "10.01.00", "00.01.00", 1, 151.13);
+    const BytesRecord bytes = CodificaRecord(chiamata);
+    const BytesRecord intestazione = CodificaRecord(RecordIntestazione(NumeroRecordMassimo));
+    std::string pieno(intestazione.begin(), intestazione.end());
+    for (long numero = 2; numero <= NumeroRecordMassimo; ++numero)
+        pieno.append(bytes.begin(), bytes.end());
+    cartella.Scrivi("costi.rec", pieno);
+    Avvia();
+    avvisi.Prendi();
+
+    contatore->PremiStart();
+    EXPECT_FALSE(contatore->ChiamataInCorso());
+    auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("è pieno"), std::string::npos) << detti[0];
+    EXPECT_NE(detti[0].find("mentre Veltricanto è aperto o dopo averlo chiuso"), std::string::npos);
+
+    std::filesystem::rename(cartella / "costi.rec", cartella / "costi-1996.rec");
+    contatore->PremiStart();
+    ASSERT_TRUE(contatore->ChiamataInCorso());
+    detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(detti[0].find("spostato"), std::string::npos) << detti[0];
+    EXPECT_EQ(contatore->Chiamata().NumeroRecord, 2);
+    Secondi(3);
+    contatore->PremiStart();
+    EXPECT_EQ(std::filesystem::file_size(cartella / "costi.rec"), 2 * LunghezzaRecord);
+    EXPECT_EQ(Record(2)->OraInizioRec, "10.15.00");
+    EXPECT_EQ(std::filesystem::file_size(cartella / "costi-1996.rec"), pieno.size());
+    TotaliUgualiAlRegistro();
+}
 
 } // namespace
 } // namespace veltricanto::test

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,71 @@ TEST(CartellaDatiTest, IFileDiUnaCartellaDelProgrammaNonScrivibileVengonoCopiati
     EXPECT_TRUE(scelta.avviso.isEmpty());
     EXPECT_EQ(utente.Leggi("Cost.ini"), "[Chiamate Totali]\r\nNumero=9\r\n");
 
-    // A program folder that can be written is used as it is.
-    scelta = ScegliCartellaDati(cartellaProgramma, Cartella(utente), [](const QString&) { return true; });
+    // A program folder that can be written is used as it is, when its files never moved.
+    CartellaTemporanea altroUtente;
+    scelta =
+        ScegliCartellaDati(cartellaProgramma, Cartella(altroUtente), [](const QString&) { return true; });
     EXPECT_EQ(scelta.cartella, cartellaProgramma);
+}
+
+// Call A in the program's folder; the folder goes read-only (a stick's write protection, a file system
+// remounted after errors) and call B goes to the user's; the folder can be written again. The user's folder
+// stays the one in use, said once, so A and B and every later call are in the one log, for the meter and the
+// reader alike.
+TEST(CartellaDatiTest, DopoUnAvvioSenzaCartellaDelProgrammaIFileNonSiDividonoPiu) {
+    CartellaTemporanea programma;
+    CartellaTemporanea utente;
+    const QString cartellaProgramma = Cartella(programma);
+    const QString cartellaUtente = Cartella(utente);
+    bool programmaScrivibile = true;
+    const auto scrivibile = [&](const QString& c) { return c != cartellaProgramma || programmaScrivibile; };
+    const auto leggibile = [&](const QString& c) { return c == cartellaProgramma && programmaScrivibile; };
+
+    EXPECT_EQ(ScegliCartellaDati(cartellaProgramma, cartellaUtente, scrivibile).cartella, cartellaProgramma);
+    programma.Scrivi("costi.rec", "A");
+
+    programmaScrivibile = false;
+    SceltaCartella scelta = ScegliCartellaDati(cartellaProgramma, cartellaUtente, scrivibile);
+    EXPECT_EQ(scelta.cartella, cartellaUtente);
+    EXPECT_FALSE(scelta.avviso.isEmpty());
+    utente.Scrivi("costi.rec", "AB");
+    EXPECT_EQ(CartellaDatiDaLeggere(cartellaProgramma, cartellaUtente, leggibile), cartellaUtente);
+
+    programmaScrivibile = true;
+    scelta = ScegliCartellaDati(cartellaProgramma, cartellaUtente, scrivibile);
+    EXPECT_EQ(scelta.cartella, cartellaUtente);
+    EXPECT_TRUE(scelta.avviso.contains(QStringLiteral("è di nuovo scrivibile")))
+        << scelta.avviso.toStdString();
+    EXPECT_TRUE(scelta.avviso.contains(QDir::toNativeSeparators(cartellaUtente)));
+    EXPECT_EQ(CartellaDatiDaLeggere(cartellaProgramma, cartellaUtente, leggibile), cartellaUtente);
+    // Said once; the files stay where they are.
+    scelta = ScegliCartellaDati(cartellaProgramma, cartellaUtente, scrivibile);
+    EXPECT_EQ(scelta.cartella, cartellaUtente);
+    EXPECT_TRUE(scelta.avviso.isEmpty()) << scelta.avviso.toStdString();
+    EXPECT_EQ(programma.Leggi("costi.rec"), "A");
+    EXPECT_EQ(utente.Leggi("costi.rec"), "AB");
+
+    // The user who moves the files back to the program's folder has it back.
+    std::filesystem::remove(utente / "costi.rec");
+    std::filesystem::remove(utente / "Cost.ini");
+    EXPECT_EQ(ScegliCartellaDati(cartellaProgramma, cartellaUtente, scrivibile).cartella, cartellaProgramma);
+    EXPECT_EQ(CartellaDatiDaLeggere(cartellaProgramma, cartellaUtente, leggibile), cartellaProgramma);
+
+    // A user's folder that holds the files but can no longer be written is not left for the program's.
+    utente.Scrivi("costi.rec", "AB");
+    const auto soloProgramma = [&](const QString& c) { return c == cartellaProgramma; };
+    scelta = ScegliCartellaDati(cartellaProgramma, cartellaUtente, soloProgramma);
+    EXPECT_TRUE(scelta.cartella.isEmpty());
+    EXPECT_TRUE(scelta.avviso.contains(QStringLiteral("non è scrivibile"))) << scelta.avviso.toStdString();
+}
+
+// An installed program's folder is never the data folder: its users' folders remember nothing of it.
+TEST(CartellaDatiTest, UnProgrammaInstallatoNonLasciaOriginiNellaCartellaDellUtente) {
+    CartellaTemporanea utente;
+    const auto scrivibile = [](const QString& c) { return !CartellaDiSistema(c); };
+    EXPECT_EQ(ScegliCartellaDati(QStringLiteral("/usr/bin"), Cartella(utente), scrivibile).cartella,
+              Cartella(utente));
+    EXPECT_EQ(NomiNellaCartella(utente.Percorso()), std::vector<std::string>{});
 }
 
 // A reader of the log looks where the window program keeps it, and changes neither folder to find it.

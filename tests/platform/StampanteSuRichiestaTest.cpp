@@ -1,9 +1,11 @@
 // The printer the program loads from its module at the first print: the real module of this build, a module
 // that is missing or is no module, and a report printed through each.
 #include "platform/StampanteSuRichiesta.h"
+#include "platform/ControlloModulo.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/VisteStatistiche.h"
 #include "supporto/CartellaTemporanea.h"
+#include "supporto/NomeCaso.h"
 #include "supporto/RegistroInMemoria.h"
 
 #include <QDir>
@@ -14,6 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace veltricanto::test {
 namespace {
@@ -96,6 +102,84 @@ TEST_F(StampanteSuRichiestaTest, UnModuloDiUnAltraVersioneNonSiUsa) {
     EXPECT_EQ(stampante.Destinazione(), "La stampa non è disponibile: " + motivo + ".");
     EXPECT_EQ(StampaMaggio(stampante).documento.motivo, motivo);
 }
+
+fs::path ModuloCostruito() {
+    return fs::path(QStringLiteral(VELTRICANTO_CARTELLA_MODULO_COSTRUITO).toStdU16String()) /
+           StampanteSuRichiesta::NomeModulo().toStdU16String();
+}
+
+struct CasoModuloTroncato {
+    const char* nome;
+    std::uintmax_t lunghezza; // 0: the whole file less its last byte
+    const char* motivo;
+    friend void PrintTo(const CasoModuloTroncato& caso, std::ostream* uscita) { *uscita << caso.nome; }
+};
+
+class ModuloTroncato : public StampanteSuRichiestaTest,
+                       public ::testing::WithParamInterface<CasoModuloTroncato> {};
+
+// Loaded, a module cut short kills the program with SIGBUS at the first touch of its missing part: it is
+// told, as a missing one is, and never loaded.
+TEST_P(ModuloTroncato, SiDiceIncompletoENonSiCarica) {
+    const fs::path troncato = moduli.Percorso() / StampanteSuRichiesta::NomeModulo().toStdU16String();
+    fs::copy_file(ModuloCostruito(), troncato);
+    const std::uintmax_t intero = fs::file_size(troncato);
+    const std::uintmax_t lunghezza = GetParam().lunghezza == 0 ? intero - 1 : GetParam().lunghezza;
+    ASSERT_LT(lunghezza, intero);
+    fs::resize_file(troncato, lunghezza);
+
+    StampanteSuRichiesta stampante = Stampante({Testo(moduli.Percorso())});
+    const std::string inizio = "La stampa non è disponibile: il modulo di stampa " +
+                               QDir::toNativeSeparators(Testo(troncato)).toStdString() +
+                               " è incompleto: il file ";
+    const std::string destinazione = stampante.Destinazione();
+    EXPECT_EQ(destinazione.rfind(inizio, 0), 0u) << destinazione;
+    EXPECT_NE(destinazione.find(GetParam().motivo), std::string::npos) << destinazione;
+    EXPECT_EQ(StampaMaggio(stampante).stato, EsitoStampa::Stato::NonStampato);
+    EXPECT_TRUE(fs::is_empty(dati.Percorso()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ModuloTroncato,
+    ::testing::Values(CasoModuloTroncato{"UnaCopiaInterrotta", 36864, "le sue intestazioni ne indicano"},
+                      CasoModuloTroncato{"SenzaLUltimoByte", 0, "le sue intestazioni ne indicano"},
+                      CasoModuloTroncato{"SoloLInizioDelleIntestazioni", 40,
+                                         "finisce prima delle sue stesse intestazioni"}),
+    NomeDelCaso{});
+
+#ifndef _WIN32
+// The module runs with the user's calls: one that another user wrote, or can write, is not loaded.
+TEST_F(StampanteSuRichiestaTest, UnModuloCheAltriPossonoScrivereNonSiCarica) {
+    const fs::path copia = moduli.Percorso() / StampanteSuRichiesta::NomeModulo().toStdU16String();
+    fs::copy_file(ModuloCostruito(), copia);
+    fs::permissions(copia, fs::perms::others_write, fs::perm_options::add);
+    StampanteSuRichiesta scrivibile = Stampante({Testo(moduli.Percorso())});
+    EXPECT_NE(scrivibile.Destinazione().find("può essere modificato da altri utenti (permessi 7"),
+              std::string::npos)
+        << scrivibile.Destinazione();
+    EXPECT_EQ(StampaMaggio(scrivibile).stato, EsitoStampa::Stato::NonStampato);
+
+    // The group's right to write is the user's own when the group is his: a umask of 002 gives it.
+    fs::permissions(copia, fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(copia, fs::perms::group_write, fs::perm_options::add);
+    EXPECT_EQ(ModuloNonFidato(copia, ::getuid(), ::getgid()), std::nullopt);
+    EXPECT_NE(ModuloNonFidato(copia, ::getuid(), ::getgid() + 1), std::nullopt);
+    // Another user's file, even one only its owner can write.
+    fs::permissions(copia, fs::perms::group_write, fs::perm_options::remove);
+    EXPECT_EQ(ModuloNonFidato(copia, ::getuid(), ::getgid()), std::nullopt);
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(copia.c_str(), 4242, 4242), 0);
+        EXPECT_NE(StampanteSuRichiesta(Testo(dati.Percorso()), {Testo(moduli.Percorso())}, true)
+                      .Destinazione()
+                      .find("appartiene a un altro utente (4242)"),
+                  std::string::npos);
+    } else {
+        const auto motivo = ModuloNonFidato(copia, ::getuid() + 1, ::getgid());
+        ASSERT_TRUE(motivo.has_value());
+        EXPECT_EQ(motivo->rfind("appartiene a un altro utente (" + std::to_string(::getuid()) + ")", 0), 0u);
+    }
+}
+#endif
 
 } // namespace
 } // namespace veltricanto::test

@@ -280,5 +280,18 @@ TEST(PerOgniChiamataTest, LeChiamateDelPeriodoNellOrdineDelRegistro) {
     }
 }
 
+// A record of blanks (skipped over by a write) or of zero bytes (left by a crash) holds no call: the whole
+// log's walk passes over them, as the totals and the check do.
+TEST(PerOgniChiamataTest, IRecordVuotiNonSonoChiamate) {
+    RegistroInMemoria registro = RegistroConDate({"1996/05/03", "1996/05/04"});
+    RecordChiamata zeri;
+    zeri.DataRec = std::string(10, '\0');
+    zeri.OraInizioRec = zeri.OraFineRec = zeri.DurataRec = std::string(8, '\0');
+    registro.chiamate.insert(registro.chiamate.begin() + 1, {zeri, RecordIntestazione(0), zeri});
+    std::vector<long> visti;
+    PerOgniChiamata(registro, "", [&](long numero, const RecordChiamata&) { visti.push_back(numero); });
+    EXPECT_EQ(visti, (std::vector<long>{2, 6}));
+}
+
 } // namespace
 } // namespace veltricanto::test

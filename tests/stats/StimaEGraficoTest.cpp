@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoStima{"MesePassato", 3173.73, {2026, 11}, {2026, 12, 1}, std::nullopt},
         CasoStima{"MeseFuturo", 0, {2027, 1}, {2026, 12, 31}, std::nullopt},
         CasoStima{"StessoMeseDiUnAltroAnno", 3173.73, {2025, 12}, {2026, 12, 14}, std::nullopt},
-        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, {2026, 12, 14}, std::nullopt}),
+        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, {2026, 12, 14}, std::nullopt},
+        // A damaged record's cost: the estimate would pass the largest double.
+        CasoStima{"OltreIlNumeroPiuGrande", 1.7e308, {2026, 12}, {2026, 12, 14}, std::nullopt}),
     NomeDelCaso{});
 
 TEST(StimaTest, InLireIntereMetaAlPari) {
@@ -58,6 +60,12 @@ TEST(StimaTest, InLireIntereMetaAlPari) {
     EXPECT_EQ(TestoStimaFineMese(62000.5), "Stima a fine mese: 62000 lire");
     EXPECT_EQ(TestoStimaFineMese(62001.5), "Stima a fine mese: 62002 lire");
     EXPECT_EQ(TestoStimaFineMese(0), "Stima a fine mese: 0 lire");
+}
+
+// Beyond every whole-number type the figure is still written whole, never wrapped.
+TEST(StimaTest, UnaStimaEnormeScrittaPerIntero) {
+    EXPECT_EQ(TestoStimaFineMese(3e17 * 31), "Stima a fine mese: 9300000000000000000 lire");
+    EXPECT_EQ(TestoStimaFineMese(1e300), "Stima a fine mese: 1" + std::string(300, '0') + " lire");
 }
 
 struct CasoScala {
@@ -87,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, ScalaTest,
                                            CasoScala{"PassoDaDieci", 4800.5, {5000, 1000}},
                                            CasoScala{"SottoLUnoInEuro", 0.96, {1, 0.2}},
                                            CasoScala{"NienteDaMostrare", 0, {1000, 200}},
-                                           CasoScala{"CostoCheNonENumero", std::nan(""), {1000, 200}}),
+                                           CasoScala{"CostoCheNonENumero", std::nan(""), {1000, 200}},
+                                           // A damaged record's cost: the round top would be infinite.
+                                           CasoScala{"OltreIlNumeroPiuGrande", 1.7e308, {1.7e308, 5e307}}),
                          NomeDelCaso{});
 
 // December 2026: two calls on the 3rd, one on the 17th, a run of the 3rd again out of order, one of a

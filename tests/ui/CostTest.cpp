@@ -7,6 +7,7 @@
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
 #include "ui/CifraAccessibile.h"
+#include "ui/Colori.h"
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
 #include "ui/SceltaFile.h"
@@ -378,6 +379,71 @@ TEST_F(FinestraCostTest, LeCifreInColoreStannoInUnRiquadroNero) {
                 inColore = immagine.pixelColor(x, y) == colore;
         EXPECT_TRUE(inColore);
     }
+}
+
+// The figures keep their blue and red where they read, and take a readable colour of the same hue on a dark
+// or high-contrast background: 4.5:1 at least, as near the colour wanted as that allows.
+struct CasoColore {
+    const char* nome;
+    QColor voluto;
+    QColor sfondo;
+    bool invariato;
+};
+
+class ColoreLeggibileTest : public ::testing::TestWithParam<CasoColore> {};
+
+TEST_P(ColoreLeggibileTest, SiLeggeESerbaLaSuaTinta) {
+    const CasoColore& caso = GetParam();
+    const QColor colore = Leggibile(caso.voluto, caso.sfondo);
+    EXPECT_GE(Contrasto(colore, caso.sfondo), 4.5);
+    if (caso.invariato)
+        EXPECT_EQ(colore, caso.voluto);
+    else
+        EXPECT_EQ(colore.hue(), caso.voluto.hue());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Temi, ColoreLeggibileTest,
+    ::testing::Values(CasoColore{"BluSulGrigioChiaro", BluCifre(), QColor(0xEF, 0xEF, 0xEF), true},
+                      CasoColore{"RossoSulGrigioChiaro", RossoLeggibile(), QColor(0xEF, 0xEF, 0xEF), true},
+                      CasoColore{"BluSulBianco", BluCifre(), QColor(Qt::white), true},
+                      CasoColore{"BluSulTemaScuro", BluCifre(), QColor(0x32, 0x32, 0x32), false},
+                      CasoColore{"RossoSulTemaScuro", RossoLeggibile(), QColor(0x32, 0x32, 0x32), false},
+                      CasoColore{"BluSulNeroAdAltoContrasto", BluCifre(), QColor(Qt::black), false},
+                      CasoColore{"RossoSulNeroAdAltoContrasto", RossoLeggibile(), QColor(Qt::black), false}),
+    NomeDelCaso());
+
+// The application's palette for one case, the one before it back at its end.
+struct TavolozzaDelCaso {
+    QPalette prima = QApplication::palette();
+    explicit TavolozzaDelCaso(const QPalette& tavolozza) { QApplication::setPalette(tavolozza); }
+    ~TavolozzaDelCaso() { QApplication::setPalette(prima); }
+};
+
+QPalette TemaScuro() {
+    QPalette scuro = QApplication::palette();
+    scuro.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    scuro.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    scuro.setColor(QPalette::Base, QColor(0x2B, 0x2B, 0x2B));
+    scuro.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    return scuro;
+}
+
+// Under a dark theme, from the start and when the theme changes while the program runs.
+TEST_F(FinestraCostTest, LeCifreSiLeggonoSulTemaScuro) {
+    const QPalette chiaro = QApplication::palette();
+    TavolozzaDelCaso scuro(TemaScuro());
+    Apri();
+    for (const char* nome : {"CostoL", "TempoConn", "Scatti"}) {
+        SCOPED_TRACE(nome);
+        const QPalette colori = Controllo(nome)->palette();
+        EXPECT_GE(Contrasto(colori.color(QPalette::WindowText), colori.color(QPalette::Window)), 4.5);
+    }
+    QApplication::setPalette(chiaro);
+    EXPECT_EQ(Controllo("CostoL")->palette().color(QPalette::WindowText), BluCifre());
+    EXPECT_EQ(Controllo("Scatti")->palette().color(QPalette::WindowText), RossoLeggibile());
+    QApplication::setPalette(TemaScuro());
+    EXPECT_NE(Controllo("CostoL")->palette().color(QPalette::WindowText), BluCifre());
 }
 
 // Nothing but the main window is made at start-up; the others come with their first opening.

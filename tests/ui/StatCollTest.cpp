@@ -300,11 +300,14 @@ TEST_F(StatCollTest, StampaIlMeseDellaSchedaDavantiDopoLaConferma) {
                   "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
         EXPECT_EQ(stampante.documenti.back(), "Statistiche Maggio 1996");
         EXPECT_TRUE(s.Ok()->isEnabled());
-        // Each month sent is said, with the printer's name; a month with no call says so instead of nothing.
-        EXPECT_EQ(avvisi.Prendi(),
-                  (std::vector<std::string>{
-                      "Le statistiche di Giugno 1996 sono state inviate alla stampante registrata.",
-                      "Le statistiche di Maggio 1996 sono state inviate alla stampante registrata."}));
+        // Each month sent is said, with the printer's name, as information; a month with no call says so
+        // instead of nothing.
+        EXPECT_EQ(avvisi.PrendiAvvisi(),
+                  (std::vector<Avviso>{
+                      {"Le statistiche di Giugno 1996 sono state inviate alla stampante registrata.",
+                       GenereAvviso::Informazione},
+                      {"Le statistiche di Maggio 1996 sono state inviate alla stampante registrata.",
+                       GenereAvviso::Informazione}}));
         Scegli(s.Mese(1), QStringLiteral("Aprile"));
         QTest::mouseClick(s.BStampa(), Qt::LeftButton);
         // (The search lands in May and starts a document on which nothing is drawn.)
