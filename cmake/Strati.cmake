@@ -5,7 +5,9 @@ set(VELTRICANTO_STRATI
   "common"
   "platform"
   "settings,calllog"
-  "config,about,stats"
+  "stats"
+  # The limit's and the bill's settings use the periods the statistics count.
+  "config,about"
   "meter,logtool"
   "ui"
 )

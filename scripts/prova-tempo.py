@@ -143,9 +143,20 @@ class Trial:
                               env={**os.environ, 'DISPLAY': self.display}).stdout.split()
 
     def click_start(self):
-        # Start and Stop by their letter, as the sweeps press them: no pixel to move with the layout.
+        """Start or Stop pressed by its letter, as the sweeps press them (no pixel that moves with the layout);
+        the moment the window shows it taken: its title turns to the call's time at Start, back at Stop."""
+        in_call = not self.title().startswith('Veltricanto V')
         self.xdo('windowfocus', '--sync', self.window, 'key', '--clearmodifiers', 'alt+s')
-        return time.monotonic()
+        sent = time.monotonic()
+        while time.monotonic() - sent < 3:
+            if self.title().startswith('Veltricanto V') == in_call:
+                return time.monotonic()
+            time.sleep(0.02)
+        return sent
+
+    def title(self):
+        return subprocess.run(['xdotool', 'getwindowname', self.window], capture_output=True, text=True,
+                              env={**os.environ, 'DISPLAY': self.display}).stdout.strip()
 
     def quit(self):
         self.process.send_signal(signal.SIGTERM)

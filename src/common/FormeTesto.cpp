@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace veltricanto {
 
@@ -146,6 +147,30 @@ std::string AlmenoDueCifre(long valore) {
     const std::string cifre = std::to_string(valore < 0 ? 0UL - static_cast<unsigned long>(valore)
                                                         : static_cast<unsigned long>(valore));
     return (valore < 0 ? "-" : "") + (cifre.size() < 2 ? "0" + cifre : cifre);
+}
+
+std::optional<std::string> CifreRaggruppate(std::string_view testo) {
+    std::vector<std::string_view> gruppi;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= testo.size(); ++i) {
+        if (i < testo.size() && Cifra(testo[i]))
+            continue;
+        if (i < testo.size() && testo[i] != '.' && testo[i] != ' ')
+            return std::nullopt;
+        gruppi.push_back(testo.substr(inizio, i - inizio));
+        inizio = i + 1;
+    }
+    std::string cifre;
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        const std::size_t lunghezza = gruppi[i].size();
+        const bool giusto = gruppi.size() == 1 ? lunghezza >= 1
+                            : i == 0           ? lunghezza >= 1 && lunghezza <= 3
+                                               : lunghezza == 3;
+        if (!giusto)
+            return std::nullopt;
+        cifre += gruppi[i];
+    }
+    return cifre;
 }
 
 std::string Citazione(std::string_view testo, std::size_t massimo) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ inline bool Cifra(char carattere) {
 // A text the user typed, quoted in a message: «…», a long one cut after `massimo` bytes (never inside a UTF-8
 // character) and marked with "...".
 std::string Citazione(std::string_view testo, std::size_t massimo);
+
+// The digits of a whole number written alone or in groups of three after a first group of one to three,
+// parted by one dot or one blank, as lire are written ("50000", "50.000", "1 000 000"); nothing for any other
+// text.
+std::optional<std::string> CifreRaggruppate(std::string_view testo);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -1.5 -> -2).
 double ArrotondaPari(double valore);

@@ -45,6 +45,10 @@ class ImpostazioniInUso {
     // Writes a changed limit, whose thresholds start afresh, and measures the month against it at once; a
     // text that is not a limit is told, and the limit in use stays.
     virtual void SalvaLimiteSpesa() = 0;
+    // The bill's period as chosen: `mesi` 1 or 2 from day `inizio` (0 the month's last), or `mesi` 0 for the
+    // calendar month. It counts only once saved; a change is written and measured against at once.
+    virtual void ImpostaPeriodoBolletta(int mesi, int inizio) = 0;
+    virtual void SalvaPeriodoBolletta() = 0;
 
     // What one user action writes (the window's OK: a totals box, the window places, the six slots, the
     // holidays, the limit) reaches Cost.ini together when it ends, so a crash never leaves half of it. A

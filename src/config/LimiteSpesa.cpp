@@ -22,32 +22,6 @@ std::string Citato(std::string_view testo) {
     return Citazione(testo, 20);
 }
 
-// The digits of a whole number written alone or in groups of three after a first group of one to three,
-// parted by one dot or one blank; nothing for any other text.
-std::optional<std::string> CifreRaggruppate(std::string_view testo) {
-    std::vector<std::string_view> gruppi;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i <= testo.size(); ++i) {
-        if (i < testo.size() && Cifra(testo[i]))
-            continue;
-        if (i < testo.size() && testo[i] != '.' && testo[i] != ' ')
-            return std::nullopt;
-        gruppi.push_back(testo.substr(inizio, i - inizio));
-        inizio = i + 1;
-    }
-    std::string cifre;
-    for (std::size_t i = 0; i < gruppi.size(); ++i) {
-        const std::size_t lunghezza = gruppi[i].size();
-        const bool giusto = gruppi.size() == 1 ? lunghezza >= 1
-                            : i == 0           ? lunghezza >= 1 && lunghezza <= 3
-                                               : lunghezza == 3;
-        if (!giusto)
-            return std::nullopt;
-        cifre += gruppi[i];
-    }
-    return cifre;
-}
-
 } // namespace
 
 LimiteLetto LeggiLimite(std::string_view testo) {

@@ -21,6 +21,10 @@ constexpr const char* Aiuto =
     "  mese AAAA/MM [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
     "        i giorni del mese con i totali e le medie, come nelle statistiche mensili;\n"
     "        per il mese in corso anche la stima a fine mese\n"
+    "  bollette [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
+    "        i periodi della bolletta, dal più recente, con chiamate, tempo, scatti e\n"
+    "        costo e, dove è stata inserita, la bolletta e la differenza; il periodo e le\n"
+    "        bollette vengono dal Cost.ini accanto al registro\n"
     "  verifica\n"
     "        controlla il registro e scrive ogni problema con il numero del suo record\n"
     "\n"
@@ -29,7 +33,8 @@ constexpr const char* Aiuto =
     "                    dati di Veltricanto\n"
     "  --formato FORMATO testo (colonne allineate), csv (RFC 4180, punto decimale) o\n"
     "                    json (date e ore ISO 8601, numeri come numeri)\n"
-    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese; di norma oggi\n"
+    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese o a fine periodo;\n"
+    "                    di norma oggi\n"
     "  -h, --help        mostra questo aiuto\n"
     "  -v, --version     mostra la versione\n"
     "\n"
@@ -222,12 +227,12 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
         richiesta.mese = Mese(posizionali[1]);
         if (!richiesta.mese)
             return meseNonValido(posizionali[1]);
-        if (lettura.Data(Oggi)) {
-            richiesta.oggi = Giorno(lettura.Valore(Oggi));
-            if (!richiesta.oggi)
-                return ErroreUso("data non valida dopo --oggi: '" + lettura.Valore(Oggi) +
-                                 "' (scrivere AAAA/MM/GG).");
-        }
+    } else if (comando == "bollette") {
+        richiesta.comando = Comando::Bollette;
+        if (posizionali.size() > 1)
+            return ErroreUso("argomento inatteso per bollette: '" + posizionali[1] + "'.");
+        if (giorno || mese)
+            return ErroreUso("il comando bollette non prende --giorno o --mese.");
     } else if (comando == "verifica") {
         richiesta.comando = Comando::Verifica;
         if (posizionali.size() > 1)
@@ -237,9 +242,15 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
     } else {
         return ErroreUso("comando sconosciuto: '" + comando + "' (elenco, mese o verifica).");
     }
-    // Only a month has an estimate to make.
-    if (lettura.Data(Oggi) && richiesta.comando != Comando::Mese)
-        return ErroreUso("--oggi va solo con il comando mese.");
+    // Only a month and the bill's periods have an estimate to make.
+    if (lettura.Data(Oggi)) {
+        if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
+            return ErroreUso("--oggi va solo con il comando mese.");
+        richiesta.oggi = Giorno(lettura.Valore(Oggi));
+        if (!richiesta.oggi)
+            return ErroreUso("data non valida dopo --oggi: '" + lettura.Valore(Oggi) +
+                             "' (scrivere AAAA/MM/GG).");
+    }
     return richiesta;
 }
 

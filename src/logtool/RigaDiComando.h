@@ -18,14 +18,14 @@ inline constexpr int EsitoFatto = 0;
 inline constexpr int EsitoProblema = 1;
 inline constexpr int EsitoUso = 2;
 
-enum class Comando { Elenco, Mese, Verifica };
+enum class Comando { Elenco, Mese, Verifica, Bollette };
 enum class Formato { Testo, Csv, Json };
 
 struct Richiesta {
     Comando comando = Comando::Elenco;
     std::optional<DataChiamata> giorno; // elenco --giorno
     std::optional<MeseCalendario> mese; // elenco --mese, and the month of the command mese
-    std::optional<DataChiamata> oggi;   // mese --oggi: the day of the estimate; nothing for today
+    std::optional<DataChiamata> oggi; // mese and bollette --oggi: the day of the estimate; nothing for today
     Formato formato = Formato::Testo;
     std::string file; // UTF-8; empty: the log of the data folder
     bool operator==(const Richiesta&) const = default;

@@ -5,11 +5,14 @@
 #include "calllog/GiudizioRilievi.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
+#include "config/Bollette.h"
 #include "logtool/FormatiRegistro.h"
 #include "logtool/RigaDiComando.h"
 #include "logtool/SistemaSuRichiesta.h"
+#include "logtool/UscitaBollette.h"
 #include "logtool/UscitaJson.h"
 #include "platform/UscitaStandard.h"
+#include "settings/FileProfilo.h"
 #include "stats/Riepiloghi.h"
 #include "stats/StimaMese.h"
 
@@ -134,6 +137,35 @@ bool Mese(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichie
     return true;
 }
 
+// The bill's period and the entered bills from the Cost.ini beside the log read; without one, calendar
+// months and no bills.
+bool Bollette(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
+    const std::optional<DataChiamata> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
+    const std::optional<char> separatore =
+        richiesta.formato == Formato::Testo ? sistema.SeparatoreDecimale() : std::optional<char>('.');
+    if (!oggi || !separatore)
+        return false;
+    const FileProfilo profilo(registro.Percorso().parent_path() / "Cost.ini");
+    const PeriodoSalvato periodo = CaricaPeriodo(profilo);
+    if (!periodo.esito)
+        std::cerr << "veltricanto-registro: " << periodo.esito.Motivo() << "\n";
+    const std::vector<RigaBollette> periodi =
+        PeriodiConBollette(registro, periodo.regola.value_or(RegolaPeriodo{}), *oggi,
+                           [&](const DataChiamata& inizio) { return CaricaBolletta(profilo, inizio); });
+    switch (richiesta.formato) {
+    case Formato::Testo:
+        ScriviBolletteTesto(periodi, *separatore, std::cout);
+        break;
+    case Formato::Csv:
+        ScriviBolletteCsv(periodi, std::cout);
+        break;
+    case Formato::Json:
+        ScriviBolletteJson(periodi, std::cout);
+        break;
+    }
+    return true;
+}
+
 int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
     std::string percorso = richiesta.file;
     if (percorso.empty()) {
@@ -159,6 +191,9 @@ int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
         break;
     case Comando::Mese:
         fatto = Mese(registro, richiesta, sistema);
+        break;
+    case Comando::Bollette:
+        fatto = Bollette(registro, richiesta, sistema);
         break;
     }
     if (!fatto)

@@ -2,6 +2,7 @@
 
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
+#include "config/Bollette.h"
 #include "config/TipiChiamata.h"
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
@@ -58,6 +59,7 @@ bool Contatore::Avvia() {
     // Before the first band selection, so none is made with a list the user replaced.
     LeggiFestivi();
     impostazioni_.LimiteSpesa = limite_.Carica();
+    MostraPeriodoBolletta();
 
     ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
@@ -655,21 +657,56 @@ void Contatore::ImpostaLimiteSpesa(std::string testo) {
 
 void Contatore::SalvaLimiteSpesa() {
     IniziaAzione();
-    impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, MeseDelLimite());
+    impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, PeriodoDelLimite());
     ControllaLimite();
     FineAzione();
     Notifica();
 }
 
-// The month a running call's cost falls in is its record's, as the monthly view counts it, even after
-// midnight at the month's end; between calls it is today's.
-MeseCalendario Contatore::MeseDelLimite() const {
+void Contatore::ImpostaPeriodoBolletta(int mesi, int inizio) {
+    impostazioni_.MesiBolletta = mesi;
+    impostazioni_.InizioBolletta = inizio;
+    Notifica();
+}
+
+void Contatore::SalvaPeriodoBolletta() {
+    IniziaAzione();
+    const int mesi = impostazioni_.MesiBolletta;
+    const int inizio = impostazioni_.InizioBolletta;
+    const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
+    limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio}) : std::nullopt);
+    MostraPeriodoBolletta();
+    ControllaLimite();
+    FineAzione();
+    Notifica();
+}
+
+std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
+    return CaricaBolletta(profilo_, inizio);
+}
+
+void Contatore::RegistraBolletta(const DataChiamata& inizio,
+                                 const std::optional<BollettaInserita>& bolletta) {
+    IniziaAzione();
+    Avvisa(SalvaBolletta(profilo_, inizio, bolletta));
+    FineAzione();
+}
+
+void Contatore::MostraPeriodoBolletta() {
+    const std::optional<RegolaPeriodo>& periodo = limite_.Periodo();
+    impostazioni_.MesiBolletta = periodo ? periodo->mesi : 0;
+    impostazioni_.InizioBolletta = periodo ? periodo->inizio : 1;
+}
+
+// The month or period a running call's cost falls in is its record's date's, as the views count it, even
+// after midnight at its end; between calls it is today's.
+PeriodoSpesa Contatore::PeriodoDelLimite() const {
     if (chiamataInCorso_) {
         if (const std::optional<DataChiamata> giorno = LeggiDataRecord(chiamata_.DataChiamata))
-            return {giorno->anno, giorno->mese};
+            return PeriodoDiSpesa(limite_.Periodo(), *giorno);
     }
     const DataOra adesso = servizi_.orologio.Adesso();
-    return {adesso.anno, adesso.mese};
+    return PeriodoDiSpesa(limite_.Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
 }
 
 void Contatore::ControllaLimite() {
@@ -678,7 +715,7 @@ void Contatore::ControllaLimite() {
     const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
     // The earlier records of a call longer than one record are in the log, and counted from there.
     const double costo = chiamataInCorso_ ? ValoreNumerico(chiamata_.CostoDelRecord) : 0;
-    limite_.Controlla(registro_, MeseDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
+    limite_.Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 
 void Contatore::IniziaAzione() {

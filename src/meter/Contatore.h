@@ -130,6 +130,8 @@ class Contatore : public ImpostazioniInUso {
     std::vector<InterfacciaDiRete> InterfacceDiRete() const override;
     void ImpostaLimiteSpesa(std::string testo) override;
     void SalvaLimiteSpesa() override;
+    void ImpostaPeriodoBolletta(int mesi, int inizio) override;
+    void SalvaPeriodoBolletta() override;
     void IniziaAzione() override;
     void FineAzione() override;
 
@@ -141,6 +143,13 @@ class Contatore : public ImpostazioniInUso {
     const Festivi& FestiviInUso() const { return festivi_; }
     // The monthly spending limit in use, in lire: the one saved.
     const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
+    // The bill's period in use: the one saved; nothing for the calendar month.
+    const std::optional<RegolaPeriodo>& PeriodoBolletta() const { return limite_.Periodo(); }
+    // The bill entered for the period that starts on `inizio`, as Cost.ini keeps it beside the calls' data.
+    std::optional<BollettaInserita> Bolletta(const DataChiamata& inizio) const;
+    // Enters that bill, or with nothing takes it away, in one replacement of Cost.ini; a failure is told.
+    // Neither the log nor the totals change.
+    void RegistraBolletta(const DataChiamata& inizio, const std::optional<BollettaInserita>& bolletta);
 
   private:
     void AvviaChiamata();
@@ -159,7 +168,8 @@ class Contatore : public ImpostazioniInUso {
     void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
     void LeggiFestivi();
-    MeseCalendario MeseDelLimite() const;
+    PeriodoSpesa PeriodoDelLimite() const;
+    void MostraPeriodoBolletta();
     void ControllaLimite();
     std::optional<double> DurataDellaFascia(const DataOra& momento) const;
     void ScriviChiamataInterrotta();

@@ -1,6 +1,7 @@
 #include "meter/ControlloLimite.h"
 
 #include "common/FormeTesto.h"
+#include "config/Bollette.h"
 #include "config/LimiteSpesa.h"
 #include "settings/FileProfilo.h"
 #include "stats/StimaMese.h"
@@ -12,26 +13,28 @@ namespace veltricanto {
 
 namespace {
 
-struct FraseSoglia {
-    int soglia;
-    const char* raggiunto;
-};
-constexpr std::array<FraseSoglia, 3> FrasiSoglie{{
-    {80, "l'80 % del limite di spesa mensile"},
-    {90, "il 90 % del limite di spesa mensile"},
-    {100, "il limite di spesa mensile (100 %)"},
-}};
-
-std::string Raggiunto(int soglia) {
-    for (const FraseSoglia& frase : FrasiSoglie) {
-        if (frase.soglia == soglia)
-            return frase.raggiunto;
+// "l'80 % del limite di spesa mensile", "il limite di spesa del periodo (100 %)".
+std::string Raggiunto(int soglia, const PeriodoSpesa& periodo) {
+    const std::string limite = periodo.bolletta ? "limite di spesa del periodo" : "limite di spesa mensile";
+    switch (soglia) {
+    case 80:
+        return "l'80 % del " + limite;
+    case 90:
+        return "il 90 % del " + limite;
+    case 100:
+        return "il " + limite + " (100 %)";
+    default:
+        return TestoIntero(soglia) + " % del " + limite;
     }
-    return TestoIntero(soglia) + " % del limite di spesa mensile";
 }
 
-std::string NomeMese(const MeseCalendario& mese) {
-    return std::string(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]) + " " + TestoIntero(mese.anno);
+// "Novembre 2026", or "del periodo dal 15/11 al 14/01".
+std::string NomePeriodo(const PeriodoSpesa& periodo) {
+    if (periodo.bolletta)
+        return "del periodo " + TestoPeriodo(periodo.giorni);
+    const MeseCalendario mese = periodo.Mese();
+    return "di " + std::string(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]) + " " +
+           TestoIntero(mese.anno);
 }
 
 } // namespace
@@ -47,10 +50,23 @@ std::string ControlloLimite::Carica() {
     testoSalvato_ = salvato.testo;
     meseAvvisato_ = std::move(salvato.meseAvvisato);
     sogliaAvvisata_ = salvato.sogliaAvvisata;
+    PeriodoSalvato periodo = CaricaPeriodo(profilo_);
+    if (!periodo.esito)
+        avvisi_.Avvisa(periodo.esito.Motivo());
+    periodo_ = periodo.regola;
     return salvato.testo;
 }
 
-std::string ControlloLimite::Salva(std::string_view testo, const MeseCalendario& mese) {
+void ControlloLimite::SalvaPeriodo(const std::optional<RegolaPeriodo>& periodo) {
+    if (periodo == periodo_)
+        return;
+    periodo_ = periodo;
+    altre_.reset();
+    if (const Risultato scritto = veltricanto::SalvaPeriodo(profilo_, periodo_); !scritto)
+        avvisi_.Avvisa(scritto.Motivo());
+}
+
+std::string ControlloLimite::Salva(std::string_view testo, const PeriodoSpesa& periodo) {
     // An OK that changed nothing says nothing again, not even of a stored limit already told not valid.
     const LimiteLetto letto = LeggiLimite(testo);
     if (SenzaBlanchi(testo) == SenzaBlanchi(testoSalvato_) && letto.lire == limite_)
@@ -64,7 +80,7 @@ std::string ControlloLimite::Salva(std::string_view testo, const MeseCalendario&
     // A new limit is measured afresh from its first threshold; one written again after a failed write keeps
     // what was told of it.
     if (letto.lire != limite_) {
-        meseAvvisato_ = TestoRicerca(mese);
+        meseAvvisato_ = periodo.Chiave();
         sogliaAvvisata_ = 0;
     }
     limite_ = letto.lire;
@@ -77,12 +93,12 @@ std::string ControlloLimite::Salva(std::string_view testo, const MeseCalendario&
     return salvato;
 }
 
-void ControlloLimite::Controlla(VistaRegistro& registro, const MeseCalendario& mese, long inCorso,
+void ControlloLimite::Controlla(VistaRegistro& registro, const PeriodoSpesa& periodo, long inCorso,
                                 double costoInCorso, const DataOra& adesso) {
     if (!limite_)
         return;
-    const double spesa = CostoAltreChiamate(registro, mese, inCorso) + costoInCorso;
-    const std::string testoMese = TestoRicerca(mese);
+    const double spesa = CostoAltreChiamate(registro, periodo, inCorso) + costoInCorso;
+    const std::string testoMese = periodo.Chiave();
     if (testoMese != meseAvvisato_) {
         meseAvvisato_ = testoMese;
         sogliaAvvisata_ = 0;
@@ -101,30 +117,42 @@ void ControlloLimite::Controlla(VistaRegistro& registro, const MeseCalendario& m
         avvisi_.Avvisa(scritto.Motivo());
     }
 
-    std::string testo = "Spese di " + NomeMese(mese) + ": raggiunto " + Raggiunto(soglia) +
+    std::string testo = "Spese " + NomePeriodo(periodo) + ": raggiunto " + Raggiunto(soglia, periodo) +
                         ".\nSpesa finora: " + TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_) +
                         " lire su un limite di " + TestoLimite(limite_) + " lire.";
     const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
-    if (const std::optional<double> stima = StimaFineMese(spesa, mese, oggi))
+    if (periodo.bolletta) {
+        if (const std::optional<double> stima = StimaFinePeriodo(spesa, periodo.giorni, oggi))
+            testo += "\n" + TestoStimaFinePeriodo(*stima, periodo.giorni) + ".";
+    } else if (const std::optional<double> stima = StimaFineMese(spesa, periodo.Mese(), oggi)) {
         testo += "\n" + TestoStimaFineMese(*stima) + ".";
+    }
     avvisi_.Avvisa(testo);
 }
 
-double ControlloLimite::CostoAltreChiamate(VistaRegistro& registro, const MeseCalendario& mese,
+double ControlloLimite::CostoAltreChiamate(VistaRegistro& registro, const PeriodoSpesa& periodo,
                                            long inCorso) {
-    if (inCorso != 0 && altre_ && altre_->mese == mese && altre_->inCorso == inCorso)
+    if (inCorso != 0 && altre_ && altre_->periodo == periodo && altre_->inCorso == inCorso)
         return altre_->costo;
-    const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
-    if (inCorso == 0)
-        return riepilogo.totale.costo;
     double costo = 0;
-    for (const GiornoDelMese& giorno : riepilogo.giorni) {
-        for (const ChiamataLetta& chiamata : giorno.chiamate) {
+    if (periodo.bolletta) {
+        PerOgniChiamataDelPeriodo(registro, periodo.giorni, [&](const ChiamataLetta& chiamata) {
             if (chiamata.record != inCorso)
                 costo += chiamata.costo;
+        });
+    } else {
+        const RiepilogoMese riepilogo = RiepilogaMese(registro, periodo.Mese());
+        if (inCorso == 0)
+            return riepilogo.totale.costo;
+        for (const GiornoDelMese& giorno : riepilogo.giorni) {
+            for (const ChiamataLetta& chiamata : giorno.chiamate) {
+                if (chiamata.record != inCorso)
+                    costo += chiamata.costo;
+            }
         }
     }
-    altre_ = Somma{mese, inCorso, costo};
+    if (inCorso != 0)
+        altre_ = Somma{periodo, inCorso, costo};
     return costo;
 }
 

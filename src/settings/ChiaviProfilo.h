@@ -43,12 +43,20 @@ inline constexpr std::string_view SezioneConnessione = "Connessione";
 inline constexpr Chiave Automatico{SezioneConnessione, "Automatico", 2};
 inline constexpr Chiave Interfaccia{SezioneConnessione, "Interfaccia", 257};
 
-// The monthly spending limit in lire, and the highest of its thresholds the user was told of in which month;
+// The monthly spending limit in lire, and the highest of its thresholds the user was told of in which month
+// ("yyyy/mm") or bill's period (its first day, "yyyy/mm/dd");
 // without the limit there is none, so every older file behaves as before.
 inline constexpr std::string_view SezioneLimite = "Limite Spesa";
 inline constexpr Chiave LimiteSpesa{SezioneLimite, "Mensile", 32};
-inline constexpr Chiave MeseAvvisato{SezioneLimite, "Mese", 8};
+inline constexpr Chiave MeseAvvisato{SezioneLimite, "Mese", 11};
 inline constexpr Chiave SogliaAvvisata{SezioneLimite, "Avvisato", 4};
+
+// The bill's period, and the bills the user entered, one key a period's first day ("2026/11/15"); without
+// the period the limit and its estimate count the calendar month, as every older file expects.
+inline constexpr std::string_view SezionePeriodo = "Periodo Bolletta";
+inline constexpr Chiave MesiBolletta{SezionePeriodo, "Mesi", 8};
+inline constexpr Chiave InizioBolletta{SezionePeriodo, "Inizio", 8};
+inline constexpr std::string_view SezioneBollette = "Bollette";
 
 inline constexpr std::string_view SezioneProgrammi = "Programs";
 inline constexpr std::string_view PrefissoProgramma = "Text"; // Text0 to Text5

@@ -28,6 +28,8 @@ struct Impostazioni {
     bool ConnessioneAutomatica = false; // calls start and stop with the link of `Interfaccia`
     std::string Interfaccia;            // the network interface of the calls, by its system name
     std::string LimiteSpesa;            // the monthly spending limit in lire as typed; empty for none
+    int MesiBolletta = 0;               // the bill's period: 1 or 2 months, 0 for the calendar month
+    int InizioBolletta = 1;             // its first day, 1 to 28, or 0 for the month's last
 };
 
 } // namespace veltricanto

@@ -18,6 +18,24 @@ double Disegnabile(double costo) {
     return std::isfinite(costo) && costo > 0 ? costo : 0;
 }
 
+// The bars drawable, the limit and the pace spread over the days, and the axis that holds them.
+void Completa(DatiGrafico& dati, const std::optional<double>& stima) {
+    for (double& costo : dati.costi)
+        costo = Disegnabile(costo);
+    const auto giorni = static_cast<double>(dati.costi.size());
+    double massimo = *std::max_element(dati.costi.begin(), dati.costi.end());
+    if (dati.limite) {
+        dati.limiteGiornaliero = *dati.limite / giorni;
+        massimo = std::max(massimo, *dati.limiteGiornaliero);
+    }
+    dati.stima = stima;
+    if (dati.stima) {
+        dati.ritmo = *dati.stima / giorni;
+        massimo = std::max(massimo, Disegnabile(*dati.ritmo));
+    }
+    dati.scala = ScalaDellAsse(massimo);
+}
+
 } // namespace
 
 ScalaAsse ScalaDellAsse(double massimo) {
@@ -55,20 +73,25 @@ DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<M
         if (giorno.giorno >= 1 && giorno.giorno <= giorni)
             dati.costi[static_cast<std::size_t>(giorno.giorno - 1)] += giorno.somme.costo;
     }
-    for (double& costo : dati.costi)
-        costo = Disegnabile(costo);
+    for (int giorno = 1; giorno <= giorni; ++giorno)
+        dati.numeriGiorni.push_back(giorno);
+    Completa(dati, StimaFineMese(dati.totale, *mese, oggi));
+    return dati;
+}
 
-    double massimo = *std::max_element(dati.costi.begin(), dati.costi.end());
-    if (limite) {
-        dati.limiteGiornaliero = *limite / giorni;
-        massimo = std::max(massimo, *dati.limiteGiornaliero);
-    }
-    dati.stima = StimaFineMese(dati.totale, *mese, oggi);
-    if (dati.stima) {
-        dati.ritmo = *dati.stima / giorni;
-        massimo = std::max(massimo, Disegnabile(*dati.ritmo));
-    }
-    dati.scala = ScalaDellAsse(massimo);
+DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalendario& mese,
+                              const std::optional<double>& limite, const DataChiamata& oggi) {
+    DatiGrafico dati;
+    dati.mese = mese;
+    dati.periodo = riepilogo.periodo;
+    dati.totale = riepilogo.totale.costo;
+    dati.chiamate = riepilogo.totale.chiamate;
+    dati.limite = limite;
+    dati.costi = riepilogo.costi;
+    for (DataChiamata giorno = riepilogo.periodo.inizio; giorno <= riepilogo.periodo.fine;
+         giorno = GiornoDopo(giorno))
+        dati.numeriGiorni.push_back(giorno.giorno);
+    Completa(dati, StimaFinePeriodo(dati.totale, riepilogo.periodo, oggi));
     return dati;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calllog/CampiRegistro.h"
+#include "stats/PeriodoBolletta.h"
 #include "stats/Riepiloghi.h"
 
 #include <optional>
@@ -20,11 +21,13 @@ struct ScalaAsse {
 ScalaAsse ScalaDellAsse(double massimo);
 
 struct DatiGrafico {
-    std::optional<MeseCalendario> mese; // nothing when the selectors name no month
-    std::vector<double> costi;          // the cost of each day of the month, day 1 first; 0 without calls
-    double totale = 0;                  // the month's cost, as the monthly view's "Totale"
-    long long chiamate = 0;             // the month's calls
-    std::optional<double> limite;       // the monthly limit, when one is set
+    std::optional<MeseCalendario> mese;     // nothing when the selectors name no month
+    std::optional<PeriodoBolletta> periodo; // the bill's period, drawn instead of the month when one is set
+    std::vector<double> costi;              // the cost of each day of the month, day 1 first; 0 without calls
+    std::vector<int> numeriGiorni;          // each bar's day of the month
+    double totale = 0;                      // the month's cost, as the monthly view's "Totale"
+    long long chiamate = 0;                 // the month's calls
+    std::optional<double> limite;           // the monthly limit, when one is set
     std::optional<double> limiteGiornaliero; // the limit spread evenly over the month's days
     std::optional<double> ritmo;             // current month only: the cost per day so far, today counted
     std::optional<double> stima;             // current month only: the month-end estimate at that pace
@@ -36,5 +39,9 @@ struct DatiGrafico {
 // a damaged day number has no bar, as it has no row.
 DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<MeseCalendario>& mese,
                            const std::optional<double>& limite, const DataChiamata& oggi);
+// The bill's period day by day, the limit spread over its days, the pace and the estimate at its end when it
+// holds `oggi`. `mese` is the month chosen, which the chart's selectors keep.
+DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalendario& mese,
+                              const std::optional<double>& limite, const DataChiamata& oggi);
 
 } // namespace veltricanto

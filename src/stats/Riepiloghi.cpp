@@ -95,14 +95,16 @@ RiepilogoMese RiepilogaMese(VistaRegistro& registro, const std::optional<MeseCal
         chiudiGiorno();
 
     const auto giorni = static_cast<long>(riepilogo.giorni.size());
-    if (giorni >= 1) {
-        const SommeChiamate& totale = riepilogo.totale;
-        const auto giorniFloat = static_cast<float>(giorni);
-        riepilogo.medie = MedieMese{
-            DurataMedia(totale.durata, giorni), static_cast<float>(totale.chiamate) / giorniFloat,
-            static_cast<float>(totale.scatti) / giorniFloat, totale.costo / static_cast<double>(giorni)};
-    }
+    if (giorni >= 1)
+        riepilogo.medie = MedieDeiGiorni(riepilogo.totale, giorni);
     return riepilogo;
+}
+
+MedieMese MedieDeiGiorni(const SommeChiamate& totale, long giorni) {
+    const auto giorniFloat = static_cast<float>(giorni);
+    return MedieMese{DurataMedia(totale.durata, giorni), static_cast<float>(totale.chiamate) / giorniFloat,
+                     static_cast<float>(totale.scatti) / giorniFloat,
+                     totale.costo / static_cast<double>(giorni)};
 }
 
 } // namespace veltricanto

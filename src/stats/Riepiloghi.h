@@ -74,6 +74,9 @@ struct MedieMese {
     double costo = 0;
 };
 
+// The averages of `giorni` days with calls (at least one) of total `totale`.
+MedieMese MedieDeiGiorni(const SommeChiamate& totale, long giorni);
+
 struct RiepilogoMese {
     // The record the search found, the first of the month or a later one; 0 when the log has no call from
     // the month on.

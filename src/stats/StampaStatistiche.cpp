@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace veltricanto {
 
@@ -67,8 +68,8 @@ class Colori {
 // One run of the report: the surface, the running values, and the colours.
 class Rapporto {
   public:
-    Rapporto(SuperficieStampa& superficie, std::string_view mese, char separatore)
-        : s_(superficie), mese_(mese), separatore_(separatore), colori_(superficie) {}
+    Rapporto(SuperficieStampa& superficie, std::string titolo, char separatore)
+        : s_(superficie), titolo_(std::move(titolo)), separatore_(separatore), colori_(superficie) {}
 
     // The day's calls, then its subtotal on the page of its last call.
     void Giorno(const GiornoDelMese& giorno) {
@@ -136,13 +137,13 @@ class Rapporto {
     void NuovaPagina() {
         if (paginaStampata_)
             s_.NuovaPagina();
-        Stampa_Testa(s_, mese_);
+        StampaTesta(s_, titolo_);
         paginaStampata_ = true;
         righe_ = 1;
     }
 
     SuperficieStampa& s_;
-    std::string mese_;
+    std::string titolo_;
     char separatore_;
     Colori colori_;
     double altezzaRiga_ = 0;
@@ -171,8 +172,11 @@ std::string TogliZeri(std::string_view stringa) {
 }
 
 void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
+    StampaTesta(s, "Stampa Statistiche di " + std::string(mese));
+}
+
+void StampaTesta(SuperficieStampa& s, const std::string& titolo) {
     const Colori colori(s);
-    const std::string titolo = "Stampa Statistiche di " + std::string(mese);
     s.ImpostaFont("Times New Roman");
     s.ImpostaDimensioneFont(22);
     s.ImpostaY(s.Y() + 1 * Cm);
@@ -208,6 +212,12 @@ void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
     s.ImpostaX(MargineSinistro);
 }
 
+namespace {
+// The report of `riepilogo`'s days as the document `documento`, each page under `titolo`.
+EsitoStampa StampaGiorni(const RiepilogoMese& riepilogo, Stampante& stampante, const std::string& documento,
+                         const std::string& titolo, char separatoreDecimale);
+} // namespace
+
 EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseCalendario& mese,
                                char separatoreDecimale) {
     EsitoStampa esito;
@@ -217,9 +227,29 @@ EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, co
         return esito;
 
     const std::string nome(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]);
-    const std::unique_ptr<SuperficieStampa> superficie =
-        stampante.NuovoDocumento("Statistiche " + nome + " " + TestoIntero(mese.anno));
-    Rapporto rapporto(*superficie, nome, separatoreDecimale);
+    return StampaGiorni(riepilogo, stampante, "Statistiche " + nome + " " + TestoIntero(mese.anno),
+                        "Stampa Statistiche di " + nome, separatoreDecimale);
+}
+
+EsitoStampa Stampa_Periodo(VistaRegistro& registro, Stampante& stampante, const PeriodoBolletta& periodo,
+                           char separatoreDecimale) {
+    const RiepilogoMese riepilogo = RiepilogaGiorniDelPeriodo(registro, periodo);
+    if (riepilogo.giorni.empty())
+        return {};
+    // The name may become a file's: dashes, not slashes.
+    std::string nome = "Statistiche " + TestoPeriodoIntero(periodo);
+    std::replace(nome.begin(), nome.end(), '/', '-');
+    return StampaGiorni(riepilogo, stampante, nome, "Stampa Statistiche " + TestoPeriodo(periodo),
+                        separatoreDecimale);
+}
+
+namespace {
+
+EsitoStampa StampaGiorni(const RiepilogoMese& riepilogo, Stampante& stampante, const std::string& documento,
+                         const std::string& titolo, char separatoreDecimale) {
+    EsitoStampa esito;
+    const std::unique_ptr<SuperficieStampa> superficie = stampante.NuovoDocumento(documento);
+    Rapporto rapporto(*superficie, titolo, separatoreDecimale);
     for (const GiornoDelMese& giorno : riepilogo.giorni)
         rapporto.Giorno(giorno);
     if (riepilogo.medie)
@@ -232,5 +262,7 @@ EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, co
         esito.stato = EsitoStampa::Stato::NonStampato;
     return esito;
 }
+
+} // namespace
 
 } // namespace veltricanto

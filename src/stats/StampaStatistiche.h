@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/SuperficieStampa.h"
+#include "stats/PeriodoBolletta.h"
 #include "stats/Riepiloghi.h"
 
 #include <string>
@@ -22,6 +23,8 @@ std::string TogliZeri(std::string_view stringa);
 
 // The header of a page, from the top of the page: title, page number, rules and column header.
 void Stampa_Testa(SuperficieStampa& superficie, std::string_view mese);
+// The same header under any title.
+void StampaTesta(SuperficieStampa& superficie, const std::string& titolo);
 
 struct EsitoStampa {
     enum class Stato {
@@ -39,5 +42,11 @@ struct EsitoStampa {
 // last subtotal.
 EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, const MeseCalendario& mese,
                                char separatoreDecimale);
+
+// The report of a bill's period in the same layout, as the document "Statistiche dal 15-11-2026 al
+// 14-01-2027", each page titled "Stampa Statistiche dal 15/11 al 14/01". Nothing is started for a period
+// without calls.
+EsitoStampa Stampa_Periodo(VistaRegistro& registro, Stampante& stampante, const PeriodoBolletta& periodo,
+                           char separatoreDecimale);
 
 } // namespace veltricanto

@@ -28,4 +28,17 @@ std::string TestoStimaFineMese(double stima) {
     return "Stima a fine mese: " + TestoSemplice(StimaInLire(stima), '.') + " lire";
 }
 
+std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
+                                       const DataChiamata& oggi) {
+    if (!periodo.Contiene(oggi) || !std::isfinite(costoFinora))
+        return std::nullopt;
+    return costoFinora / static_cast<double>(GiorniTra(periodo.inizio, oggi)) *
+           static_cast<double>(GiorniTra(periodo.inizio, periodo.fine));
+}
+
+std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo) {
+    return "Stima a fine periodo (" + TestoPeriodo(periodo) +
+           "): " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
+}
+
 } // namespace veltricanto

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calllog/CampiRegistro.h"
+#include "stats/PeriodoBolletta.h"
 #include "stats/Riepiloghi.h"
 
 #include <optional>
@@ -19,5 +20,11 @@ double StimaInLire(double stima);
 
 // "Stima a fine mese: 62000 lire", as the statistics window and the reader show it.
 std::string TestoStimaFineMese(double stima);
+
+// The same pace over the bill's period that holds `oggi`, and nothing for another period.
+std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
+                                       const DataChiamata& oggi);
+// "Stima a fine periodo (dal 15/11 al 14/01): 62000 lire".
+std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo);
 
 } // namespace veltricanto

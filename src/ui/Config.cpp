@@ -8,6 +8,7 @@
 #include "config/LimiteSpesa.h"
 #include "config/TipiChiamata.h"
 #include "settings/ChiaviProfilo.h"
+#include "stats/PeriodoBolletta.h"
 #include "ui/Caratteri.h"
 #include "ui/Colori.h"
 #include "ui/ControlliConfig.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -169,7 +171,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
         QLineEdit* casella = CasellaConDidascalia(
             QString::fromUtf8(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
-            {120, 240.0 + 480 * i, 1575, 255}, {1800, 240.0 + 480 * i, 1455, 285});
+            {120, 240.0 + 420 * i, 1575, 255}, {1800, 240.0 + 420 * i, 1455, 285});
         casella->installEventFilter(this);
         if (i == IndiceCostoScatto)
             casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
@@ -180,13 +182,44 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     // The limit watches the same money as the totals, a month at a time.
     limiteSpesa_ =
         CasellaConDidascalia(QStringLiteral(" Limite di spesa mensile"), QStringLiteral("LimiteSpesa"),
-                             pannello, {120, 2280, 2415, 255}, {2640, 2280, 1215, 285});
+                             pannello, {120, 1920, 2415, 255}, {2640, 1920, 1215, 285});
     connect(limiteSpesa_, &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
+
+    // The bill's period, which the limit, its estimate and the chart then count instead of the month.
+    QLabel* bolletta = EtichettaBordata(QStringLiteral(" Bolletta"), pannello);
+    PosizionaInTwips(bolletta, 120, 2355, 900, 285);
+    periodoBolletta_ = new QComboBox(pannello);
+    periodoBolletta_->setObjectName(QStringLiteral("PeriodoBolletta"));
+    periodoBolletta_->addItems(
+        {QStringLiteral("Mese solare"), QStringLiteral("Mensile"), QStringLiteral("Bimestrale")});
+    periodoBolletta_->setToolTip(
+        QStringLiteral("Il periodo che la bolletta addebita: il limite di spesa, la sua stima e il grafico "
+                       "contano quello invece del mese solare"));
+    PosizionaInTwips(periodoBolletta_, 1095, 2340, 1500, 315);
+    Lega(bolletta, periodoBolletta_);
+    inizioBolletta_ = new QComboBox(pannello);
+    inizioBolletta_->setObjectName(QStringLiteral("InizioBolletta"));
+    for (int giorno = 1; giorno <= 28; ++giorno)
+        inizioBolletta_->addItem(QStringLiteral("dal %1").arg(giorno));
+    inizioBolletta_->addItem(QStringLiteral("dall'ultimo"));
+    inizioBolletta_->setAccessibleName(QStringLiteral("Primo giorno del periodo della bolletta"));
+    inizioBolletta_->setToolTip(QStringLiteral(
+        "Il giorno del mese da cui parte ogni periodo, o l'ultimo giorno del mese; il primo periodo parte "
+        "in gennaio"));
+    PosizionaInTwips(inizioBolletta_, 2700, 2340, 1335, 315);
+    const auto scelto = [this] {
+        const int indice = inizioBolletta_->currentIndex();
+        impostazioni_.ImpostaPeriodoBolletta(periodoBolletta_->currentIndex(),
+                                             indice < 28 ? indice + 1 : RegolaPeriodo::UltimoGiorno);
+    };
+    connect(periodoBolletta_, &QComboBox::activated, this, scelto);
+    connect(inizioBolletta_, &QComboBox::activated, this, scelto);
+
     Nota(QStringLiteral(
              "In lire; vuoto per nessun limite. Quando la spesa del mese ne raggiunge l'80, il 90 e "
              "il 100 %, Veltricanto lo dice una volta."),
-         QStringLiteral("NotaLimite"), pannello, {120, 2700, 3855, 615});
+         QStringLiteral("NotaLimite"), pannello, {120, 2760, 3855, 615});
 }
 
 void Config::CreaPannelloProgrammi(QWidget* pannello) {
@@ -310,6 +343,14 @@ void Config::Aggiorna() {
     }
     ImpostaTesto(limiteSpesa_, DaTestoSistema(campi.LimiteSpesa));
     SegnalaLimite();
+    {
+        const QSignalBlocker bloccoPeriodo(periodoBolletta_);
+        const QSignalBlocker bloccoInizio(inizioBolletta_);
+        periodoBolletta_->setCurrentIndex(std::clamp(campi.MesiBolletta, 0, 2));
+        const int inizio = campi.InizioBolletta;
+        inizioBolletta_->setCurrentIndex(inizio >= 1 && inizio <= 28 ? inizio - 1 : 28);
+        inizioBolletta_->setEnabled(campi.MesiBolletta != 0);
+    }
     for (int i = 0; i < static_cast<int>(programs_.size()); ++i)
         ImpostaTesto(programs_[i], DaTestoSistema(campi.Programs[i]));
     if (automatico_->isChecked() != campi.ConnessioneAutomatica)
@@ -405,6 +446,8 @@ void Config::Chiudi() {
     impostazioni_.SalvaProgrammi();
     impostazioni_.SalvaFestivi();
     impostazioni_.SalvaConnessione();
+    // The period first: the limit is measured against the period chosen.
+    impostazioni_.SalvaPeriodoBolletta();
     impostazioni_.SalvaLimiteSpesa();
     impostazioni_.FineAzione();
     QDialog::accept();

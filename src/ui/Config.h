@@ -56,6 +56,8 @@ class Config : public QDialog {
     QCheckBox* Automatico() const { return automatico_; }
     QComboBox* Interfaccia() const { return interfaccia_; }
     QLineEdit* LimiteSpesa() const { return limiteSpesa_; }
+    QComboBox* PeriodoBolletta() const { return periodoBolletta_; }
+    QComboBox* InizioBolletta() const { return inizioBolletta_; }
 
   public slots:
     // The close box and Escape do what OK does.
@@ -98,6 +100,8 @@ class Config : public QDialog {
     QCheckBox* automatico_ = nullptr;
     QComboBox* interfaccia_ = nullptr;
     QLineEdit* limiteSpesa_ = nullptr;
+    QComboBox* periodoBolletta_ = nullptr;
+    QComboBox* inizioBolletta_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* label1_ = nullptr;
 };

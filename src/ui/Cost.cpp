@@ -79,9 +79,20 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
         return true;
     }();
     static_cast<void>(accessibile);
-    // The chart draws the limit the meter watches.
+    // The chart draws the limit the meter watches, over its month or bill's period.
     if (!serviziStatistiche_.limiteSpesa)
         serviziStatistiche_.limiteSpesa = [this] { return contatore_.LimiteSpesa(); };
+    if (!serviziStatistiche_.periodoBolletta)
+        serviziStatistiche_.periodoBolletta = [this] { return contatore_.PeriodoBolletta(); };
+    if (!serviziStatistiche_.bolletta)
+        serviziStatistiche_.bolletta = [this](const DataChiamata& inizio) {
+            return contatore_.Bolletta(inizio);
+        };
+    if (!serviziStatistiche_.registraBolletta)
+        serviziStatistiche_.registraBolletta = [this](const DataChiamata& inizio,
+                                                      const std::optional<BollettaInserita>& bolletta) {
+            contatore_.RegistraBolletta(inizio, bolletta);
+        };
     setWindowTitle(DaTestoSistema(StringaVersione));
     // A window without an icon of its own shows the application's: made once, where main sets it.
     if (QGuiApplication::windowIcon().isNull())

@@ -62,15 +62,36 @@ QString GraficoMese::NomeMese() const {
            QString::number(dati_.mese->anno);
 }
 
+QString GraficoMese::Spese() const {
+    return dati_.periodo ? QStringLiteral("Spese ") + DaUtf8(TestoPeriodo(*dati_.periodo))
+                         : QStringLiteral("Spese di ") + NomeMese();
+}
+
+QString GraficoMese::NomeGiorno(std::size_t i) const {
+    const int giorno = i < dati_.numeriGiorni.size() ? dati_.numeriGiorni[i] : static_cast<int>(i) + 1;
+    if (!dati_.periodo)
+        return QString::number(giorno) + QLatin1Char(' ') + NomeMese();
+    // The month of a day of the period: the months of its start, then each one after a 1st.
+    int mese = dati_.periodo->inizio.mese;
+    for (std::size_t j = 1; j <= i && j < dati_.numeriGiorni.size(); ++j) {
+        if (dati_.numeriGiorni[j] == 1)
+            mese = mese % 12 + 1;
+    }
+    return QStringLiteral("%1/%2").arg(giorno, 2, 10, QLatin1Char('0')).arg(mese, 2, 10, QLatin1Char('0'));
+}
+
 std::vector<QString> GraficoMese::RigheTitolo() const {
     if (!dati_.mese)
         return {QStringLiteral("Nessun mese scelto")};
-    std::vector<QString> righe{QStringLiteral("Spese di %1: %2 lire").arg(NomeMese(), Lire(dati_.totale))};
+    std::vector<QString> righe{QStringLiteral("%1: %2 lire").arg(Spese(), Lire(dati_.totale))};
     if (dati_.limite && dati_.limiteGiornaliero)
-        righe.push_back(QStringLiteral("Limite: %1 lire al mese, %2 al giorno")
+        righe.push_back((dati_.periodo ? QStringLiteral("Limite: %1 lire nel periodo, %2 al giorno")
+                                       : QStringLiteral("Limite: %1 lire al mese, %2 al giorno"))
                             .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero)));
     if (dati_.ritmo && dati_.stima)
-        righe.push_back(QStringLiteral("Ritmo: %1 lire al giorno, stima a fine mese %2 lire")
+        righe.push_back((dati_.periodo
+                             ? QStringLiteral("Ritmo: %1 lire al giorno, stima a fine periodo %2 lire")
+                             : QStringLiteral("Ritmo: %1 lire al giorno, stima a fine mese %2 lire"))
                             .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0)));
     return righe;
 }
@@ -110,9 +131,11 @@ GraficoMese::Geometria GraficoMese::CalcolaGeometria() const {
         const double sinistraBarra = area.left() + posto * static_cast<double>(i) + (posto - larghezza) / 2;
         const double cima = y(dati_.costi[i]);
         geometria.barre.emplace_back(sinistraBarra, cima, larghezza, area.bottom() - cima);
-        const int giorno = static_cast<int>(i) + 1;
-        if (tutti || giorno == 1 || giorno % 5 == 0)
+        const int giorno = i < dati_.numeriGiorni.size() ? dati_.numeriGiorni[i] : static_cast<int>(i) + 1;
+        if (tutti || giorno == 1 || giorno % 5 == 0) {
             geometria.giorniScritti.push_back(giorno);
+            geometria.barreScritte.push_back(i);
+        }
     }
     if (dati_.limiteGiornaliero)
         geometria.yLimite = y(*dati_.limiteGiornaliero);
@@ -170,10 +193,10 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
     }
     const double posto =
         geometria.barre.empty() ? 0 : area.width() / static_cast<double>(geometria.barre.size());
-    for (const int giorno : geometria.giorniScritti) {
-        const QRectF& barra = geometria.barre[static_cast<std::size_t>(giorno - 1)];
+    for (std::size_t i = 0; i < geometria.giorniScritti.size(); ++i) {
+        const QRectF& barra = geometria.barre[geometria.barreScritte[i]];
         pittore.drawText(QRectF(barra.center().x() - posto, area.bottom() + Spazio / 2, 2 * posto, riga),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(giorno));
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(geometria.giorniScritti[i]));
     }
     pittore.drawLine(area.bottomLeft(), area.bottomRight());
     pittore.drawLine(area.bottomLeft(), area.topLeft());
@@ -195,7 +218,10 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
     }
     if (dati_.mese && dati_.chiamate == 0) {
         pittore.setPen(testo);
-        pittore.drawText(area, Qt::AlignCenter, QStringLiteral("Nessuna chiamata in %1").arg(NomeMese()));
+        pittore.drawText(area, Qt::AlignCenter,
+                         dati_.periodo
+                             ? QStringLiteral("Nessuna chiamata ") + DaUtf8(TestoPeriodo(*dati_.periodo))
+                             : QStringLiteral("Nessuna chiamata in %1").arg(NomeMese()));
     }
 }
 
@@ -211,8 +237,7 @@ bool GraficoMese::event(QEvent* evento) {
         const auto i = static_cast<std::size_t>((punto.x() - geometria.area.left()) / posto);
         if (i < dati_.costi.size()) {
             QToolTip::showText(aiuto->globalPos(),
-                               QStringLiteral("%1 %2: %3 lire")
-                                   .arg(QString::number(i + 1), NomeMese(), Lire(dati_.costi[i])));
+                               QStringLiteral("%1: %2 lire").arg(NomeGiorno(i), Lire(dati_.costi[i])));
             return true;
         }
     }
@@ -228,15 +253,19 @@ void GraficoMese::AggiornaDescrizione() {
         return;
     }
     QStringList giorni;
-    for (std::size_t i = 0; i < dati_.costi.size(); ++i)
-        giorni << QStringLiteral("%1: %2").arg(QString::number(i + 1), Lire(dati_.costi[i]));
-    QString descrizione = QStringLiteral("Spese di %1 per giorno, in lire. %2. Totale: %3.")
-                              .arg(NomeMese(), giorni.join(QStringLiteral("; ")), Lire(dati_.totale));
+    for (std::size_t i = 0; i < dati_.costi.size(); ++i) {
+        const QString giorno = dati_.periodo ? NomeGiorno(i) : QString::number(i + 1);
+        giorni << QStringLiteral("%1: %2").arg(giorno, Lire(dati_.costi[i]));
+    }
+    QString descrizione = QStringLiteral("%1 per giorno, in lire. %2. Totale: %3.")
+                              .arg(Spese(), giorni.join(QStringLiteral("; ")), Lire(dati_.totale));
     if (dati_.limite && dati_.limiteGiornaliero)
-        descrizione += QStringLiteral(" Limite: %1 al mese, %2 al giorno.")
+        descrizione += (dati_.periodo ? QStringLiteral(" Limite: %1 nel periodo, %2 al giorno.")
+                                      : QStringLiteral(" Limite: %1 al mese, %2 al giorno."))
                            .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero));
     if (dati_.ritmo && dati_.stima)
-        descrizione += QStringLiteral(" Ritmo: %1 al giorno; stima a fine mese: %2.")
+        descrizione += (dati_.periodo ? QStringLiteral(" Ritmo: %1 al giorno; stima a fine periodo: %2.")
+                                      : QStringLiteral(" Ritmo: %1 al giorno; stima a fine mese: %2."))
                            .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0));
     setAccessibleDescription(descrizione);
 }

@@ -33,8 +33,9 @@ class GraficoMese : public QWidget {
         std::vector<QRectF> barre; // one a day, day 1 first; of no height for a day without cost
         std::optional<double> yLimite;
         std::optional<double> yRitmo;
-        std::vector<Tacca> tacche;      // the axis's marks, from 0 up
-        std::vector<int> giorniScritti; // the day numbers written under their bars
+        std::vector<Tacca> tacche;             // the axis's marks, from 0 up
+        std::vector<int> giorniScritti;        // the day numbers written under their bars
+        std::vector<std::size_t> barreScritte; // and the bars they are written under
     };
     Geometria CalcolaGeometria() const;
 
@@ -48,6 +49,10 @@ class GraficoMese : public QWidget {
     std::vector<QString> RigheTitolo() const;
     QString Lire(double valore) const;
     QString NomeMese() const;
+    // "Spese di Novembre 2026", or "Spese dal 15/11 al 14/01" for the bill's period.
+    QString Spese() const;
+    // The day of bar `i`: "15 Novembre 2026", or "15/11" in a period.
+    QString NomeGiorno(std::size_t i) const;
     void AggiornaDescrizione();
 
     char separatore_;

@@ -3,7 +3,10 @@
 #include "ui/TestoQt.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPalette>
+
+#include <utility>
 
 namespace veltricanto {
 
@@ -51,6 +54,11 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
         if (fissa)
             return QApplication::palette().button();
         return {};
+    case Qt::ForegroundRole:
+        if (!fissa && static_cast<std::size_t>(indice.row()) < inRosso_.size() &&
+            inRosso_[static_cast<std::size_t>(indice.row())])
+            return QColor(0xC0, 0, 0);
+        return {};
     default:
         return {};
     }
@@ -69,8 +77,9 @@ QVariant ModelloGriglia::headerData(int sezione, Qt::Orientation orientamento, i
     }
 }
 
-void ModelloGriglia::Ricarica() {
+void ModelloGriglia::Ricarica(std::vector<bool> inRosso) {
     beginResetModel();
+    inRosso_ = std::move(inRosso);
     endResetModel();
 }
 

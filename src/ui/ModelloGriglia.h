@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <vector>
+
 namespace veltricanto {
 
 // The view's rows are the table's rows after the fixed one; the fixed row is the horizontal header, so it
@@ -20,11 +22,13 @@ class ModelloGriglia : public QAbstractTableModel {
     QVariant headerData(int sezione, Qt::Orientation orientamento,
                         int ruolo = Qt::DisplayRole) const override;
 
-    // After the table was rewritten.
-    void Ricarica();
+    // After the table was rewritten. `inRosso` marks the rows (after the fixed one) whose figures show in
+    // red.
+    void Ricarica(std::vector<bool> inRosso = {});
 
   private:
     const Griglia& griglia_;
+    std::vector<bool> inRosso_;
 };
 
 } // namespace veltricanto

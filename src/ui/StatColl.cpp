@@ -5,8 +5,10 @@
 #include "common/Servizi.h"
 #include "settings/ChiaviProfilo.h"
 #include "stats/DatiGrafico.h"
+#include "stats/PeriodoBolletta.h"
 #include "stats/StampaStatistiche.h"
 #include "stats/StimaMese.h"
+#include "stats/VistaBollette.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
 #include "ui/ControlliStatistiche.h"
@@ -22,7 +24,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -40,11 +44,14 @@ namespace {
 
 constexpr Posizione PostoDisegnato{1815, 2310};
 
-constexpr std::array<Scheda, 3> SchedeStatistiche{{
+constexpr std::array<Scheda, 4> SchedeStatistiche{{
     {"Spese Giornaliere", "Visualizza le Spese divise per Giorno"},
     {"Spese Mensili", "Visualizza le Spese divise per Mese"},
     {"Grafico", "Visualizza le Spese del Mese giorno per giorno in un Grafico"},
+    {"Bollette", "Confronta le Bollette di ogni periodo con le chiamate misurate"},
 }};
+constexpr int SchedaBollette = 3;
+constexpr double AltezzaGrigliaBollette = 2415;
 // The monthly grid leaves room under it for the month-end estimate.
 constexpr double AltezzaGriglia = 4695;
 constexpr double AltezzaGrigliaMensile = 4335;
@@ -116,8 +123,10 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       servizi_(servizi), posti_(posti), giornaliera_(NuovaGrigliaGiornaliera()),
-      mensile_(NuovaGrigliaMensile()), modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
-      modelloMensile_(new ModelloGriglia(mensile_, this)) {
+      mensile_(NuovaGrigliaMensile()), bollette_(NuovaGrigliaBollette()),
+      modelloGiornaliero_(new ModelloGriglia(giornaliera_, this)),
+      modelloMensile_(new ModelloGriglia(mensile_, this)),
+      modelloBollette_(new ModelloGriglia(bollette_, this)) {
     setObjectName(QStringLiteral("StatColl"));
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
@@ -174,6 +183,8 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     grafico_->setFont(FontSansSerif(8.25));
     PosizionaInTwips(grafico_, 0, 0, 6015, AltezzaGriglia);
 
+    CreaPannelloBollette();
+
     for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
         connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase1);
     for (QComboBox* selettore : {mese_[1], anno_[1]})
@@ -198,6 +209,139 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 }
 
 StatColl::~StatColl() = default;
+
+void StatColl::CreaPannelloBollette() {
+    QWidget* pannello = PreparaPannello(SchedaBollette);
+    regolaBollette_ = new QLabel(pannello);
+    regolaBollette_->setObjectName(QStringLiteral("RegolaBollette"));
+    regolaBollette_->setFont(FontSansSerif(8.25));
+    PosizionaInTwips(regolaBollette_, 120, 120, 5895, 315);
+
+    gridBollette_ =
+        CreaTabella(pannello, SchedaBollette, modelloBollette_, bollette_, AltezzaGrigliaBollette);
+    gridBollette_->setObjectName(QStringLiteral("GridBollette"));
+    gridBollette_->setAccessibleName(QStringLiteral("Bollette"));
+    gridBollette_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridBollette_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(gridBollette_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &StatColl::MostraConfronto);
+
+    // Under the list, in the grid's container: the chosen period's figures, its bill and the difference.
+    QWidget* sotto = gridBollette_->parentWidget();
+    const auto riga = [&](const char* nome, double y, double altezza) {
+        auto* etichetta = new QLabel(sotto);
+        etichetta->setObjectName(QString::fromUtf8(nome));
+        etichetta->setFont(FontSansSerif(8.25));
+        etichetta->setWordWrap(true);
+        etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PosizionaInTwips(etichetta, 0, y, 6015, altezza);
+        return etichetta;
+    };
+    confrontoPeriodo_ = riga("ConfrontoPeriodo", AltezzaGrigliaBollette + 60, 255);
+    confrontoBolletta_ = riga("ConfrontoBolletta", AltezzaGrigliaBollette + 330, 255);
+    spiegazione_ = riga("SpiegazioneBolletta", AltezzaGrigliaBollette + 600, 735);
+    QPalette rosso = spiegazione_->palette();
+    rosso.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    spiegazione_->setPalette(rosso);
+
+    // The bill's own figures, entered for the chosen period.
+    const double y = AltezzaGrigliaBollette + 1410;
+    auto* didascaliaScatti = new QLabel(QStringLiteral("Scatti &bolletta"), sotto);
+    didascaliaScatti->setFont(FontSansSerif(8.25));
+    PosizionaInTwips(didascaliaScatti, 0, y + 30, 1215, 255);
+    scattiBolletta_ = new QLineEdit(sotto);
+    scattiBolletta_->setObjectName(QStringLiteral("ScattiBolletta"));
+    PosizionaInTwips(scattiBolletta_, 1260, y, 975, 315);
+    didascaliaScatti->setBuddy(scattiBolletta_);
+    auto* didascaliaImporto = new QLabel(QStringLiteral("&Importo (lire)"), sotto);
+    didascaliaImporto->setFont(FontSansSerif(8.25));
+    PosizionaInTwips(didascaliaImporto, 2340, y + 30, 1215, 255);
+    importoBolletta_ = new QLineEdit(sotto);
+    importoBolletta_->setObjectName(QStringLiteral("ImportoBolletta"));
+    importoBolletta_->setToolTip(
+        QStringLiteral("Il totale in lire, IVA compresa, come la bolletta lo scrive"));
+    PosizionaInTwips(importoBolletta_, 3600, y, 1215, 315);
+    didascaliaImporto->setBuddy(importoBolletta_);
+    registra_ = new QPushButton(QStringLiteral("&Registra"), sotto);
+    registra_->setObjectName(QStringLiteral("RegistraBolletta"));
+    registra_->setToolTip(
+        QStringLiteral("Registra la bolletta del periodo scelto; con le caselle vuote la toglie"));
+    registra_->setAutoDefault(false);
+    PosizionaInTwips(registra_, 4920, y - 30, 1095, 375);
+    connect(registra_, &QPushButton::clicked, this, &StatColl::Registra);
+    for (QLineEdit* casella : {scattiBolletta_, importoBolletta_})
+        connect(casella, &QLineEdit::returnPressed, this, &StatColl::Registra);
+}
+
+void StatColl::LeggiBollette() {
+    const std::optional<RegolaPeriodo> regola =
+        servizi_.periodoBolletta ? servizi_.periodoBolletta() : std::nullopt;
+    regolaBollette_->setText(DaUtf8(TestoRegola(regola)));
+    // The period chosen is found again by its first day; the newest one when none is.
+    const int scelta = gridBollette_->currentIndex().row();
+    const bool cePrima = scelta >= 0 && scelta < static_cast<int>(periodi_.size());
+    const DataChiamata sceltaInizio =
+        cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : DataChiamata{};
+
+    const DataOra adesso = servizi_.orologio.Adesso();
+    const auto bolletta = [this](const DataChiamata& inizio) {
+        return servizi_.bolletta ? servizi_.bolletta(inizio) : std::nullopt;
+    };
+    periodi_ = PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}),
+                                  {adesso.anno, adesso.mese, adesso.giorno}, bolletta);
+    std::vector<bool> inRosso;
+    for (const RigaBollette& periodo : periodi_)
+        inRosso.push_back(periodo.confronto && periodo.confronto->Discorde());
+    veltricanto::LeggiBollette(bollette_, periodi_, servizi_.separatoreDecimale);
+    modelloBollette_->Ricarica(std::move(inRosso));
+    // Ten columns do not fit the window's width: each shows its figures whole, and the list scrolls across.
+    gridBollette_->resizeColumnsToContents();
+
+    int riga = 0;
+    for (std::size_t i = 0; i < periodi_.size(); ++i) {
+        if (cePrima && periodi_[i].periodo.periodo.inizio == sceltaInizio)
+            riga = static_cast<int>(i);
+    }
+    gridBollette_->setCurrentIndex(modelloBollette_->index(riga, 0));
+    MostraConfronto();
+}
+
+void StatColl::MostraConfronto() {
+    const int riga = gridBollette_->currentIndex().row();
+    const bool scelto = riga >= 0 && riga < static_cast<int>(periodi_.size());
+    for (QWidget* controllo : std::initializer_list<QWidget*>{scattiBolletta_, importoBolletta_, registra_})
+        controllo->setEnabled(scelto);
+    if (!scelto) {
+        for (QLabel* etichetta : {confrontoPeriodo_, confrontoBolletta_, spiegazione_})
+            etichetta->clear();
+        return;
+    }
+    const RigaBollette& periodo = periodi_[static_cast<std::size_t>(riga)];
+    const TestiConfronto testi = DescriviConfronto(periodo, servizi_.separatoreDecimale);
+    confrontoPeriodo_->setText(DaUtf8(testi.periodo));
+    confrontoBolletta_->setText(DaUtf8(testi.bolletta));
+    spiegazione_->setText(DaUtf8(testi.spiegazione));
+    scattiBolletta_->setText(periodo.confronto ? QString::number(periodo.confronto->bolletta.scatti)
+                                               : QString());
+    importoBolletta_->setText(periodo.confronto ? QString::number(periodo.confronto->bolletta.importo)
+                                                : QString());
+}
+
+// What is typed is entered for the chosen period; nothing it holds changes the log or the totals.
+void StatColl::Registra() {
+    const int riga = gridBollette_->currentIndex().row();
+    if (riga < 0 || riga >= static_cast<int>(periodi_.size()) || !servizi_.registraBolletta)
+        return;
+    const BollettaLetta letta =
+        LeggiBollettaInserita(AUtf8(scattiBolletta_->text()), AUtf8(importoBolletta_->text()));
+    if (!letta.errore.empty()) {
+        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.errore);
+        return;
+    }
+    servizi_.registraBolletta(periodi_[static_cast<std::size_t>(riga)].periodo.periodo.inizio,
+                              letta.bolletta);
+    LeggiBollette();
+}
 
 QWidget* StatColl::PreparaPannello(int indice) {
     QWidget* pannello = pannelli_.at(static_cast<std::size_t>(indice));
@@ -267,6 +411,7 @@ void StatColl::Attiva() {
     }
     LeggiDatabase1();
     LeggiDatabase2();
+    LeggiBollette();
 }
 
 void StatColl::LeggiDatabase1() {
@@ -277,7 +422,8 @@ void StatColl::LeggiDatabase1() {
     modelloGiornaliero_->Ricarica();
 }
 
-// The month is read once: the grid, the estimate and the chart show the same numbers.
+// The month is read once: the grid, the estimate and the chart show the same numbers. With a bill's period
+// the grid stays the month's, and the estimate and the chart are the period's the month shows.
 void StatColl::LeggiDatabase2() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
     const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
@@ -287,10 +433,20 @@ void StatColl::LeggiDatabase2() {
 
     const DataOra adesso = servizi_.orologio.Adesso();
     const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
+    const std::optional<RegolaPeriodo> regola =
+        servizi_.periodoBolletta ? servizi_.periodoBolletta() : std::nullopt;
+    if (mese && regola) {
+        const RiepilogoPeriodo periodo =
+            RiepilogaPeriodo(servizi_.registro, PeriodoDelMese(*regola, *mese, oggi));
+        const std::optional<double> stima = StimaFinePeriodo(periodo.totale.costo, periodo.periodo, oggi);
+        stima_->setText(stima ? DaUtf8(TestoStimaFinePeriodo(*stima, periodo.periodo)) : QString());
+        grafico_->Imposta(GraficoDelPeriodo(periodo, *mese, limite, oggi));
+        return;
+    }
     const std::optional<double> stima =
         mese ? veltricanto::StimaFineMese(riepilogo.totale.costo, *mese, oggi) : std::nullopt;
     stima_->setText(stima ? DaUtf8(TestoStimaFineMese(*stima)) : QString());
-    const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
     grafico_->Imposta(GraficoDelMese(riepilogo, mese, limite, oggi));
 }
 
@@ -299,6 +455,8 @@ void StatColl::LeggiDatabase2() {
 void StatColl::SchedaScelta(int indice) {
     if (indice == 1 || indice == 2)
         LeggiDatabase2();
+    if (indice == SchedaBollette)
+        LeggiBollette();
 }
 
 void StatColl::Accoppia(std::array<QComboBox*, 3>& selettori, int indice) {
@@ -306,41 +464,74 @@ void StatColl::Accoppia(std::array<QComboBox*, 3>& selettori, int indice) {
     altro->setCurrentIndex(selettori.at(static_cast<std::size_t>(indice))->currentIndex());
 }
 
-// The month of the tab in front, after a question; OK stays disabled while the report is drawn.
+// The month of the tab in front, after a question.
 void StatColl::Stampa() {
     const int scheda = tabStrip_->currentIndex();
+    if (scheda == SchedaBollette) {
+        StampaPeriodo();
+        return;
+    }
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
     const std::string domanda = DomandaStampa(scelto.mese) + "\n" + servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
+    const std::string mese = scelto.mese + " " + scelto.anno;
+    Stampato(
+        [&] {
+            return calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante, *calendario,
+                                                   servizi_.separatoreDecimale)
+                              : EsitoStampa{};
+        },
+        "di " + mese, "Il mese di " + mese);
+}
+
+// OK stays disabled while the report is drawn; then the user is told where it went, or why it did not.
+void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
+                        const std::string& senzaChiamate) {
     ok_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoStampa esito = calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante,
-                                                              *calendario, servizi_.separatoreDecimale)
-                                         : EsitoStampa{};
+    const EsitoStampa esito = stampa();
     QApplication::restoreOverrideCursor();
     ok_->setEnabled(true);
 
-    const std::string mese = scelto.mese + " " + scelto.anno;
     if (esito.stato == EsitoStampa::Stato::NonStampato)
-        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche di " + mese + ": " +
+        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche di " + mese +
+        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche " + quali +
                                 " sono state salvate nel file " + esito.documento.dove + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         // A printer that took the job but stopped: something for the user to see to.
         if (esito.documento.nota.empty())
-            servizi_.avvisi.Informa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+            servizi_.avvisi.Informa("Le statistiche " + quali + " sono state inviate alla stampante " +
                                     esito.documento.dove + ".");
         else
-            servizi_.avvisi.Avvisa("Le statistiche di " + mese + " sono state inviate alla stampante " +
+            servizi_.avvisi.Avvisa("Le statistiche " + quali + " sono state inviate alla stampante " +
                                    esito.documento.dove + ", " + esito.documento.nota + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Informa("Il mese di " + mese + " non ha chiamate: non c'è niente da stampare.");
+        servizi_.avvisi.Informa(senzaChiamate + " non ha chiamate: non c'è niente da stampare.");
+}
+
+// The period chosen in the bills' tab, after the same question, in the month's layout.
+void StatColl::StampaPeriodo() {
+    const int riga = gridBollette_->currentIndex().row();
+    if (riga < 0 || riga >= static_cast<int>(periodi_.size()))
+        return;
+    const PeriodoBolletta periodo = periodi_[static_cast<std::size_t>(riga)].periodo.periodo;
+    const std::string nome = TestoPeriodoIntero(periodo);
+    const std::string domanda =
+        "Confermi la Stampa del Periodo " + nome + " ?\n" + servizi_.stampante.Destinazione();
+    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
+        return;
+    Stampato(
+        [&] {
+            return Stampa_Periodo(servizi_.registro, servizi_.stampante, periodo,
+                                  servizi_.separatoreDecimale);
+        },
+        "del periodo " + nome, "Il periodo " + nome);
 }
 
 void StatColl::Chiudi() {

@@ -1,5 +1,6 @@
 // The statistics window: the calls of a day and the days of a month, each on its tab with its own selectors,
-// and the month's days as a chart on a third tab that follows the monthly tab's month and year.
+// the month's days as a chart on a third tab that follows the monthly tab's month and year, and on a fourth
+// the bills' periods with the bills the user entered beside the calls the meter recorded.
 #pragma once
 
 #include "stats/Griglia.h"
@@ -9,10 +10,12 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -26,12 +29,17 @@ class GraficoMese;
 class ModelloGriglia;
 class Orologio;
 class PostiFinestre;
+struct BollettaInserita;
+struct EsitoStampa;
+struct DataChiamata;
+struct RegolaPeriodo;
+struct RigaBollette;
 class Stampante;
 class VistaRegistro;
 
 // What the statistics use: the open call log, today's date, the decimal separator of their numbers, for the
-// printed report the question before it, the printer and the notices after it, and the monthly spending limit
-// in use (none when empty) for the chart.
+// printed report the question before it, the printer and the notices after it, and the spending limit and
+// the bill's period in use (none when empty: the calendar month) for the estimate and the chart.
 struct ServiziStatistiche {
     VistaRegistro& registro;
     const Orologio& orologio;
@@ -40,6 +48,10 @@ struct ServiziStatistiche {
     Stampante& stampante;
     Avvisi& avvisi;
     std::function<std::optional<double>()> limiteSpesa = {};
+    std::function<std::optional<RegolaPeriodo>()> periodoBolletta = {};
+    // The bill entered for the period that starts on a day, and the entry of one (nothing takes it away).
+    std::function<std::optional<BollettaInserita>(const DataChiamata&)> bolletta = {};
+    std::function<void(const DataChiamata&, const std::optional<BollettaInserita>&)> registraBolletta = {};
 };
 
 class StatColl : public QDialog {
@@ -62,6 +74,15 @@ class StatColl : public QDialog {
     QTableView* GridMensile() const { return gridMensile_; }
     QLabel* StimaFineMese() const { return stima_; }
     GraficoMese* Grafico() const { return grafico_; }
+    QTableView* GridBollette() const { return gridBollette_; }
+    QLabel* RegolaBollette() const { return regolaBollette_; }
+    QLabel* ConfrontoPeriodo() const { return confrontoPeriodo_; }
+    QLabel* ConfrontoBolletta() const { return confrontoBolletta_; }
+    QLabel* SpiegazioneBolletta() const { return spiegazione_; }
+    QLineEdit* ScattiBolletta() const { return scattiBolletta_; }
+    QLineEdit* ImportoBolletta() const { return importoBolletta_; }
+    QPushButton* RegistraBolletta() const { return registra_; }
+    const Griglia& Bollette() const { return bollette_; }
     QPushButton* BStampa() const { return bStampa_; }
     QPushButton* Ok() const { return ok_; }
     const Griglia& Giornaliera() const { return giornaliera_; }
@@ -86,6 +107,14 @@ class StatColl : public QDialog {
     void Attiva();
     void LeggiDatabase1();
     void LeggiDatabase2();
+    void CreaPannelloBollette();
+    // The periods from the log, newest first, with the bills entered; the period chosen stays chosen.
+    void LeggiBollette();
+    void MostraConfronto();
+    void Registra();
+    void StampaPeriodo();
+    void Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
+                  const std::string& senzaChiamate);
     void SchedaScelta(int indice);
     void Accoppia(std::array<QComboBox*, 3>& selettori, int indice);
     void Stampa();
@@ -95,6 +124,7 @@ class StatColl : public QDialog {
     PostiFinestre& posti_;
     Griglia giornaliera_;
     Griglia mensile_;
+    Griglia bollette_;
     QTabWidget* tabStrip_ = nullptr;
     std::vector<QWidget*> pannelli_;
     QComboBox* giorno_ = nullptr;
@@ -102,10 +132,20 @@ class StatColl : public QDialog {
     std::array<QComboBox*, 3> anno_{};
     ModelloGriglia* modelloGiornaliero_;
     ModelloGriglia* modelloMensile_;
+    ModelloGriglia* modelloBollette_;
     QTableView* gridGiornaliera_ = nullptr;
     QTableView* gridMensile_ = nullptr;
     QLabel* stima_ = nullptr;
     GraficoMese* grafico_ = nullptr;
+    QTableView* gridBollette_ = nullptr;
+    QLabel* regolaBollette_ = nullptr;
+    QLabel* confrontoPeriodo_ = nullptr;
+    QLabel* confrontoBolletta_ = nullptr;
+    QLabel* spiegazione_ = nullptr;
+    QLineEdit* scattiBolletta_ = nullptr;
+    QLineEdit* importoBolletta_ = nullptr;
+    QPushButton* registra_ = nullptr;
+    std::vector<RigaBollette> periodi_;
     QPushButton* bStampa_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

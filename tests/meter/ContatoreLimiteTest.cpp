@@ -275,5 +275,90 @@ TEST_F(ContatoreLimiteTest, LOkSalvaIlLimiteConLeAltreChiaviEUnoNuovoRicominciaL
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
+// A bimonthly bill from the 15th: the limit is the period's, its calls those dated from 15 May to 14 July,
+// and its thresholds are told once in the period, which every notice names.
+TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) {
+    std::vector<RecordChiamata> chiamate = PrimaDiOggi;
+    chiamate.insert(chiamate.begin(),
+                    NuovaChiamata("1996/05/14", "20.00.00", "21.00.00", "01.00.00", 30, 4533.90));
+    Prepara(chiamate, Limite("Mensile=6000\r\n") + "[Periodo Bolletta]\r\nMesi=2\r\nInizio=15\r\n");
+    Avvia();
+    EXPECT_EQ(UnAvviso(), "Spese del periodo dal 15/05 al 14/07: raggiunto l'80 % del limite di spesa del "
+                          "periodo.\nSpesa finora: 5183,9 lire su un limite di 6000 lire.\n"
+                          "Stima a fine periodo (dal 15/05 al 14/07): 15811 lire.");
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/05/15");
+    contatore->PremiStart();
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "88 %";
+    Secondi(170);
+    EXPECT_NE(UnAvviso().find("raggiunto il 90 % del limite di spesa del periodo.\nSpesa finora: 5486,16"),
+              std::string::npos);
+    contatore->PremiStart();
+
+    // Back to the calendar month from the window: June's 650 lire and the call's two pulses only.
+    contatore->ImpostaPeriodoBolletta(0, 1);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->FineAzione();
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "");
+    EXPECT_FALSE(contatore->PeriodoBolletta());
+    SalvaLimite("1000");
+    EXPECT_EQ(UnAvviso(), "Spese di Giugno 1996: raggiunto il 90 % del limite di spesa mensile.\n"
+                          "Spesa finora: 952,26 lire su un limite di 1000 lire.\n"
+                          "Stima a fine mese: 9523 lire.");
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06");
+
+    contatore->ImpostaPeriodoBolletta(1, RegolaPeriodo::UltimoGiorno);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->FineAzione();
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "1");
+    EXPECT_EQ(Chiave("Periodo Bolletta", "Inizio"), "ultimo");
+    EXPECT_EQ(contatore->PeriodoBolletta(), (RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}));
+}
+
+// A stored period that is no period is told at start-up, and the calendar month holds.
+TEST_F(ContatoreLimiteTest, UnPeriodoSalvatoNonValidoLoDiceEContaIlMese) {
+    Prepara(PrimaDiOggi, Limite("Mensile=700\r\n") + "[Periodo Bolletta]\r\nMesi=3\r\nInizio=15\r\n");
+    Avvia();
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 2U);
+    EXPECT_NE(detti[0].find("Il periodo della bolletta nella sezione [Periodo Bolletta] di"),
+              std::string::npos);
+    EXPECT_NE(detti[1].find("Spese di Giugno 1996: raggiunto il 90 %"), std::string::npos);
+    EXPECT_FALSE(contatore->PeriodoBolletta());
+}
+
+// A call started on the period's last day and going on past midnight spends that period's money, as the
+// statistics count it by its record's date; the period after it starts afresh.
+TEST_F(ContatoreLimiteTest, UnaChiamataOltreLaFineDelPeriodoContaNelSuoPeriodo) {
+    Prepara(PrimaDiOggi, Limite("Mensile=1000\r\n") + "[Periodo Bolletta]\r\nMesi=1\r\nInizio=Ultimo\r\n");
+    // The period from 31 May to 29 June holds both calls of the log: 5183,90 lire, beyond the limit.
+    orologio.Imposta(1996, 6, 29, 23, 59, 0);
+    Avvia();
+    EXPECT_NE(
+        UnAvviso().find("Spese del periodo dal 31/05 al 29/06: raggiunto il limite di spesa del periodo"),
+        std::string::npos);
+    contatore->PremiStart();
+    for (int secondi = 0; secondi < 3600 && Testi().Scatti == "1"; ++secondi)
+        Secondi(1);
+    ASSERT_EQ(Testi().Scatti, "2");
+    ASSERT_EQ(orologio.Adesso().giorno, 30);
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "still the period of 29 June, all told";
+    contatore->PremiStart();
+
+    // The next call is the new period's alone: its sixth pulse is 90 % of the limit.
+    contatore->PremiStart();
+    const auto finoAScatti = [&](const char* scatti) {
+        for (int secondi = 0; secondi < 7200 && Testi().Scatti != scatti; ++secondi)
+            Secondi(1);
+        ASSERT_EQ(Testi().Scatti, scatti);
+    };
+    finoAScatti("5");
+    EXPECT_TRUE(avvisi.Prendi().empty()) << "755,65 lire, 75 %";
+    finoAScatti("6");
+    EXPECT_NE(UnAvviso().find("Spese del periodo dal 30/06 al 30/07: raggiunto il 90 %"), std::string::npos);
+    EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06/30");
+}
+
 } // namespace
 } // namespace veltricanto::test

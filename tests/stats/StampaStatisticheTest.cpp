@@ -320,5 +320,35 @@ TEST_F(StampaTest, UnDocumentoRifiutatoLoDiceConIlMotivo) {
     EXPECT_EQ(esito.documento.motivo, "la stampante è spenta");
 }
 
+// A bill's period prints as a month does: its calls across the year's end, each day's subtotal, the total,
+// the period in the title and the document's name; a call outside it is not printed.
+TEST_F(StampaTest, UnPeriodoDellaBollettaComeUnMese) {
+    Chiamata("1996/11/14", "00.10.00", 4, 604.52);
+    Chiamata("1996/12/31", "00.40.50", 15, 2267.03, "9.05.03", "09.45.53");
+    Chiamata("1997/01/02", "00.30.20", 11, 1662.43, "11.00.00", "11.30.20");
+    Chiamata("1997/01/15", "00.10.00", 4, 604.52);
+    const EsitoStampa esito = Stampa_Periodo(registro, stampante, {{1996, 11, 15}, {1997, 1, 14}}, ',');
+    EXPECT_EQ(esito.stato, EsitoStampa::Stato::Stampato);
+    EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche dal 15-11-1996 al 14-01-1997"});
+    EXPECT_NE(Voce("Stampa Statistiche dal 15/11 al 14/01"), nullptr);
+    const std::vector<std::string> righe = RigheDati();
+    ASSERT_EQ(righe.size(), 6u);
+    EXPECT_EQ(
+        righe[0],
+        "  1                31/12/1996           09:05:03    09:45:53   00:40:50       15      2267,03   ");
+    EXPECT_EQ(righe[1].substr(0, 15), " Totale del 31 ");
+    EXPECT_EQ(
+        righe[2],
+        "  2                02/01/1997           11:00:00    11:30:20   00:30:20       11      1662,43   ");
+    EXPECT_EQ(
+        righe[4],
+        " TOTALE                                                        01:11:10       26      3929,46");
+
+    stampante.documenti.clear();
+    EXPECT_EQ(Stampa_Periodo(registro, stampante, {{1996, 9, 15}, {1996, 11, 13}}, ',').stato,
+              EsitoStampa::Stato::NienteDaStampare);
+    EXPECT_TRUE(stampante.documenti.empty()) << "no document for a period without calls";
+}
+
 } // namespace
 } // namespace veltricanto::test

@@ -4,6 +4,7 @@
 
 #include "config/Festivi.h"
 #include "settings/FileProfilo.h"
+#include "stats/PeriodoBolletta.h"
 #include "supporto/ContatoreDiProva.h"
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
@@ -864,6 +865,60 @@ TEST_F(ConfigTest, UnLimiteNonValidoAllOkSiDiceERestaNellaCasella) {
 
     Mostra();
     EXPECT_EQ(config_->LimiteSpesa()->text(), QStringLiteral("cinquantamila")) << "nothing typed is lost";
+}
+
+// The bill's period beside the limit: shown as stored, chosen by keys, written at OK with the rest of the
+// action, and measured against at once.
+TEST_F(ConfigTest, IlPeriodoDellaBollettaSiSceglieNeiTotaliESiSalvaConLOk) {
+    Avvia("[Limite Spesa]\r\nMensile=50000\r\n");
+    Mostra();
+    Scheda(2);
+    QComboBox* periodo = config_->PeriodoBolletta();
+    QComboBox* inizio = config_->InizioBolletta();
+    QWidget* pannello = config_->Pannello(2);
+    EXPECT_EQ(periodo->currentText(), QStringLiteral("Mese solare"));
+    EXPECT_FALSE(inizio->isEnabled()) << "a calendar month has no start to choose";
+    // Every control of the tab inside it, none over another.
+    const auto controlli = pannello->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* controllo : controlli) {
+        SCOPED_TRACE(controllo->objectName().toStdString());
+        EXPECT_TRUE(pannello->rect().contains(controllo->geometry()));
+        for (QWidget* altro : controlli) {
+            if (altro != controllo) {
+                EXPECT_FALSE(controllo->geometry().intersects(altro->geometry()))
+                    << altro->objectName().toStdString();
+            }
+        }
+    }
+
+    periodo->setFocus();
+    QTest::keyClick(periodo, Qt::Key_Down);
+    QTest::keyClick(periodo, Qt::Key_Down);
+    EXPECT_EQ(periodo->currentText(), QStringLiteral("Bimestrale"));
+    EXPECT_TRUE(inizio->isEnabled());
+    inizio->setFocus();
+    for (int i = 0; i < 14; ++i)
+        QTest::keyClick(inizio, Qt::Key_Down);
+    EXPECT_EQ(inizio->currentText(), QStringLiteral("dal 15"));
+    EXPECT_EQ(Ini("Periodo Bolletta", "Mesi"), "assente") << "saved at OK only";
+
+    const AlMomento salvato = AlMomentoCheLoPrende(
+        [&] {
+            return contatore->PeriodoBolletta() == RegolaPeriodo{2, 15};
+        },
+        "Periodo Bolletta", "Mesi", [&] { QTest::mouseClick(config_->Exit(), Qt::LeftButton); });
+    ASSERT_TRUE(salvato.preso);
+    EXPECT_TRUE(salvato.inGruppo);
+    EXPECT_EQ(Ini("Periodo Bolletta", "Mesi"), "2");
+    EXPECT_EQ(Ini("Periodo Bolletta", "Inizio"), "15");
+
+    Mostra();
+    inizio->setFocus();
+    QTest::keyClick(inizio, Qt::Key_End);
+    EXPECT_EQ(inizio->currentText(), QStringLiteral("dall'ultimo"));
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    EXPECT_EQ(Ini("Periodo Bolletta", "Inizio"), "ultimo");
+    EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -150,7 +151,7 @@ TEST_F(StatCollTest, FinestraFissaConLeSueListe) {
         const double dpi = DpiLogico(&s);
         EXPECT_EQ(s.size(), QSize(PixelDaTwips(6615, dpi), PixelDaTwips(6705, dpi)));
         EXPECT_FALSE(s.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        ASSERT_EQ(s.Schede()->count(), 3);
+        ASSERT_EQ(s.Schede()->count(), 4);
         EXPECT_EQ(s.Schede()->tabText(0), QStringLiteral("Spese Giornaliere"));
         EXPECT_EQ(s.Schede()->tabToolTip(0), QStringLiteral("Visualizza le Spese divise per Giorno"));
         EXPECT_EQ(s.Schede()->tabText(1), QStringLiteral("Spese Mensili"));
@@ -509,6 +510,121 @@ TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
                   "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
         EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Maggio 1996"});
     });
+}
+
+// A bimonthly bill from the 15th: the monthly grid stays June's, the estimate and the chart are of the period
+// from 15 May to 14 July, day 20 of its 61, and each says which period it is.
+TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
+    contatore->ImpostaLimiteSpesa("30.000");
+    contatore->ImpostaPeriodoBolletta(2, 15);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->SalvaLimiteSpesa();
+    contatore->FineAzione();
+    ApriDalMenu([](StatColl& s) {
+        Scheda(s, 1);
+        EXPECT_EQ(s.StimaFineMese()->text(),
+                  QStringLiteral("Stima a fine periodo (dal 15/05 al 14/07): 4609 lire"));
+        Scheda(s, 2);
+        const DatiGrafico& dati = s.Grafico()->Dati();
+        ASSERT_TRUE(dati.periodo);
+        EXPECT_EQ(dati.costi.size(), 61U);
+        EXPECT_EQ(dati.numeriGiorni.front(), 15);
+        EXPECT_EQ(dati.numeriGiorni.back(), 14);
+        EXPECT_DOUBLE_EQ(dati.costi[19], 755.65 + 604.52);
+        EXPECT_DOUBLE_EQ(dati.totale, 1511.30) << "2 May is in the period before";
+        const QString descrizione = s.Grafico()->accessibleDescription();
+        for (const char* parte :
+             {"Spese dal 15/05 al 14/07 per giorno, in lire. 15/05: 0;", "03/06: 1360,17;", "; 14/07: 0.",
+              "Limite: 30000 nel periodo, 491,8 al giorno.", "stima a fine periodo: 4609."}) {
+            EXPECT_TRUE(descrizione.contains(QString::fromUtf8(parte)))
+                << parte << " in: " << descrizione.toStdString();
+        }
+        // April shows the period its 3rd, today's day, falls in.
+        Scegli(s.Mese(2), QStringLiteral("Aprile"));
+        EXPECT_EQ(s.Grafico()->Dati().periodo, (PeriodoBolletta{{1996, 3, 15}, {1996, 5, 14}}));
+        EXPECT_EQ(s.Grafico()->Dati().chiamate, 1);
+        EXPECT_FALSE(s.Grafico()->accessibleDescription().contains(QStringLiteral("Ritmo")));
+    });
+}
+
+// The bills' tab with a bimonthly bill from the 15th: the periods newest first with the log's figures, a bill
+// typed for one kept in Cost.ini under its first day, its difference beside it, in red with its causes when
+// beyond a pulse; neither the log nor the totals change, and the period prints as a month does.
+TEST_F(StatCollTest, LaSchedaDelleBolletteConfrontaEDRegistraLeBollette) {
+    contatore->ImpostaPeriodoBolletta(2, 15);
+    contatore->IniziaAzione();
+    contatore->SalvaPeriodoBolletta();
+    contatore->FineAzione();
+    const std::string totale = Chiave("Costo Totale", "Totale");
+    const long ultimo = registro->UltimoRecord();
+    ApriDalMenu([this](StatColl& s) {
+        Scheda(s, 3);
+        EXPECT_EQ(s.Schede()->tabText(3), QStringLiteral("Bollette"));
+        EXPECT_EQ(s.RegolaBollette()->text(), QStringLiteral("Bolletta bimestrale dal giorno 15"));
+        const QTableView* griglia = s.GridBollette();
+        ASSERT_EQ(griglia->model()->rowCount(), 2);
+        EXPECT_EQ(Cella(griglia, 1, 0), QStringLiteral("15/05/96-14/07/96"));
+        EXPECT_EQ(Cella(griglia, 1, 1), QStringLiteral("3"));
+        EXPECT_EQ(Cella(griglia, 1, 3), QStringLiteral("10"));
+        EXPECT_EQ(Cella(griglia, 1, 4), QStringLiteral("1511,3"));
+        EXPECT_EQ(Cella(griglia, 2, 0), QStringLiteral("15/03/96-14/05/96"));
+        EXPECT_EQ(Cella(griglia, 2, 4), QStringLiteral("453,39"));
+        EXPECT_EQ(
+            s.ConfrontoPeriodo()->text(),
+            QStringLiteral("Dal 15/05/1996 al 14/07/1996: 3 chiamate, 01:12:10, 10 scatti, 1511,3 lire."));
+        EXPECT_TRUE(s.ConfrontoBolletta()->text().startsWith(QStringLiteral("Nessuna bolletta inserita")));
+
+        // Typed as the bill writes it: three pulses more than measured.
+        s.ScattiBolletta()->setText(QStringLiteral("13"));
+        s.ImportoBolletta()->setText(QStringLiteral("1.965"));
+        QTest::mouseClick(s.RegistraBolletta(), Qt::LeftButton);
+        EXPECT_EQ(Chiave("Bollette", "1996/05/15"), "13;1965");
+        EXPECT_EQ(Cella(griglia, 1, 5), QStringLiteral("13"));
+        EXPECT_EQ(Cella(griglia, 1, 7), QStringLiteral("+3"));
+        EXPECT_EQ(Cella(griglia, 1, 8), QStringLiteral("+453,7"));
+        EXPECT_EQ(Cella(griglia, 1, 9), QStringLiteral("+30,02 %"));
+        EXPECT_EQ(griglia->model()->index(0, 7).data(Qt::ForegroundRole).value<QColor>(), QColor(0xC0, 0, 0));
+        EXPECT_TRUE(s.SpiegazioneBolletta()->text().startsWith(
+            QStringLiteral("La bolletta addebita 3 scatti in più di quelli misurati: chiamate fatte senza")));
+        EXPECT_EQ(s.SpiegazioneBolletta()->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+
+        // The older period agrees to the pulse: nothing in red, nothing to explain.
+        s.GridBollette()->setCurrentIndex(griglia->model()->index(1, 0));
+        EXPECT_TRUE(s.ScattiBolletta()->text().isEmpty());
+        s.ScattiBolletta()->setText(QStringLiteral("3"));
+        s.ImportoBolletta()->setText(QStringLiteral("453"));
+        QTest::keyClick(s.ImportoBolletta(), Qt::Key_Return);
+        EXPECT_EQ(Chiave("Bollette", "1996/03/15"), "3;453");
+        EXPECT_EQ(s.GridBollette()->currentIndex().row(), 1) << "the period chosen stays chosen";
+        EXPECT_FALSE(griglia->model()->index(1, 7).data(Qt::ForegroundRole).isValid());
+        EXPECT_TRUE(s.SpiegazioneBolletta()->text().isEmpty());
+
+        // What is not a bill is told, and nothing is written; both boxes empty take the bill away.
+        s.ScattiBolletta()->setText(QStringLiteral("tre"));
+        QTest::mouseClick(s.RegistraBolletta(), Qt::LeftButton);
+        const auto detti = avvisi.Prendi();
+        ASSERT_EQ(detti.size(), 1U);
+        EXPECT_EQ(detti[0].rfind("La bolletta non è stata registrata: «tre» non sono scatti", 0), 0U)
+            << detti[0];
+        EXPECT_EQ(Chiave("Bollette", "1996/03/15"), "3;453");
+        s.ScattiBolletta()->clear();
+        s.ImportoBolletta()->clear();
+        QTest::mouseClick(s.RegistraBolletta(), Qt::LeftButton);
+        EXPECT_EQ(Chiave("Bollette", "1996/03/15"), "");
+        EXPECT_TRUE(Cella(griglia, 2, 5).isEmpty());
+
+        // Stampa prints the period chosen.
+        s.GridBollette()->setCurrentIndex(griglia->model()->index(0, 0));
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        ASSERT_EQ(conferma.domande.size(), 1U);
+        EXPECT_EQ(conferma.domande[0].second,
+                  "Confermi la Stampa del Periodo dal 15/05/1996 al 14/07/1996 ?\n"
+                  "Le statistiche andranno alla stampante Prova.");
+        EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche dal 15-05-1996 al 14-07-1996"});
+    });
+    EXPECT_EQ(Chiave("Costo Totale", "Totale"), totale);
+    EXPECT_EQ(registro->UltimoRecord(), ultimo);
 }
 
 } // namespace
