@@ -202,9 +202,15 @@ void Contatore::AvviaChiamata() {
         Avvisa(ritrovato.scritto);
     }
     if (registro_.Pieno()) {
+        // Windows does not let a file that is open be moved: there, only once the program has quit.
+#ifdef _WIN32
+        const char* const quando = "dopo aver chiuso Veltricanto";
+#else
+        const char* const quando = "mentre Veltricanto è aperto o dopo averlo chiuso";
+#endif
         Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, mentre "
-               "Veltricanto è aperto o dopo averlo chiuso: la chiamata seguente inizia un registro nuovo.");
+               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, " + quando +
+               ": la chiamata seguente inizia un registro nuovo.");
         return;
     }
 

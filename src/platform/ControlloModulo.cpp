@@ -114,6 +114,15 @@ std::optional<std::uint64_t> FinePe(const LetturaBinaria& file) {
         if (*dimensione > 0)
             fine = std::max(fine, *inizio + *dimensione);
     }
+    // A module that keeps its symbols (one not stripped) has their table and its strings after the sections.
+    const auto simboli = file.Numero(*pe + 12, 4);
+    const auto quantiSimboli = file.Numero(*pe + 16, 4);
+    if (simboli && quantiSimboli && *simboli > 0) {
+        const std::uint64_t stringhe = *simboli + *quantiSimboli * 18;
+        const auto lunghezzaStringhe = file.Numero(stringhe, 4);
+        fine = std::max(fine,
+                        stringhe + (lunghezzaStringhe ? std::max<std::uint64_t>(*lunghezzaStringhe, 4) : 4));
+    }
     return fine;
 }
 

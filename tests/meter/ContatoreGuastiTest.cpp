@@ -560,7 +560,13 @@ TEST_F(ContatoreGuastiTest, UnRegistroPienoSpostatoVieneRifattoAlloStartSeguente
     auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("è pieno"), std::string::npos) << detti[0];
+#ifdef _WIN32
+    EXPECT_NE(detti[0].find("dopo aver chiuso Veltricanto"), std::string::npos) << detti[0];
+    GTEST_SKIP() << "Windows non lascia spostare un file aperto: il registro si sposta dopo aver chiuso "
+                    "Veltricanto";
+#else
     EXPECT_NE(detti[0].find("mentre Veltricanto è aperto o dopo averlo chiuso"), std::string::npos);
+#endif
 
     std::filesystem::rename(cartella / "costi.rec", cartella / "costi-1996.rec");
     contatore->PremiStart();

@@ -141,8 +141,13 @@ TEST(CartellaDatiTest, DopoUnAvvioSenzaCartellaDelProgrammaIFileNonSiDividonoPiu
 TEST(CartellaDatiTest, UnProgrammaInstallatoNonLasciaOriginiNellaCartellaDellUtente) {
     CartellaTemporanea utente;
     const auto scrivibile = [](const QString& c) { return !CartellaDiSistema(c); };
-    EXPECT_EQ(ScegliCartellaDati(QStringLiteral("/usr/bin"), Cartella(utente), scrivibile).cartella,
-              Cartella(utente));
+#ifdef _WIN32
+    const QString installato = qEnvironmentVariable("ProgramFiles") + QStringLiteral("\\Veltricanto");
+#else
+    const QString installato = QStringLiteral("/usr/bin");
+#endif
+    ASSERT_TRUE(CartellaDiSistema(installato));
+    EXPECT_EQ(ScegliCartellaDati(installato, Cartella(utente), scrivibile).cartella, Cartella(utente));
     EXPECT_EQ(NomiNellaCartella(utente.Percorso()), std::vector<std::string>{});
 }
 
