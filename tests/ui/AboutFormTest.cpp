@@ -152,9 +152,10 @@ TEST_F(AboutFormTest, SenzaPostoSalvatoStaAlPostoDisegnatoENonScrive) {
 }
 
 TEST_F(AboutFormTest, PostoLettoConCinqueCaratteri) {
-    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=102345\r\nTop=2000\r\n");
+    // Read whole, 12345 twips would put the window past the screen's edge.
+    cartella.Scrivi("Cost.ini", "[About]\r\nLeft=012345\r\nTop=2000\r\n");
     QPointer<AboutForm> finestra = Crea();
-    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 10234, 2000));
+    EXPECT_EQ(PosizioneInTwips(finestra), PostoRaggiungibile(finestra, 1234, 2000));
     delete finestra;
 }
 

@@ -532,11 +532,21 @@ TEST_F(FinestraCostTest, UnPostoFuoriDaOgniSchermoTornaSulloSchermo) {
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(schermo.contains(finestra->frameGeometry()))
         << "at " << finestra->x() << "," << finestra->y();
-    // A window that is partly on the screen stays where the user left it.
+    // A window partly off the screen comes wholly onto it, its frame too; one that fits stays where the user
+    // left it.
     cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=-600\r\nTop=300\r\n");
     Apri();
     const double dpi = DpiLogico(finestra.get());
-    EXPECT_EQ(finestra->pos(), QPoint(PixelDaTwips(-600, dpi), PixelDaTwips(300, dpi)));
+    EXPECT_EQ(finestra->pos(), QPoint(schermo.left(), PixelDaTwips(300, dpi)));
+    cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=600\r\nTop=300\r\n");
+    Apri();
+    EXPECT_EQ(finestra->pos(), QPoint(PixelDaTwips(600, dpi), PixelDaTwips(300, dpi)));
+    // At the bottom right, the title bar and the borders a window manager adds are within the screen too.
+    cartella.Scrivi("Cost.ini", "[Cost]\r\nLeft=99999\r\nTop=99999\r\n");
+    Apri();
+    const QRect intera(finestra->pos(), finestra->size().grownBy(CorniceStimata(finestra.get())));
+    EXPECT_TRUE(schermo.contains(intera)) << "at " << finestra->x() << "," << finestra->y();
+    EXPECT_EQ(intera.bottomRight(), schermo.bottomRight());
 }
 
 TEST_F(FinestraCostTest, IlQuitScriveIlPostoDellaFinestraDopoITotali) {

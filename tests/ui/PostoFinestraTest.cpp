@@ -50,8 +50,10 @@ TEST_P(PostoFinestraTest, UnaChiaveMancanteValeIlPostoDisegnato) {
     const QRect disponibile = QGuiApplication::primaryScreen()->availableGeometry();
     // Half past the right edge and below the screen: off it, until a kept top brings the window up.
     const QPoint disegnato(schermo.right() - 100, schermo.bottom() + 500);
-    const QPoint sulloSchermo(std::min(disegnato.x(), disponibile.right() - finestra.width()),
-                              disponibile.bottom() - finestra.height());
+    // Its frame too: the title bar and borders a window manager will give it.
+    const QSize intera = finestra.size().grownBy(CorniceStimata(&finestra));
+    const QPoint sulloSchermo(std::min(disegnato.x(), disponibile.right() + 1 - intera.width()),
+                              disponibile.bottom() + 1 - intera.height());
     const int altoTenuto = schermo.top() + 10;
     cartella.Scrivi("Cost.ini", std::string(caso.sezione) + "Top=" +
                                     std::to_string(static_cast<int>(TwipsDaPixel(altoTenuto, dpi))) + "\r\n");
@@ -66,9 +68,9 @@ TEST_P(PostoFinestraTest, UnaChiaveMancanteValeIlPostoDisegnato) {
 INSTANTIATE_TEST_SUITE_P(
     , PostoFinestraTest,
     ::testing::Values(
-        // Only the top is kept: the left is the designed one, as it is or as it came onto the screen.
+        // Only the top is kept: the left is the designed one, brought onto the screen with the whole window.
         CasoChiaveMancante{"SoloAltoPostoDisegnato", "[Prova]\r\n", ChiaveMancante::PostoDisegnato,
-                           [](QPoint d, QPoint, int alto) { return QPoint(d.x(), alto); }},
+                           [](QPoint, QPoint s, int alto) { return QPoint(s.x(), alto); }},
         CasoChiaveMancante{"SoloAltoPostoDisegnatoSulloSchermo", "[Prova]\r\n",
                            ChiaveMancante::PostoDisegnatoSulloSchermo,
                            [](QPoint, QPoint s, int alto) { return QPoint(s.x(), alto); }},
