@@ -264,6 +264,9 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
     PosizionaInTwips(interfaccia_, 1440, 825, 2055, 315);
     AllargaPerIlTesto(etichetta, interfaccia_);
     Lega(etichetta, interfaccia_);
+    // The box's own text field is what a screen reader lands in when the box is typed into: it has the name
+    // too.
+    interfaccia_->lineEdit()->setAccessibleName(interfaccia_->accessibleName());
     connect(interfaccia_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaInterfaccia(ATestoSistema(testo)); });
     // The list shows the names the user knows; the one kept is the system's own, which identifies the link.

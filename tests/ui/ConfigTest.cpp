@@ -244,6 +244,7 @@ TEST_F(ConfigTest, OgniCampoHaUnNome) {
     EXPECT_EQ(nome(config_->Festivi()), QStringLiteral("Festivi"));
     EXPECT_EQ(nome(config_->LimiteSpesa()), QStringLiteral("Limite di spesa mensile"));
     EXPECT_EQ(nome(config_->Interfaccia()), QStringLiteral("Interfaccia"));
+    EXPECT_EQ(nome(config_->Interfaccia()->lineEdit()), QStringLiteral("Interfaccia"));
 }
 
 // The window keeps its size with a fifth tab: every caption is whole, none is cut short or scrolled away.
