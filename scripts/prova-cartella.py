@@ -18,7 +18,6 @@ lists the same three calls; the program's folder holds call A alone, as the firs
 Needs root and mount namespaces (unshare -m); where they are not there it says why and exits 77, which ctest counts
 as skipped. Exits 1 when a check fails.
 """
-import importlib.util
 import os
 import shutil
 import signal
@@ -28,25 +27,10 @@ import tempfile
 import time
 
 from filedati import header, ini_value, records
+from prove import inside_namespace, wait_for
+from schermo import START, Display
 
 CHARGE = round(127 * 1.19, 2)  # a call shorter than its first pulse costs that pulse
-
-
-def script(name):
-    """Another of these scripts, as a module."""
-    spec = importlib.util.spec_from_file_location(name.replace('-', '_'),
-                                                  os.path.join(os.path.dirname(__file__), name + '.py'))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-# The display and the keys of the window's controls, as the fault sweep drives them; skipping and waiting as
-# the network link's trial does.
-guasti = script('prova-guasti')
-collegamento = script('prova-collegamento')
-skip = collegamento.skip
-wait_for = collegamento.wait_for
 
 
 class Trial:
@@ -57,7 +41,7 @@ class Trial:
         # The reader's module of the data folder's rule beside it, where the reader looks for it first.
         for name in ('veltricanto', 'veltricanto-registro', 'veltricanto-sistema.so'):
             shutil.copy(os.path.join(os.path.dirname(program), name), os.path.join(self.programma, name))
-        self.display = guasti.Display(root)
+        self.display = Display(root)
         self.utente = os.path.join(self.display.home, 'dati', 'Veltricanto')
         self.env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'XDG_', 'LD_PRELOAD'))}
         self.env.update({'DISPLAY': self.display.name, 'QT_QPA_PLATFORM': 'xcb', 'LC_ALL': 'C.UTF-8',
@@ -93,9 +77,9 @@ class Trial:
             self.check(bool(main), f'call {label}: the main window never came')
             if main:
                 time.sleep(0.5)
-                self.display.press(main[0], guasti.START)
+                self.display.press(main[0], START)
                 time.sleep(1.5)
-                self.display.press(main[0], guasti.START)
+                self.display.press(main[0], START)
                 time.sleep(0.5)
         finally:
             if process.poll() is None:
@@ -153,16 +137,11 @@ def main():
         print(__doc__)
         return 2
     program = os.path.abspath(sys.argv[1])
-    if sys.argv[2:] != ['--inside']:
-        if os.geteuid() != 0:
-            skip('a read-only bind mount in a private mount namespace needs root')
-        if not shutil.which('unshare') or not shutil.which('Xvfb') or not shutil.which('xdotool'):
-            skip('unshare (util-linux), Xvfb or xdotool is missing')
-        if subprocess.run(['unshare', '-m', 'true'], stderr=subprocess.DEVNULL).returncode != 0:
-            skip('mount namespaces are not permitted here')
-        # The mounts are the namespace's own, and go with it.
-        return subprocess.run(['unshare', '-m', '--propagation', 'private', sys.executable,
-                               os.path.abspath(__file__), program, '--inside']).returncode
+    # A read-only bind mount is made in a mount namespace of the trial's own.
+    outside = inside_namespace('-m', 'a private mount namespace', ('Xvfb', 'xdotool'), __file__, program,
+                               '--propagation', 'private')
+    if outside is not None:
+        return outside
 
     root = tempfile.mkdtemp(prefix='veltricanto-cartella-')
     trial = Trial(program, root)

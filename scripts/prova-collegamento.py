@@ -29,8 +29,8 @@ import tempfile
 import time
 
 from filedati import RECORD, header, ini_value, records, seconds
+from prove import inside_namespace, skip, wait_for
 
-SKIP = 77
 INTERFACE = 'modem0'
 PULSE = 2
 CHARGE = round(127 * 1.19, 2)  # one pulse at 127 lire, VAT included
@@ -41,11 +41,6 @@ INI = ('[Tipo Chiamata]\r\nTipo=0\r\n[Costo Scatto]\r\nScatto=127\r\n[TUT]\r\n' 
 TUNSETIFF = 0x400454ca
 IFF_TUN = 0x0001
 IFF_NO_PI = 0x1000
-
-
-def skip(reason):
-    print(f'Skipped: {reason}')
-    sys.exit(SKIP)
 
 
 def ip(*args):
@@ -63,15 +58,6 @@ def calls_in_log(log):
         return max(0, os.path.getsize(log) // RECORD - 1)
     except FileNotFoundError:
         return 0
-
-
-def wait_for(condition, seconds_):
-    end = time.monotonic() + seconds_
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
 
 
 class Trial:
@@ -178,18 +164,12 @@ def main():
         print(__doc__)
         return 2
     program = os.path.abspath(sys.argv[1])
-    if sys.argv[2:] != ['--inside']:
-        if os.geteuid() != 0:
-            skip('a private network namespace needs root')
-        if not shutil.which('ip') or not shutil.which('unshare'):
-            skip('ip (iproute2) or unshare (util-linux) is missing')
-        if not os.path.exists('/dev/net/tun'):
-            skip('/dev/net/tun is missing')
-        if subprocess.run(['unshare', '-n', 'true'], stderr=subprocess.DEVNULL).returncode != 0:
-            skip('network namespaces are not permitted here')
-        # Everything from here on runs in a network namespace of its own, which goes with it.
-        return subprocess.run(['unshare', '-n', sys.executable, os.path.abspath(__file__), program,
-                               '--inside']).returncode
+    if sys.argv[2:] != ['--inside'] and not os.path.exists('/dev/net/tun'):
+        skip('/dev/net/tun is missing')
+    # Everything from here on runs in a network namespace of its own: its interfaces go with it.
+    outside = inside_namespace('-n', 'a private network namespace', ('ip',), __file__, program)
+    if outside is not None:
+        return outside
 
     trial = Trial(program)
     try:

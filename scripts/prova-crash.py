@@ -10,7 +10,7 @@ in Cost.ini are the sums of the log's records, and that the log has no hole and 
 import os, random, shutil, signal, subprocess, sys, tempfile, time
 
 from filedati import ini_value, records, seconds
-from schermo import Display
+from schermo import START, Display
 
 def check(folder, started):
     log = records(os.path.join(folder, 'costi.rec'))
@@ -58,7 +58,7 @@ def main():
                 break
         if not window:
             print('the window never appeared'); failures += 1; proc.kill(); continue
-        start = lambda: display.press(window[0], 'alt+s')
+        start = lambda: display.press(window[0], START)
         # A few calls, each started and stopped, then the kill at a random moment.
         for _ in range(random.randint(0, 2)):
             start(); started += 1; time.sleep(random.uniform(0.3, 3.0)); start(); time.sleep(0.3)

@@ -40,7 +40,7 @@ import threading
 import time
 
 from filedati import RECORD, header, ini_sections, records, seconds, totals
-from schermo import Display
+from schermo import START, Display
 
 # The printing module the build puts beside the program, where the program looks for it first.
 MODULE = 'veltricanto-stampa.so'
@@ -54,7 +54,6 @@ INI_START = ('[Tipo Chiamata]\r\nTipo=0\r\n[Costo Scatto]\r\nScatto=127\r\n[TUT]
 TOLD_WITHIN = 6.0  # seconds from a failed call to the box that tells it
 
 # The keys that press the windows' buttons (their underlined letters), and the menu's letters.
-START = 'alt+s'  # Start and Stop
 RESET = 'alt+r'
 MENU = 'shift+F10'
 MENU_CONFIG, MENU_STATS, MENU_QUIT = 'c', 's', 'q'

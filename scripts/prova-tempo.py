@@ -27,17 +27,13 @@ import tempfile
 import time
 
 from filedati import RECORD, header, ini_value, records, seconds
+from prove import skip
+from schermo import START
 
-SKIP = 77
 CHARGE = round(127 * 1.19, 2)
 BANDS = ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00')
 LIBFAKETIME = ('/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1',
                '/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1', '/usr/lib/faketime/libfaketime.so.1')
-
-
-def skip(reason):
-    print(f'Skipped: {reason}')
-    sys.exit(SKIP)
 
 
 def band(moment):
@@ -146,7 +142,7 @@ class Trial:
         """Start or Stop pressed by its letter, as the sweeps press them (no pixel that moves with the layout);
         the moment the window shows it taken: its title turns to the call's time at Start, back at Stop."""
         in_call = not self.title().startswith('Veltricanto V')
-        self.xdo('windowfocus', '--sync', self.window, 'key', '--clearmodifiers', 'alt+s')
+        self.xdo('windowfocus', '--sync', self.window, 'key', '--clearmodifiers', START)
         sent = time.monotonic()
         while time.monotonic() - sent < 3:
             if self.title().startswith('Veltricanto V') == in_call:

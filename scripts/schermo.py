@@ -7,6 +7,9 @@ import os
 import subprocess
 import tempfile
 
+# The main window's Start button, which reads Stop during a call: its letter.
+START = 'alt+s'
+
 
 class Display:
     def __init__(self, root):
