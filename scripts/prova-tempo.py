@@ -140,14 +140,23 @@ class Trial:
 
     def click_start(self):
         """Start or Stop pressed by its letter, as the sweeps press them (no pixel that moves with the layout);
-        the moment the window shows it taken: its title turns to the call's time at Start, back at Stop."""
+        gives the moment the program shows it taken: at Start the call's record reaches the log at once (the
+        title turns only at the first second), at Stop the title turns back. A key taken late is said, one never
+        taken is a fault: the times measured from it would be wrong."""
         in_call = not self.title().startswith('Veltricanto V')
+        calls = len(self.calls())
         self.xdo('windowfocus', '--sync', self.window, 'key', '--clearmodifiers', START)
         sent = time.monotonic()
-        while time.monotonic() - sent < 3:
-            if self.title().startswith('Veltricanto V') == in_call:
-                return time.monotonic()
+        taken = (lambda: self.title().startswith('Veltricanto V')) if in_call else (
+            lambda: len(self.calls()) > calls)
+        while time.monotonic() - sent < 20:
+            if taken():
+                moment = time.monotonic()
+                if moment - sent > 1:
+                    print(f'  {"Stop" if in_call else "Start"} taken {moment - sent:.1f} s after its key')
+                return moment
             time.sleep(0.02)
+        self.check(False, f'{"Stop" if in_call else "Start"} not taken 20 s after its key')
         return sent
 
     def title(self):
