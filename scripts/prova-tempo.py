@@ -14,7 +14,7 @@ monotonic clock left alone, FAKETIME_DONT_FAKE_MONOTONIC=1), and makes these cal
 3. A call whose X server is killed 7 s into it: the program must end, the call be closed with its end time and
    the time that passed, and the totals in Cost.ini must count it.
 
-The X server takes the display named by VELTRICANTO_DISPLAY_PROVA (":42"), or else the first free one.
+The X server takes the first free display.
 Needs Xvfb, xdotool and libfaketime; exits 77 (skipped for ctest) where one is missing, 1 when a check fails.
 """
 import datetime
@@ -28,7 +28,7 @@ import time
 
 from filedati import RECORD, header, ini_value, records, seconds
 from prove import skip
-from schermo import START
+from schermo import START, Display
 
 CHARGE = round(127 * 1.19, 2)
 BANDS = ('8:00-8:30', '8:30-13:00', '13:00-18:30', '18:30-22:00', '22:00-8:00')
@@ -79,25 +79,8 @@ class Trial:
             print('  FAULT:', message)
 
     def start_display(self):
-        chosen = os.environ.get('VELTRICANTO_DISPLAY_PROVA')
-        if chosen:
-            self.display = chosen
-            self.xvfb = subprocess.Popen(['Xvfb', chosen, '-screen', '0', '1024x768x24'],
-                                         stderr=subprocess.DEVNULL)
-            time.sleep(1)
-            return
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24'],
-                                     pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b''
-        while not number.endswith(b'\n'):
-            chunk = os.read(read, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read)
-        self.display = ':' + number.decode().strip()
+        self.screen = Display(self.folder)
+        self.xvfb = self.screen.server
 
     def set_wall(self, target):
         """The program's wall clock from now on reads `target`, moving on in real time."""
@@ -117,7 +100,7 @@ class Trial:
         home = os.path.join(self.folder, 'home')
         os.makedirs(home, exist_ok=True)
         env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'XDG_', 'FAKETIME'))}
-        env.update({'DISPLAY': self.display, 'HOME': home, 'XDG_RUNTIME_DIR': home, 'LC_ALL': 'C.UTF-8',
+        env.update({'DISPLAY': self.screen.name, 'HOME': home, 'XDG_RUNTIME_DIR': home, 'LC_ALL': 'C.UTF-8',
                     'XDG_DATA_HOME': os.path.join(home, 'data'), 'XDG_CONFIG_HOME': os.path.join(home, 'config'),
                     'LD_PRELOAD': self.libfaketime, 'FAKETIME_TIMESTAMP_FILE': self.offset_file,
                     'FAKETIME_NO_CACHE': '1', 'FAKETIME_DONT_FAKE_MONOTONIC': '1'})
@@ -135,8 +118,7 @@ class Trial:
         return False
 
     def xdo(self, *args):
-        return subprocess.run(['xdotool', *args], capture_output=True, text=True,
-                              env={**os.environ, 'DISPLAY': self.display}).stdout.split()
+        return self.screen.xdo(*args).split()
 
     def click_start(self):
         """Start or Stop pressed by its letter, as the sweeps press them (no pixel that moves with the layout);
@@ -160,8 +142,7 @@ class Trial:
         return sent
 
     def title(self):
-        return subprocess.run(['xdotool', 'getwindowname', self.window], capture_output=True, text=True,
-                              env={**os.environ, 'DISPLAY': self.display}).stdout.strip()
+        return self.screen.xdo('getwindowname', self.window).strip()
 
     def quit(self):
         self.process.send_signal(signal.SIGTERM)
