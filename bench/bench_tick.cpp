@@ -22,7 +22,12 @@ struct Banco {
     FileProfilo profilo{cartella / "Cost.ini"};
     RegistroChiamate registro{cartella / "costi.rec"};
     Contatore contatore{profilo, registro,
-                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ','};
+                        ServiziContatore{.orologio = orologio,
+                                         .avvio = avvio,
+                                         .conferma = conferma,
+                                         .avvisi = avvisi,
+                                         .collegamento = collegamento},
+                        ','};
 
     // Every band's pulse of the call type in use is `durataFascia` seconds long (four digits at most, as the
     // settings hold them), whatever bands the ticks cross.
@@ -50,7 +55,7 @@ void TickSenzaFineScatto(benchmark::State& stato) {
             stato.ResumeTiming();
         }
         banco.orologio.Avanza(1);
-        banco.contatore.Tick();
+        banco.contatore.ContaUnSecondo();
         benchmark::DoNotOptimize(banco.contatore.Testi().TempoConn.data());
     }
 }
@@ -61,7 +66,7 @@ void TickConFineScatto(benchmark::State& stato) {
     Banco banco("1");
     for (auto _ : stato) {
         banco.orologio.Avanza(1);
-        banco.contatore.Tick();
+        banco.contatore.ContaUnSecondo();
     }
 }
 BENCHMARK(TickConFineScatto)->Unit(benchmark::kMicrosecond);

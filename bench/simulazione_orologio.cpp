@@ -122,7 +122,12 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     FileProfilo profilo(cartella / "Cost.ini");
     RegistroChiamate registro(cartella / "costi.rec");
     Contatore contatore(profilo, registro,
-                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
+                        ServiziContatore{.orologio = orologio,
+                                         .avvio = avvio,
+                                         .conferma = conferma,
+                                         .avvisi = avvisi,
+                                         .collegamento = collegamento},
+                        ',');
     contatore.Avvia();
 
     const test::OrologioFinto inizio = orologio;
@@ -141,7 +146,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
         if (timer == Timer::CadenzatoOrologioGrezzo)
             LeggiConRitardo(orologio, vero, caso);
         if (timer == Timer::Fisso987)
-            contatore.Tick();
+            contatore.ContaUnSecondo();
         else
             contatore.Battito();
         // Between two events, as a time server steps the clock.

@@ -174,22 +174,23 @@ void Contatore::PremiReset() {
                                   Domanda::Distruttiva) ||
         terminato_)
         return;
-    IniziaAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        // A call ended by Reset is recorded as ended then, so its record always exists and tells when it
+        // ended.
+        if (chiamataInCorso_)
+            ScriviChiamataInterrotta();
+        timerAttivo_ = false;
+        ++generazioneChiamata_;
+        ImpostaChiamataInCorso(false);
 
-    // A call ended by Reset is recorded as ended then, so its record always exists and tells when it ended.
-    if (chiamataInCorso_)
-        ScriviChiamataInterrotta();
-    timerAttivo_ = false;
-    ++generazioneChiamata_;
-    ImpostaChiamataInCorso(false);
-
-    testi_.TempoConn = "00.00.00";
-    testi_.Scatti.clear();
-    testi_.Durata.clear();
-    testi_.CostoL.clear();
-    orologio_.Azzera();
-    Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), impostazioni_.Other, FineDelRegistro()));
-    FineAzione();
+        testi_.TempoConn = "00.00.00";
+        testi_.Scatti.clear();
+        testi_.Durata.clear();
+        testi_.CostoL.clear();
+        orologio_.Azzera();
+        Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), impostazioni_.Other, FineDelRegistro()));
+    }
     Notifica();
 }
 
@@ -357,7 +358,7 @@ DataOra Contatore::MomentoDi(std::optional<long long> istante) const {
     return prima > 0 ? servizi_.orologio.Indietro(prima) : servizi_.orologio.Adesso();
 }
 
-void Contatore::Tick() {
+void Contatore::ContaUnSecondo() {
     if (timerAttivo_)
         DopoSecondo(orologio_.Tick(totali_.Tempo()), 0);
 }
@@ -557,9 +558,10 @@ void Contatore::ImpostaCosto(int indice, std::string testo) {
 }
 
 void Contatore::Salva() {
-    IniziaAzione();
-    Avvisa(SalvaCostiScatto(impostazioni_, profilo_));
-    FineAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        Avvisa(SalvaCostiScatto(impostazioni_, profilo_));
+    }
     Notifica();
 }
 
@@ -588,12 +590,13 @@ void Contatore::ImpostaProgramma(int indice, std::string testo) {
 }
 
 void Contatore::SalvaProgrammi() {
-    IniziaAzione();
-    for (int i = 0; i < NumeroProgrammi; ++i) {
-        const std::string chiave = std::string(chiavi::PrefissoProgramma) + std::to_string(i);
-        ScriviImpostazione(chiavi::SezioneProgrammi, chiave, impostazioni_.Programs[i]);
+    {
+        const GruppoScritture gruppo = Azione();
+        for (int i = 0; i < NumeroProgrammi; ++i) {
+            const std::string chiave = std::string(chiavi::PrefissoProgramma) + std::to_string(i);
+            ScriviImpostazione(chiavi::SezioneProgrammi, chiave, impostazioni_.Programs[i]);
+        }
     }
-    FineAzione();
     Notifica();
 }
 
@@ -614,10 +617,11 @@ void Contatore::SalvaFestivi() {
     const FestiviLetti salvati = CaricaFestivi(profilo_);
     if (impostazioni_.Festivi == salvati.testoDate && impostazioni_.Pasquetta == salvati.pasquetta)
         return;
-    IniziaAzione();
-    Avvisa(veltricanto::SalvaFestivi(impostazioni_.Festivi, impostazioni_.Pasquetta, profilo_));
-    LeggiFestivi();
-    FineAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        Avvisa(veltricanto::SalvaFestivi(impostazioni_.Festivi, impostazioni_.Pasquetta, profilo_));
+        LeggiFestivi();
+    }
     Notifica();
 }
 
@@ -642,12 +646,13 @@ void Contatore::ImpostaInterfaccia(std::string nome) {
 }
 
 void Contatore::SalvaConnessione() {
-    IniziaAzione();
-    ScriviImpostazione(chiavi::Automatico.sezione, chiavi::Automatico.nome,
-                       impostazioni_.ConnessioneAutomatica ? "1" : "0");
-    ScriviImpostazione(chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome,
-                       SenzaBlanchi(impostazioni_.Interfaccia));
-    FineAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        ScriviImpostazione(chiavi::Automatico.sezione, chiavi::Automatico.nome,
+                           impostazioni_.ConnessioneAutomatica ? "1" : "0");
+        ScriviImpostazione(chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome,
+                           SenzaBlanchi(impostazioni_.Interfaccia));
+    }
     SeguiCollegamento();
     Notifica();
 }
@@ -662,10 +667,11 @@ void Contatore::ImpostaLimiteSpesa(std::string testo) {
 }
 
 void Contatore::SalvaLimiteSpesa() {
-    IniziaAzione();
-    impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, PeriodoDelLimite());
-    ControllaLimite();
-    FineAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, PeriodoDelLimite());
+        ControllaLimite();
+    }
     Notifica();
 }
 
@@ -676,14 +682,16 @@ void Contatore::ImpostaPeriodoBolletta(int mesi, int inizio) {
 }
 
 void Contatore::SalvaPeriodoBolletta() {
-    IniziaAzione();
-    const int mesi = impostazioni_.MesiBolletta;
-    const int inizio = impostazioni_.InizioBolletta;
-    const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
-    limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio}) : std::nullopt);
-    MostraPeriodoBolletta();
-    ControllaLimite();
-    FineAzione();
+    {
+        const GruppoScritture gruppo = Azione();
+        const int mesi = impostazioni_.MesiBolletta;
+        const int inizio = impostazioni_.InizioBolletta;
+        const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
+        limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
+                                    : std::nullopt);
+        MostraPeriodoBolletta();
+        ControllaLimite();
+    }
     Notifica();
 }
 
@@ -693,9 +701,8 @@ std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) 
 
 void Contatore::RegistraBolletta(const DataChiamata& inizio,
                                  const std::optional<BollettaInserita>& bolletta) {
-    IniziaAzione();
+    const GruppoScritture gruppo = Azione();
     Avvisa(SalvaBolletta(profilo_, inizio, bolletta));
-    FineAzione();
 }
 
 void Contatore::MostraPeriodoBolletta() {
@@ -724,12 +731,8 @@ void Contatore::ControllaLimite() {
     limite_.Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 
-void Contatore::IniziaAzione() {
-    profilo_.ApriGruppo();
-}
-
-void Contatore::FineAzione() {
-    Avvisa(profilo_.ChiudiGruppo());
+GruppoScritture Contatore::Azione() {
+    return {profilo_, servizi_.avvisi};
 }
 
 void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave,

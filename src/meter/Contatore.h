@@ -71,7 +71,7 @@ struct ServiziContatore {
     // The network link that calls start and stop with, when the settings ask for it.
     Collegamento& collegamento;
     // Lets the window system handle the events that are waiting, between program launches. May be empty.
-    std::function<void()> gestisciEventi;
+    std::function<void()> gestisciEventi = {};
 };
 
 class Contatore : public ImpostazioniInUso {
@@ -105,9 +105,11 @@ class Contatore : public ImpostazioniInUso {
     // timer for MsAlProssimoBattito() while TimerAttivo().
     void Battito();
     long long MsAlProssimoBattito() const { return orologio_.MsAlProssimoBattito(); }
-    // One counted second of the running call, whatever the monotonic clock says; does nothing when no call
-    // runs.
-    void Tick();
+    // One counted second of the running call, whatever the monotonic clock says, as a timer of a fixed
+    // interval counted them, so the count can fall behind the time: only the clock simulation, the benchmarks
+    // and the test of the check that brings such a count back call it; the program's timer enters through
+    // Battito. Does nothing when no call runs.
+    void ContaUnSecondo();
     bool TimerAttivo() const { return timerAttivo_; }
     bool ChiamataInCorso() const { return chiamataInCorso_; }
 
@@ -132,8 +134,7 @@ class Contatore : public ImpostazioniInUso {
     void SalvaLimiteSpesa() override;
     void ImpostaPeriodoBolletta(int mesi, int inizio) override;
     void SalvaPeriodoBolletta() override;
-    void IniziaAzione() override;
-    void FineAzione() override;
+    GruppoScritture Azione() override;
 
     const TestiCost& Testi() const { return testi_; }
     const Totali& Somme() const { return totali_; }

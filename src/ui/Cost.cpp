@@ -406,10 +406,11 @@ void Cost::Esci() {
         return;
     timer1_->stop();
     // The totals and the window's place: one replacement of Cost.ini.
-    contatore_.IniziaAzione();
-    contatore_.Termina();
-    SalvaPosto();
-    contatore_.FineAzione();
+    {
+        const GruppoScritture gruppo = contatore_.Azione();
+        contatore_.Termina();
+        SalvaPosto();
+    }
     // exit, not quit: quit would first close the configuration, picker and About windows, running their own
     // closing steps (and their writes) after Quit.
     QCoreApplication::exit(0);
@@ -456,10 +457,9 @@ void Cost::MostraInPrimoPiano() {
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
-    contatore_.IniziaAzione();
+    const GruppoScritture gruppo = contatore_.Azione();
     contatore_.SalvaStato();
     SalvaPosto();
-    contatore_.FineAzione();
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {

@@ -73,8 +73,10 @@ TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
     Secondi(149);
     // At the 150th counted second the wall clock is 23 seconds ahead: the correction takes the countdown from
     // 20 to -3, the pulse is charged and the next one is 3 seconds shorter.
+    // One second counted for 24 that passed, as only a timer of a fixed interval counts them (the timer's
+    // Battito counts every second due): the count is behind the time, and the check brings it back.
     orologio.Avanza(24);
-    contatore->Tick();
+    contatore->ContaUnSecondo();
     EXPECT_EQ(Testi().Scatti, "2");
     EXPECT_EQ(Testi().TempoConn, "00.02.53");
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 167);
@@ -285,8 +287,13 @@ TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla
         }
     } conferma;
     Crea();
-    contatore = std::make_unique<Contatore>(
-        *profilo, *registro, ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
+    contatore = std::make_unique<Contatore>(*profilo, *registro,
+                                            ServiziContatore{.orologio = orologio,
+                                                             .avvio = avvio,
+                                                             .conferma = conferma,
+                                                             .avvisi = avvisi,
+                                                             .collegamento = collegamento},
+                                            ',');
     conferma.contatore = contatore.get();
     ASSERT_TRUE(contatore->Avvia());
     contatore->PremiStart();
@@ -321,7 +328,8 @@ TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) 
     EXPECT_EQ(Testi().CaptionStart, "&Start");
     EXPECT_EQ(Testi().Titolo, "00.00.20 - 150 - Veltricanto"); // the title keeps the last display
     EXPECT_TRUE(contatore->Campi().OtherSolaLettura);          // until the next stop
-    contatore->Tick();
+    orologio.Avanza(1);
+    contatore->Battito();
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
 
     // The call is in the log, ended at the Reset, so the next call does not leave a hole behind it.

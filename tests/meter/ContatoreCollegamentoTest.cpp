@@ -32,11 +32,12 @@ void PrintTo(const CasoCollegamento& caso, std::ostream* uscita) {
 class RegoleDelCollegamento : public ContatoreTest, public ::testing::WithParamInterface<CasoCollegamento> {
   protected:
     void Opzione(bool accesa) {
-        contatore->IniziaAzione();
-        contatore->ImpostaConnessioneAutomatica(accesa);
-        contatore->ImpostaInterfaccia("ppp0");
-        contatore->SalvaConnessione();
-        contatore->FineAzione();
+        {
+            const GruppoScritture gruppo = contatore->Azione();
+            contatore->ImpostaConnessioneAutomatica(accesa);
+            contatore->ImpostaInterfaccia("ppp0");
+            contatore->SalvaConnessione();
+        }
     }
 };
 

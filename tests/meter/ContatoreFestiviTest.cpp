@@ -20,9 +20,10 @@ TEST_F(ContatoreTest, SenzaSezioneValgonoLeOttoDateENienteVieneScritto) {
     EXPECT_TRUE(avvisi.Prendi().empty());
 
     // An OK that changed no holiday leaves the file without the section.
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     contatore->Termina();
     EXPECT_EQ(Chiave("Festivi", "Date"), "<assente>");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "<assente>");
@@ -67,9 +68,10 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
 
     contatore->ImpostaFestivi("03/06");
     EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     EXPECT_EQ(Chiave("Festivi", "Date"), "03/06");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "0");
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{3, 6}}, false}));
@@ -108,9 +110,10 @@ TEST_F(ContatoreTest, LaPasquettaSalvataRendeFestivoIlLunediDiPasqua) {
 TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonConta) {
     Avvia();
     contatore->ImpostaFestivi("02/06, 31/04 ,08/12");
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("«31/04» non è una data: aprile ha i giorni da 01 a 30."), std::string::npos)
@@ -119,9 +122,10 @@ TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonCont
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
 
     // The next OK, with nothing changed, says nothing again.
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
@@ -131,9 +135,10 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     contatore->ImpostaFestivi("02/06");
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos);
@@ -143,9 +148,10 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
 
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaFestivi();
+    }
     EXPECT_EQ(Chiave("Festivi", "Date"), "02/06");
     EXPECT_TRUE(avvisi.Prendi().empty());
 }

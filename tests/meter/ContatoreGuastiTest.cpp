@@ -258,27 +258,29 @@ TEST_F(ContatoreGuastiTest, UnAzioneScriveCostIniUnaVoltaSolaTuttoONiente) {
     // Cost.ini read-only: every write of the action fails, and the user hears of it once.
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    contatore->IniziaAzione();
-    for (int i = 0; i < NumeroProgrammi; ++i)
-        contatore->ImpostaProgramma(i, "prog" + std::to_string(i));
-    contatore->SalvaProgrammi();
-    contatore->ImpostaCosto(IndiceCostoScatto, "200");
-    contatore->Salva();
-    posti->Scrivi("Config", {10, 20});
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        for (int i = 0; i < NumeroProgrammi; ++i)
+            contatore->ImpostaProgramma(i, "prog" + std::to_string(i));
+        contatore->SalvaProgrammi();
+        contatore->ImpostaCosto(IndiceCostoScatto, "200");
+        contatore->Salva();
+        posti->Scrivi("Config", {10, 20});
+    }
     EXPECT_EQ(avvisi.Prendi().size(), 1u);
     EXPECT_EQ(Chiave("Programs", "Text0"), "<assente>");
 
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     const std::string prima = cartella.Leggi("Cost.ini");
-    contatore->IniziaAzione();
-    contatore->SalvaProgrammi();
-    contatore->Salva();
-    // Nothing is written until the action ends, though what it wrote reads back already.
-    EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
-    EXPECT_EQ(profilo->Leggi("Programs", "Text5", "", 200), "prog5");
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaProgrammi();
+        contatore->Salva();
+        // Nothing is written until the action ends, though what it wrote reads back already.
+        EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
+        EXPECT_EQ(profilo->Leggi("Programs", "Text5", "", 200), "prog5");
+    }
     EXPECT_EQ(Chiave("Programs", "Text5"), "prog5");
     EXPECT_EQ(Chiave("Costo Scatto", "Scatto"), "200");
     EXPECT_TRUE(avvisi.Prendi().empty());

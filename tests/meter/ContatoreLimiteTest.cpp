@@ -40,9 +40,10 @@ class ContatoreLimiteTest : public ContatoreTest {
     }
     void SalvaLimite(const std::string& testo) {
         contatore->ImpostaLimiteSpesa(testo);
-        contatore->IniziaAzione();
-        contatore->SalvaLimiteSpesa();
-        contatore->FineAzione();
+        {
+            const GruppoScritture gruppo = contatore->Azione();
+            contatore->SalvaLimiteSpesa();
+        }
     }
 };
 
@@ -230,10 +231,11 @@ TEST_F(ContatoreLimiteTest, LOkSalvaIlLimiteConLeAltreChiaviEUnoNuovoRicominciaL
 
     // Lowered below what June has spent: told at the OK, and written at its end with what was told.
     contatore->ImpostaLimiteSpesa(" 1.000 ");
-    contatore->IniziaAzione();
-    contatore->SalvaLimiteSpesa();
-    EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "2000") << "written only at the end of the OK";
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaLimiteSpesa();
+        EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "2000") << "written only at the end of the OK";
+    }
     EXPECT_EQ(UnAvviso(), "Spese di Giugno 1996: raggiunto il 90 % del limite di spesa mensile.\n"
                           "Spesa finora: 950 lire su un limite di 1000 lire.\n"
                           "Stima a fine mese: 9500 lire.");
@@ -296,9 +298,10 @@ TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) 
 
     // Back to the calendar month from the window: June's 650 lire and the call's two pulses only.
     contatore->ImpostaPeriodoBolletta(0, 1);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaPeriodoBolletta();
+    }
     EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "");
     EXPECT_FALSE(contatore->PeriodoBolletta());
     SalvaLimite("1000");
@@ -308,9 +311,10 @@ TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) 
     EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06");
 
     contatore->ImpostaPeriodoBolletta(1, RegolaPeriodo::UltimoGiorno);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaPeriodoBolletta();
+    }
     EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "1");
     EXPECT_EQ(Chiave("Periodo Bolletta", "Inizio"), "ultimo");
     EXPECT_EQ(contatore->PeriodoBolletta(), (RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}));

@@ -599,7 +599,7 @@ TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
 
     for (int secondo = 0; secondo < 5; ++secondo) {
         orologio.Avanza(1);
-        contatore->Tick();
+        contatore->Battito();
     }
     contatore->PremiStart();
     ASSERT_FALSE(contatore->ChiamataInCorso());

@@ -480,9 +480,10 @@ TEST_F(StatCollTest, LaStimaSottoLaGrigliaSoloPerIlMeseInCorso) {
 // A screen reader hears what the chart shows: every day's cost, the limit spread over the days, the pace.
 TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
     contatore->ImpostaLimiteSpesa("30.000");
-    contatore->IniziaAzione();
-    contatore->SalvaLimiteSpesa();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaLimiteSpesa();
+    }
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 2);
         const QString descrizione = s.Grafico()->accessibleDescription();
@@ -517,10 +518,11 @@ TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
 TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
     contatore->ImpostaLimiteSpesa("30.000");
     contatore->ImpostaPeriodoBolletta(2, 15);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->SalvaLimiteSpesa();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaPeriodoBolletta();
+        contatore->SalvaLimiteSpesa();
+    }
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 1);
         EXPECT_EQ(s.StimaFineMese()->text(),
@@ -553,9 +555,10 @@ TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
 // beyond a pulse; neither the log nor the totals change, and the period prints as a month does.
 TEST_F(StatCollTest, LaSchedaDelleBolletteConfrontaEDRegistraLeBollette) {
     contatore->ImpostaPeriodoBolletta(2, 15);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->SalvaPeriodoBolletta();
+    }
     const std::string totale = Chiave("Costo Totale", "Totale");
     const long ultimo = registro->UltimoRecord();
     ApriDalMenu([this](StatColl& s) {
