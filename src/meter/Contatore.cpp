@@ -18,22 +18,8 @@ double ConIva(double prezzo) {
     return prezzo / 100 * AliquotaIva + prezzo;
 }
 
-// The elapsed text of TempoConn: hh.mm.ss.
-std::string TestoDurata(const TempoContato& tempo) {
-    return AlmenoDueCifre(tempo.Ore) + "." + AlmenoDueCifre(tempo.Minuti) + "." +
-           AlmenoDueCifre(tempo.Secondi);
-}
-
 long InSecondi(const TempoContato& tempo) {
     return tempo.Ore * 3600L + tempo.Minuti * 60L + tempo.Secondi;
-}
-
-TempoContato DaSecondi(long secondi) {
-    TempoContato tempo;
-    tempo.Ore = A16(static_cast<double>(secondi / 3600));
-    tempo.Minuti = static_cast<std::int16_t>(secondi / 60 % 60);
-    tempo.Secondi = static_cast<std::int16_t>(secondi % 60);
-    return tempo;
 }
 
 // A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
@@ -77,7 +63,7 @@ bool Contatore::Avvia() {
     SeguiCollegamento();
 
     Verifica(false);
-    testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
+    mostra_.Durata = orologio_.RimanenzaScatto();
 
     const Risultato aperto = registro_.Apri();
     Avvisa(aperto);
@@ -184,10 +170,10 @@ void Contatore::PremiReset() {
         ++generazioneChiamata_;
         ImpostaChiamataInCorso(false);
 
-        testi_.TempoConn = "00.00.00";
-        testi_.Scatti.clear();
-        testi_.Durata.clear();
-        testi_.CostoL.clear();
+        mostra_.TempoConn = {};
+        mostra_.Scatti.reset();
+        mostra_.Durata.reset();
+        mostra_.CostoL.reset();
         orologio_.Azzera();
         Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), impostazioni_.Other, FineDelRegistro()));
     }
@@ -218,26 +204,25 @@ void Contatore::AvviaChiamata() {
     ImpostaChiamataInCorso(true);
     impostazioni_.OtherSolaLettura = true;
     totali_.ContaChiamata();
-    testi_.TempoConn = "00.00.00";
-    testi_.CostoL.clear();
+    mostra_.TempoConn = {};
 
     Verifica(false);
 
     chiamata_.NumeroScatti = 1;
-    const double addebito =
-        ConIva(chiamata_.NumeroScatti * ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
-    testi_.CostoL = TestoContatore(addebito + ValoreNumerico(testi_.CostoL));
+    const double addebito = ConIva(chiamata_.NumeroScatti * prezzoScatto_);
+    chiamata_.Costo = SommaCosto(0, addebito);
     chiamata_.SecondiNeiRecordPrecedenti = 0;
     chiamata_.ScattiNeiRecordPrecedenti = 0;
-    chiamata_.CostoDelRecord = testi_.CostoL;
+    chiamata_.CostoDelRecord = chiamata_.Costo;
     chiamata_.RegistroPienoDetto = false;
     totali_.Addebita(addebito);
-    testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
+    mostra_.CostoL = chiamata_.Costo;
+    mostra_.Scatti = chiamata_.NumeroScatti;
 
     const DataOra adesso = servizi_.orologio.Adesso();
     orologio_.Inizia();
-    chiamata_.DataChiamata = DataRegistro(adesso);
-    chiamata_.OraInizio = TestoOra(adesso);
+    chiamata_.DataChiamata = GiornoDi(adesso);
+    chiamata_.OraInizio = OraDi(adesso);
     chiamata_.NumeroRecord = registro_.NuovoRecord();
     // The first pulse is charged now: the call's record goes to the log at once, with its start as its end
     // until the next write, so a crash before the first pulse ends loses nothing charged.
@@ -274,21 +259,21 @@ void Contatore::AvviaChiamata() {
 
 void Contatore::FermaChiamata(std::optional<long long> fine) {
     ContaSecondiDovuti(fine);
-    chiamata_.OraFine = TestoOra(MomentoDi(fine));
+    chiamata_.OraFine = OraDi(MomentoDi(fine));
     timerAttivo_ = false;
     ++generazioneChiamata_;
-    testi_.Titolo = StringaVersione;
+    mostra_.NelTitolo.reset();
     ImpostaChiamataInCorso(false);
     totali_.CopiaNeiCampi(impostazioni_.Other);
     impostazioni_.OtherSolaLettura = false;
     Verifica(true);
-    testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
+    mostra_.Durata = orologio_.RimanenzaScatto();
     orologio_.Azzera();
 }
 
 void Contatore::ImpostaChiamataInCorso(bool inCorso) {
     chiamataInCorso_ = inCorso;
-    testi_.CaptionStart = inCorso ? CaptionStop : CaptionStart;
+    mostra_.InCorso = inCorso;
 }
 
 // A link found up when the watch begins (at start-up, or when the option is turned on) starts nothing: its
@@ -326,7 +311,7 @@ void Contatore::CollegamentoCambiato() {
 
 void Contatore::ScriviChiamataInterrotta() {
     ContaSecondiDovuti();
-    chiamata_.OraFine = TestoOra(servizi_.orologio.Adesso());
+    chiamata_.OraFine = OraDi(servizi_.orologio.Adesso());
     ScriviRecordChiamata();
 }
 
@@ -364,13 +349,10 @@ void Contatore::ContaUnSecondo() {
 }
 
 void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
-    testi_.TempoConn = TestoDurata(orologio_.Conn());
+    mostra_.TempoConn = orologio_.Conn();
     totali_.AggiornaTempo();
-    testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
-    // The figures the window shows, and whose they are: a list of windows or a screen reader reads the title
-    // without the window.
-    testi_.Titolo = testi_.TempoConn + " - " + std::string(SenzaBlanchi(testi_.Durata)) + " - " +
-                    std::string(NomeProgramma);
+    mostra_.Durata = orologio_.RimanenzaScatto();
+    mostra_.NelTitolo = MostraChiamata::Titolo{orologio_.Conn(), orologio_.RimanenzaScatto()};
     const bool oltreIlRecord =
         InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti >= SecondiMassimiDelRecord;
     if (!scattoFinito && !oltreIlRecord)
@@ -400,13 +382,13 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
         return;
     }
     recordDaScrivere_ = false;
-    const std::string fine = TestoOra(momento);
+    const OraDelGiorno fine = OraDi(momento);
     ScriviRecordChiamata(fine);
 
     chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_.Conn());
     chiamata_.ScattiNeiRecordPrecedenti = chiamata_.NumeroScatti;
-    chiamata_.CostoDelRecord.clear();
-    chiamata_.DataChiamata = DataRegistro(momento);
+    chiamata_.CostoDelRecord = 0;
+    chiamata_.DataChiamata = GiornoDi(momento);
     chiamata_.OraInizio = fine;
     chiamata_.OraFine = fine;
     chiamata_.NumeroRecord = registro_.NuovoRecord();
@@ -418,15 +400,15 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
 // `momento` is when the pulse ran out, which is later than now only for a second counted late: the next
 // pulse takes the band, the holidays and the call type of that moment, as if the timer had come on time.
 void Contatore::FineScatto(const DataOra& momento) {
-    testi_.Durata.clear();
+    mostra_.Durata.reset();
     chiamata_.NumeroScatti += 1;
-    testi_.Scatti = TestoIntero(static_cast<long long>(chiamata_.NumeroScatti));
-    testi_.CostoL = TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(testi_.CostoL));
-    chiamata_.CostoDelRecord =
-        TestoContatore(chiamata_.CostoScattoIva + ValoreNumerico(chiamata_.CostoDelRecord));
+    chiamata_.Costo = SommaCosto(CostoLetto(chiamata_.Costo), chiamata_.CostoScattoIva);
+    chiamata_.CostoDelRecord = SommaCosto(CostoLetto(chiamata_.CostoDelRecord), chiamata_.CostoScattoIva);
+    mostra_.Scatti = chiamata_.NumeroScatti;
+    mostra_.CostoL = chiamata_.Costo;
     totali_.Addebita(chiamata_.CostoScattoIva);
     orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
-    chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
+    chiamata_.CostoScattoIva = ConIva(prezzoScatto_);
     // Seconds counted late are written once they are all counted: the record's state is the same, without
     // a write (and a sync) for every pulse a long pause held back.
     if (inRecupero_) {
@@ -441,28 +423,27 @@ void Contatore::FineScatto(const DataOra& momento) {
 // from the settings as they stand.
 void Contatore::Verifica(bool scrivere) {
     orologio_.IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
-    chiamata_.CostoScattoIva = ConIva(ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]));
+    chiamata_.CostoScattoIva = ConIva(prezzoScatto_);
     if (scrivere)
         ScriviRecordChiamata();
+}
+
+void Contatore::LeggiTariffa() {
+    for (int fascia = 0; fascia < NumeroFasce; ++fascia)
+        durate_[static_cast<std::size_t>(fascia)] = DurataScatto(impostazioni_, fascia);
+    prezzoScatto_ = ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]);
 }
 
 std::optional<double> Contatore::DurataDellaFascia(const DataOra& momento) const {
     const int fascia = FasciaOraria(momento, festivi_);
     if (fascia < 0)
         return std::nullopt;
-    return DurataScatto(impostazioni_, fascia);
+    return durate_[static_cast<std::size_t>(fascia)];
 }
 
-void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) {
-    RecordChiamata record;
-    record.DataRec = chiamata_.DataChiamata;
-    record.OraInizioRec = chiamata_.OraInizio;
-    record.OraFineRec = oraFine.value_or(chiamata_.OraFine);
-    // Past 99.59.59 only when no record was left to go on in.
-    const long secondiDelRecord = InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti;
-    record.DurataRec = TestoDurata(DaSecondi(std::min(secondiDelRecord, SecondiMassimiDelRecord)));
-    record.ScattiRec = A16(chiamata_.NumeroScatti - chiamata_.ScattiNeiRecordPrecedenti);
-    record.CostoRec = ValoreNumerico(chiamata_.CostoDelRecord);
+void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine) {
+    const long secondiChiamata = InSecondi(orologio_.Conn());
+    const RecordChiamata record = RecordDellaChiamata(chiamata_, secondiChiamata, oraFine);
 
     const auto esito = registro_.ScriviChiamata(chiamata_.NumeroRecord, record);
     if (!esito.avviso.empty())
@@ -478,7 +459,14 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
         }
         return;
     }
-    RegistroAlPasso(SegnoDi(chiamata_.NumeroRecord, record));
+    // The point the totals reach, from the figures the record was written from.
+    SegnoRegistro segno;
+    segno.Record = chiamata_.NumeroRecord;
+    segno.Data = record.DataRec;
+    segno.Inizio = record.OraInizioRec;
+    segno.Secondi = std::min(SecondiDelRecord(chiamata_, secondiChiamata), SecondiMassimiDelRecord);
+    segno.Costo = record.CostoRec;
+    RegistroAlPasso(segno);
 }
 
 // Every call is in the log up to `ultimo`, its last record: a call that waited for space is said to be there,
@@ -504,8 +492,8 @@ void Contatore::ScriviRecordInSospeso() {
 }
 
 std::string Contatore::DescriviChiamata() const {
-    return "La chiamata del " + DataDelMessaggio(chiamata_.DataChiamata) + " iniziata alle " +
-           chiamata_.OraInizio;
+    return "La chiamata del " + TestoDataMessaggio(chiamata_.DataChiamata) + " iniziata alle " +
+           TestoOraRecord(chiamata_.OraInizio);
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.
@@ -538,12 +526,13 @@ void Contatore::ScegliTipoChiamata(int tipo) {
     if (tipo < 0 || tipo >= NumeroTipiChiamata)
         tipo = 0;
     Avvisa(CaricaTipoChiamata(tipo, profilo_, impostazioni_));
+    LeggiTariffa();
     // The new type's length, counted from an empty countdown.
     orologio_.IniziaScatto(0.0);
     Verifica(false);
     // Between calls Durata shows the length of the next pulse, so it follows the new type at once.
     if (!chiamataInCorso_)
-        testi_.Durata = TestoContatore(orologio_.RimanenzaScatto());
+        mostra_.Durata = orologio_.RimanenzaScatto();
     Notifica();
 }
 
@@ -554,6 +543,7 @@ void Contatore::ImpostaCosto(int indice, std::string testo) {
     if (indice == IndiceCostoScatto && testo.size() > LunghezzaMassimaCostoScatto)
         testo.resize(LunghezzaMassimaCostoScatto);
     impostazioni_.Costo[indice] = std::move(testo);
+    LeggiTariffa();
     Notifica();
 }
 
@@ -715,8 +705,10 @@ void Contatore::MostraPeriodoBolletta() {
 // after midnight at its end; between calls it is today's.
 PeriodoSpesa Contatore::PeriodoDelLimite() const {
     if (chiamataInCorso_) {
-        if (const std::optional<DataChiamata> giorno = LeggiDataRecord(chiamata_.DataChiamata))
-            return PeriodoDiSpesa(limite_.Periodo(), *giorno);
+        const std::chrono::year_month_day& giorno = chiamata_.DataChiamata;
+        return PeriodoDiSpesa(limite_.Periodo(), {static_cast<int>(giorno.year()),
+                                                  static_cast<int>(static_cast<unsigned>(giorno.month())),
+                                                  static_cast<int>(static_cast<unsigned>(giorno.day()))});
     }
     const DataOra adesso = servizi_.orologio.Adesso();
     return PeriodoDiSpesa(limite_.Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
@@ -727,7 +719,7 @@ void Contatore::ControllaLimite() {
         return;
     const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
     // The earlier records of a call longer than one record are in the log, and counted from there.
-    const double costo = chiamataInCorso_ ? ValoreNumerico(chiamata_.CostoDelRecord) : 0;
+    const double costo = chiamataInCorso_ ? CostoLetto(chiamata_.CostoDelRecord) : 0;
     limite_.Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 

@@ -10,8 +10,10 @@
 #include "common/Servizi.h"
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
+#include "meter/Chiamata.h"
 #include "meter/ControlloLimite.h"
 #include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
 #include "meter/Totali.h"
 #include "settings/FileProfilo.h"
 #include "settings/Impostazioni.h"
@@ -24,44 +26,11 @@
 
 namespace veltricanto {
 
-inline constexpr std::string_view NomeProgramma = "Veltricanto";
-inline constexpr std::string_view StringaVersione = "Veltricanto V. 1.2 Build 110";
-inline constexpr std::string_view CaptionStart = "&Start";
-inline constexpr std::string_view CaptionStop = "&Stop";
 inline constexpr std::string_view TitoloReset = "Reset Contatori";
 inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
 
 // The per cent of VAT charged on every pulse.
 inline constexpr double AliquotaIva = 19;
-
-// The texts of the main window that belong to the call. CostoL holds the call's cost sum.
-struct TestiCost {
-    std::string Titolo{StringaVersione};
-    std::string TempoConn = "00.00.00";
-    std::string Durata;
-    std::string Scatti;
-    std::string CostoL;
-    std::string CaptionStart{veltricanto::CaptionStart};
-};
-
-// The longest time a record's duration field holds: hh.mm.ss.
-inline constexpr long SecondiMassimiDelRecord = 99 * 3600L + 59 * 60 + 59;
-
-// The values of the call under way, or of the last one.
-struct ValoriChiamata {
-    double NumeroScatti = 0;
-    double CostoScattoIva = 0; // the price of the next pulse, VAT included
-    long NumeroRecord = 0;     // its record in the call log
-    std::string DataChiamata;
-    std::string OraInizio;
-    std::string OraFine;
-    // A call longer than a record holds goes on in the next record, as a call that begins where the last
-    // one ended: what the earlier records of the call hold, and the cost of the record being written.
-    long SecondiNeiRecordPrecedenti = 0;
-    double ScattiNeiRecordPrecedenti = 0;
-    std::string CostoDelRecord;
-    bool RegistroPienoDetto = false; // no record was left to go on in, and the user was told
-};
 
 struct ServiziContatore {
     const Orologio& orologio;
@@ -136,7 +105,7 @@ class Contatore : public ImpostazioniInUso {
     void SalvaPeriodoBolletta() override;
     GruppoScritture Azione() override;
 
-    const TestiCost& Testi() const { return testi_; }
+    TestiCost Testi() const { return TestiDellaChiamata(mostra_); }
     const Totali& Somme() const { return totali_; }
     const OrologioChiamata& Tempi() const { return orologio_; }
     const ValoriChiamata& Chiamata() const { return chiamata_; }
@@ -168,13 +137,15 @@ class Contatore : public ImpostazioniInUso {
     void FineScatto(const DataOra& momento);
     void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
+    // The pulse lengths and price of the settings, as numbers, after the settings changed.
+    void LeggiTariffa();
     void LeggiFestivi();
     PeriodoSpesa PeriodoDelLimite() const;
     void MostraPeriodoBolletta();
     void ControllaLimite();
     std::optional<double> DurataDellaFascia(const DataOra& momento) const;
     void ScriviChiamataInterrotta();
-    void ScriviRecordChiamata(const std::optional<std::string>& oraFine = std::nullopt);
+    void ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine = std::nullopt);
     void ScriviIntestazione();
     void ScriviRecordInSospeso();
     std::map<long, RecordChiamata> SalvaRegistroETotali(bool chiudiRegistro);
@@ -195,7 +166,9 @@ class Contatore : public ImpostazioniInUso {
     Impostazioni impostazioni_;
     Festivi festivi_ = FestiviPredefiniti();
     ControlloLimite limite_;
-    TestiCost testi_;
+    std::array<double, NumeroFasce> durate_{}; // the pulse length of each band in force
+    double prezzoScatto_ = 0;                  // the pulse cost in force, VAT excluded
+    MostraChiamata mostra_;
     ValoriChiamata chiamata_;
     Totali totali_;
     OrologioChiamata orologio_;

@@ -18,8 +18,8 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
     EXPECT_EQ(Testi().CostoL, " 151.13");
     EXPECT_EQ(Totali().CostoTot, " 151.13");
     EXPECT_EQ(registro->UltimoRecord(), 2);
-    EXPECT_EQ(contatore->Chiamata().DataChiamata, "1996/06/03");
-    EXPECT_EQ(contatore->Chiamata().OraInizio, "10.15.00");
+    EXPECT_EQ(TestoDataRecord(contatore->Chiamata().DataChiamata), "1996/06/03");
+    EXPECT_EQ(TestoOraRecord(contatore->Chiamata().OraInizio), "10.15.00");
 
     Secondi(1);
     EXPECT_EQ(Testi().TempoConn, "00.00.01");

@@ -145,9 +145,9 @@ struct Prova : ContatoreDiProva {
                                        "CostoTot=" + totali.CostoTot,
                                        "Chiamate=" + totali.Chiamate,
                                        "Timer=" + std::to_string(contatore->TimerAttivo()),
-                                       "Data=" + c.DataChiamata,
-                                       "Inizio=" + c.OraInizio,
-                                       "Fine=" + c.OraFine,
+                                       "Data=" + TestoDataRecord(c.DataChiamata),
+                                       "Inizio=" + TestoOraRecord(c.OraInizio),
+                                       "Fine=" + (c.OraFine ? TestoOraRecord(*c.OraFine) : ""),
                                        "Numero=" + std::to_string(c.NumeroRecord),
                                        "Tempo=" + Chiave("Tempo Totale", "Tempo"),
                                        "Totale=" + Chiave("Costo Totale", "Totale"),
@@ -181,7 +181,8 @@ TEST(ChiamataColCollegamento, ELaChiamataCheFannoStartEStop) {
     aMano.contatore->PremiStart();
     colCollegamento.collegamento.Su();
     EXPECT_EQ(colCollegamento.Stato(), aMano.Stato());
-    EXPECT_EQ(colCollegamento.contatore->Chiamata().OraInizio, "10.15.00"); // the moment the link was seen up
+    EXPECT_EQ(TestoOraRecord(colCollegamento.contatore->Chiamata().OraInizio),
+              "10.15.00"); // the moment the link was seen up
 
     aMano.Secondi(200);
     colCollegamento.Secondi(200);

@@ -51,8 +51,8 @@ inline std::string Esatto(double valore) {
 class TestiDelContatore : public ::testing::TestWithParam<CasoTesti>, protected ContatoreDiProva {
   protected:
     std::string Foto() const {
-        const TestiCost& t = contatore->Testi();
-        const TestiTotali& s = contatore->Somme().Testi();
+        const TestiCost t = contatore->Testi();
+        const TestiTotali s = contatore->Somme().Testi();
         std::string foto = "Titolo=" + t.Titolo + "|TempoConn=" + t.TempoConn + "|Durata=" + t.Durata +
                            "|Scatti=" + t.Scatti + "|CostoL=" + t.CostoL + "|Start=" + t.CaptionStart +
                            "|TempoTot=" + s.TempoTot + "|Label2_1=" + s.Label2_1 + "|CostoTot=" + s.CostoTot +

@@ -62,8 +62,8 @@ class ContatoreDiProva {
         }
     }
 
-    const TestiCost& Testi() const { return contatore->Testi(); }
-    const TestiTotali& Totali() const { return contatore->Somme().Testi(); }
+    TestiCost Testi() const { return contatore->Testi(); }
+    TestiTotali Totali() const { return contatore->Somme().Testi(); }
     const OrologioChiamata& Tempi() const { return contatore->Tempi(); }
 
     std::string Chiave(std::string_view sezione, std::string_view chiave) const {
