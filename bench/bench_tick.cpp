@@ -1,5 +1,7 @@
 // How long one counted second of a running call takes, with and without the end of a pulse.
+#include "calllog/RegistroChiamate.h"
 #include "meter/Contatore.h"
+#include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"

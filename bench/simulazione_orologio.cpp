@@ -4,10 +4,12 @@
 // that real time, for the meter as built and for a plain 987 ms timer counting one second per event; and for
 // the meter as built with the wall clock set forward and back during the call, and with the process stopped
 // for minutes at a time (a debugger, a suspended machine), across the bands' changes.
+#include "calllog/RegistroChiamate.h"
 #include "common/ValoreNumerico.h"
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
 #include "meter/FasceOrarie.h"
+#include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"

@@ -1,11 +1,13 @@
 #include "meter/Contatore.h"
 
+#include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
 #include "config/Bollette.h"
 #include "config/TipiChiamata.h"
 #include "meter/FasceOrarie.h"
 #include "settings/ChiaviProfilo.h"
+#include "settings/FileProfilo.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +36,10 @@ std::string DataDelMessaggio(const std::string& dataRegistro) {
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
                      char separatoreDecimale)
     : profilo_(profilo), registro_(registro), servizi_(std::move(servizi)), separatore_(separatoreDecimale),
+      configurazione_(profilo_, servizi_.avvisi, servizi_.collegamento,
+                      [this](ConfigurazioneInUso::Cambiamento cambiamento, int indice) {
+                          ConfigurazioneCambiata(cambiamento, indice);
+                      }),
       limite_(profilo_, servizi_.avvisi, separatoreDecimale), orologio_(servizi_.orologio) {
     iscrizioneCollegamento_ = servizi_.collegamento.Osserva([this] { CollegamentoCambiato(); });
 }
@@ -41,25 +47,15 @@ Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziCo
 bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
     profilo_.RimuoviTemporanei();
-    Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, impostazioni_.Other));
+    Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, configurazione_.Totali()));
     // Before the first band selection, so none is made with a list the user replaced.
-    LeggiFestivi();
-    impostazioni_.LimiteSpesa = limite_.Carica();
+    configurazione_.CaricaFestivi();
+    configurazione_.MostraLimiteSpesa(limite_.Carica());
     MostraPeriodoBolletta();
 
-    ScegliTipoChiamata(TipoChiamataValido(
+    configurazione_.ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
-
-    for (int i = 0; i < NumeroProgrammi; ++i) {
-        const std::string chiave = std::string(chiavi::PrefissoProgramma) + std::to_string(i);
-        impostazioni_.Programs[i] =
-            SenzaBlanchi(profilo_.Leggi(chiavi::SezioneProgrammi, chiave, "", chiavi::CapacitaProgramma));
-    }
-    impostazioni_.ConnessioneAutomatica =
-        ValoreNumerico(profilo_.Leggi(chiavi::Automatico.sezione, chiavi::Automatico.nome, "0",
-                                      chiavi::Automatico.capacita)) != 0;
-    impostazioni_.Interfaccia = SenzaBlanchi(profilo_.Leggi(
-        chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome, "", chiavi::Interfaccia.capacita));
+    configurazione_.CaricaProgrammiECollegamento();
     SeguiCollegamento();
 
     Verifica(false);
@@ -71,7 +67,7 @@ bool Contatore::Avvia() {
     if (aperto) {
         switch (totali_.Raggiungi(registro_)) {
         case Totali::Raggiunto::Cambiati:
-            totali_.CopiaNeiCampi(impostazioni_.Other);
+            totali_.CopiaNeiCampi(configurazione_.Totali());
             Avvisa(totali_.Salva(profilo_));
             break;
         case Totali::Raggiunto::SegnoRifiutato:
@@ -175,7 +171,8 @@ void Contatore::PremiReset() {
         mostra_.Durata.reset();
         mostra_.CostoL.reset();
         orologio_.Azzera();
-        Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), impostazioni_.Other, FineDelRegistro()));
+        Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), configurazione_.Totali(),
+                              FineDelRegistro()));
     }
     Notifica();
 }
@@ -202,14 +199,14 @@ void Contatore::AvviaChiamata() {
     }
 
     ImpostaChiamataInCorso(true);
-    impostazioni_.OtherSolaLettura = true;
+    configurazione_.BloccaTotali(true);
     totali_.ContaChiamata();
     mostra_.TempoConn = {};
 
     Verifica(false);
 
     chiamata_.NumeroScatti = 1;
-    const double addebito = ConIva(chiamata_.NumeroScatti * prezzoScatto_);
+    const double addebito = ConIva(chiamata_.NumeroScatti * configurazione_.PrezzoScatto());
     chiamata_.Costo = SommaCosto(0, addebito);
     chiamata_.SecondiNeiRecordPrecedenti = 0;
     chiamata_.ScattiNeiRecordPrecedenti = 0;
@@ -239,7 +236,7 @@ void Contatore::AvviaChiamata() {
             servizi_.gestisciEventi();
     };
     for (int i = 0; i < NumeroProgrammi; ++i) {
-        const std::string riga = impostazioni_.Programs[i];
+        const std::string riga = configurazione_.Campi().Programs[i];
         if (riga.empty())
             continue;
         gestisciEventi();
@@ -264,8 +261,8 @@ void Contatore::FermaChiamata(std::optional<long long> fine) {
     ++generazioneChiamata_;
     mostra_.NelTitolo.reset();
     ImpostaChiamataInCorso(false);
-    totali_.CopiaNeiCampi(impostazioni_.Other);
-    impostazioni_.OtherSolaLettura = false;
+    totali_.CopiaNeiCampi(configurazione_.Totali());
+    configurazione_.BloccaTotali(false);
     Verifica(true);
     mostra_.Durata = orologio_.RimanenzaScatto();
     orologio_.Azzera();
@@ -280,8 +277,7 @@ void Contatore::ImpostaChiamataInCorso(bool inCorso) {
 // call began at a moment the meter did not see, and the user who wants it counted presses Start. Its going
 // down still stops the call.
 void Contatore::SeguiCollegamento() {
-    const std::string nome =
-        impostazioni_.ConnessioneAutomatica ? std::string(SenzaBlanchi(impostazioni_.Interfaccia)) : "";
+    const std::string nome = configurazione_.InterfacciaSeguita();
     if (nome == seguito_)
         return;
     seguito_ = nome;
@@ -408,7 +404,7 @@ void Contatore::FineScatto(const DataOra& momento) {
     mostra_.CostoL = chiamata_.Costo;
     totali_.Addebita(chiamata_.CostoScattoIva);
     orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
-    chiamata_.CostoScattoIva = ConIva(prezzoScatto_);
+    chiamata_.CostoScattoIva = ConIva(configurazione_.PrezzoScatto());
     // Seconds counted late are written once they are all counted: the record's state is the same, without
     // a write (and a sync) for every pulse a long pause held back.
     if (inRecupero_) {
@@ -423,22 +419,16 @@ void Contatore::FineScatto(const DataOra& momento) {
 // from the settings as they stand.
 void Contatore::Verifica(bool scrivere) {
     orologio_.IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
-    chiamata_.CostoScattoIva = ConIva(prezzoScatto_);
+    chiamata_.CostoScattoIva = ConIva(configurazione_.PrezzoScatto());
     if (scrivere)
         ScriviRecordChiamata();
 }
 
-void Contatore::LeggiTariffa() {
-    for (int fascia = 0; fascia < NumeroFasce; ++fascia)
-        durate_[static_cast<std::size_t>(fascia)] = DurataScatto(impostazioni_, fascia);
-    prezzoScatto_ = ValoreNumerico(impostazioni_.Costo[IndiceCostoScatto]);
-}
-
 std::optional<double> Contatore::DurataDellaFascia(const DataOra& momento) const {
-    const int fascia = FasciaOraria(momento, festivi_);
+    const int fascia = FasciaOraria(momento, configurazione_.FestiviInUso());
     if (fascia < 0)
         return std::nullopt;
-    return durate_[static_cast<std::size_t>(fascia)];
+    return configurazione_.DurataScattoDellaFascia(fascia);
 }
 
 void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine) {
@@ -518,173 +508,6 @@ SegnoRegistro Contatore::FineDelRegistro() {
     return SegnoDi(ultimo, registro_.Leggi(ultimo));
 }
 
-Iscrizione Contatore::Osserva(std::function<void()> osservatore) {
-    return osservatori_.Aggiungi(std::move(osservatore));
-}
-
-void Contatore::ScegliTipoChiamata(int tipo) {
-    if (tipo < 0 || tipo >= NumeroTipiChiamata)
-        tipo = 0;
-    Avvisa(CaricaTipoChiamata(tipo, profilo_, impostazioni_));
-    LeggiTariffa();
-    // The new type's length, counted from an empty countdown.
-    orologio_.IniziaScatto(0.0);
-    Verifica(false);
-    // Between calls Durata shows the length of the next pulse, so it follows the new type at once.
-    if (!chiamataInCorso_)
-        mostra_.Durata = orologio_.RimanenzaScatto();
-    Notifica();
-}
-
-void Contatore::ImpostaCosto(int indice, std::string testo) {
-    if (indice < 0 || indice > IndiceCostoScatto)
-        return;
-    // As much of the price as Cost.ini keeps, so the price charged now is the one the next start reads.
-    if (indice == IndiceCostoScatto && testo.size() > LunghezzaMassimaCostoScatto)
-        testo.resize(LunghezzaMassimaCostoScatto);
-    impostazioni_.Costo[indice] = std::move(testo);
-    LeggiTariffa();
-    Notifica();
-}
-
-void Contatore::Salva() {
-    {
-        const GruppoScritture gruppo = Azione();
-        Avvisa(SalvaCostiScatto(impostazioni_, profilo_));
-    }
-    Notifica();
-}
-
-void Contatore::ImpostaOther(int indice, std::string testo) {
-    if (indice < 0 || indice > OtherChiamate || impostazioni_.OtherSolaLettura)
-        return;
-    impostazioni_.Other[indice] = std::move(testo);
-    Notifica();
-}
-
-void Contatore::UscitaOther(int indice) {
-    // While a call runs the boxes hold the totals of the last stop: writing them back would undo the running
-    // call.
-    if (indice < 0 || indice > OtherChiamate || impostazioni_.OtherSolaLettura)
-        return;
-    Avvisa(totali_.ScriviCampo(indice, impostazioni_.Other[static_cast<std::size_t>(indice)], profilo_,
-                               FineDelRegistro()));
-    Notifica();
-}
-
-void Contatore::ImpostaProgramma(int indice, std::string testo) {
-    if (indice < 0 || indice >= NumeroProgrammi)
-        return;
-    impostazioni_.Programs[indice] = std::move(testo);
-    Notifica();
-}
-
-void Contatore::SalvaProgrammi() {
-    {
-        const GruppoScritture gruppo = Azione();
-        for (int i = 0; i < NumeroProgrammi; ++i) {
-            const std::string chiave = std::string(chiavi::PrefissoProgramma) + std::to_string(i);
-            ScriviImpostazione(chiavi::SezioneProgrammi, chiave, impostazioni_.Programs[i]);
-        }
-    }
-    Notifica();
-}
-
-void Contatore::ImpostaFestivi(std::string testo) {
-    impostazioni_.Festivi = std::move(testo);
-    Notifica();
-}
-
-void Contatore::ImpostaPasquetta(bool pasquetta) {
-    impostazioni_.Pasquetta = pasquetta;
-    Notifica();
-}
-
-// Compared with the file rather than with what was last saved, so a save that failed is tried again. Only the
-// list in use changes: a running pulse keeps its length, and the next pulse's band is chosen with the new
-// list, as after a change of the pulse lengths.
-void Contatore::SalvaFestivi() {
-    const FestiviLetti salvati = CaricaFestivi(profilo_);
-    if (impostazioni_.Festivi == salvati.testoDate && impostazioni_.Pasquetta == salvati.pasquetta)
-        return;
-    {
-        const GruppoScritture gruppo = Azione();
-        Avvisa(veltricanto::SalvaFestivi(impostazioni_.Festivi, impostazioni_.Pasquetta, profilo_));
-        LeggiFestivi();
-    }
-    Notifica();
-}
-
-// The section as stored gives what the window shows and what the bands use; what does not count is told once
-// for each reading.
-void Contatore::LeggiFestivi() {
-    FestiviLetti letti = CaricaFestivi(profilo_);
-    Avvisa(letti.esito);
-    festivi_ = std::move(letti.festivi);
-    impostazioni_.Festivi = std::move(letti.testoDate);
-    impostazioni_.Pasquetta = letti.pasquetta;
-}
-
-void Contatore::ImpostaConnessioneAutomatica(bool automatica) {
-    impostazioni_.ConnessioneAutomatica = automatica;
-    Notifica();
-}
-
-void Contatore::ImpostaInterfaccia(std::string nome) {
-    impostazioni_.Interfaccia = std::move(nome);
-    Notifica();
-}
-
-void Contatore::SalvaConnessione() {
-    {
-        const GruppoScritture gruppo = Azione();
-        ScriviImpostazione(chiavi::Automatico.sezione, chiavi::Automatico.nome,
-                           impostazioni_.ConnessioneAutomatica ? "1" : "0");
-        ScriviImpostazione(chiavi::Interfaccia.sezione, chiavi::Interfaccia.nome,
-                           SenzaBlanchi(impostazioni_.Interfaccia));
-    }
-    SeguiCollegamento();
-    Notifica();
-}
-
-std::vector<InterfacciaDiRete> Contatore::InterfacceDiRete() const {
-    return servizi_.collegamento.Interfacce();
-}
-
-void Contatore::ImpostaLimiteSpesa(std::string testo) {
-    impostazioni_.LimiteSpesa = std::move(testo);
-    Notifica();
-}
-
-void Contatore::SalvaLimiteSpesa() {
-    {
-        const GruppoScritture gruppo = Azione();
-        impostazioni_.LimiteSpesa = limite_.Salva(impostazioni_.LimiteSpesa, PeriodoDelLimite());
-        ControllaLimite();
-    }
-    Notifica();
-}
-
-void Contatore::ImpostaPeriodoBolletta(int mesi, int inizio) {
-    impostazioni_.MesiBolletta = mesi;
-    impostazioni_.InizioBolletta = inizio;
-    Notifica();
-}
-
-void Contatore::SalvaPeriodoBolletta() {
-    {
-        const GruppoScritture gruppo = Azione();
-        const int mesi = impostazioni_.MesiBolletta;
-        const int inizio = impostazioni_.InizioBolletta;
-        const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
-        limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
-                                    : std::nullopt);
-        MostraPeriodoBolletta();
-        ControllaLimite();
-    }
-    Notifica();
-}
-
 std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
     return CaricaBolletta(profilo_, inizio);
 }
@@ -697,8 +520,43 @@ void Contatore::RegistraBolletta(const DataChiamata& inizio,
 
 void Contatore::MostraPeriodoBolletta() {
     const std::optional<RegolaPeriodo>& periodo = limite_.Periodo();
-    impostazioni_.MesiBolletta = periodo ? periodo->mesi : 0;
-    impostazioni_.InizioBolletta = periodo ? periodo->inizio : 1;
+    configurazione_.MostraPeriodoBolletta(periodo ? periodo->mesi : 0, periodo ? periodo->inizio : 1);
+}
+
+// What the meter does when the settings changed: the call and the limit's watch are its own.
+void Contatore::ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiamento, int indice) {
+    switch (cambiamento) {
+    case ConfigurazioneInUso::Cambiamento::TipoChiamata:
+        // The new type's length, counted from an empty countdown.
+        orologio_.IniziaScatto(0.0);
+        Verifica(false);
+        // Between calls Durata shows the length of the next pulse, so it follows the new type at once.
+        if (!chiamataInCorso_)
+            mostra_.Durata = orologio_.RimanenzaScatto();
+        break;
+    case ConfigurazioneInUso::Cambiamento::Collegamento:
+        SeguiCollegamento();
+        break;
+    case ConfigurazioneInUso::Cambiamento::LimiteSpesa:
+        configurazione_.MostraLimiteSpesa(
+            limite_.Salva(configurazione_.Campi().LimiteSpesa, PeriodoDelLimite()));
+        ControllaLimite();
+        break;
+    case ConfigurazioneInUso::Cambiamento::PeriodoBolletta: {
+        const int mesi = configurazione_.Campi().MesiBolletta;
+        const int inizio = configurazione_.Campi().InizioBolletta;
+        const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
+        limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
+                                    : std::nullopt);
+        MostraPeriodoBolletta();
+        ControllaLimite();
+        break;
+    }
+    case ConfigurazioneInUso::Cambiamento::TotaleLasciato:
+        Avvisa(totali_.ScriviCampo(indice, configurazione_.Campi().Other.at(static_cast<std::size_t>(indice)),
+                                   profilo_, FineDelRegistro()));
+        break;
+    }
 }
 
 // The month or period a running call's cost falls in is its record's date's, as the views count it, even
@@ -727,11 +585,6 @@ GruppoScritture Contatore::Azione() {
     return {profilo_, servizi_.avvisi};
 }
 
-void Contatore::ScriviImpostazione(std::string_view sezione, std::string_view chiave,
-                                   std::string_view valore) {
-    Avvisa(profilo_.Scrivi(sezione, chiave, valore));
-}
-
 void Contatore::Avvisa(const std::string& testo) {
     servizi_.avvisi.Avvisa(testo);
 }
@@ -742,7 +595,7 @@ void Contatore::Avvisa(const Risultato& risultato) {
 }
 
 void Contatore::Notifica() {
-    osservatori_.Notifica();
+    configurazione_.Notifica();
 }
 
 } // namespace veltricanto

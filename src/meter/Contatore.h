@@ -1,22 +1,19 @@
 // The meter: start-up and Quit, a call's life from Start to Stop with its pulses and their charges, Reset,
-// and the live settings of the configuration window. The main window forwards its events here and shows the
-// texts kept in Testi(), Somme().Testi() and Tempi().
+// and the totals with their edits; the live settings it counts with are Configurazione(). The main window
+// forwards its events here and shows the texts of Testi(), Somme().Testi() and Tempi().
 #pragma once
 
-#include "calllog/RegistroChiamate.h"
 #include "common/Collegamento.h"
 #include "common/Orologio.h"
 #include "common/Osservatori.h"
 #include "common/Servizi.h"
-#include "config/Festivi.h"
-#include "config/ImpostazioniInUso.h"
 #include "meter/Chiamata.h"
+#include "meter/ConfigurazioneInUso.h"
 #include "meter/ControlloLimite.h"
 #include "meter/OrologioChiamata.h"
 #include "meter/TestiContatore.h"
 #include "meter/Totali.h"
-#include "settings/FileProfilo.h"
-#include "settings/Impostazioni.h"
+#include "settings/GruppoScritture.h"
 
 #include <functional>
 #include <map>
@@ -43,7 +40,11 @@ struct ServiziContatore {
     std::function<void()> gestisciEventi = {};
 };
 
-class Contatore : public ImpostazioniInUso {
+class RegistroChiamate;
+class FileProfilo;
+struct BollettaInserita;
+
+class Contatore {
   public:
     // `profilo` is Cost.ini and `registro` the call log, not yet open. `separatoreDecimale` is the system's,
     // for plain number texts.
@@ -82,35 +83,22 @@ class Contatore : public ImpostazioniInUso {
     bool TimerAttivo() const { return timerAttivo_; }
     bool ChiamataInCorso() const { return chiamataInCorso_; }
 
-    // The live settings, for the configuration window.
-    const Impostazioni& Campi() const override { return impostazioni_; }
-    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) override;
-    void ScegliTipoChiamata(int tipo) override;
-    void ImpostaCosto(int indice, std::string testo) override;
-    void Salva() override;
-    void ImpostaOther(int indice, std::string testo) override;
-    void UscitaOther(int indice) override;
-    void ImpostaProgramma(int indice, std::string testo) override;
-    void SalvaProgrammi() override;
-    void ImpostaFestivi(std::string testo) override;
-    void ImpostaPasquetta(bool pasquetta) override;
-    void SalvaFestivi() override;
-    void ImpostaConnessioneAutomatica(bool automatica) override;
-    void ImpostaInterfaccia(std::string nome) override;
-    void SalvaConnessione() override;
-    std::vector<InterfacciaDiRete> InterfacceDiRete() const override;
-    void ImpostaLimiteSpesa(std::string testo) override;
-    void SalvaLimiteSpesa() override;
-    void ImpostaPeriodoBolletta(int mesi, int inizio) override;
-    void SalvaPeriodoBolletta() override;
-    GruppoScritture Azione() override;
+    // The live settings, which the configuration window edits.
+    ConfigurazioneInUso& Configurazione() { return configurazione_; }
+    const ConfigurazioneInUso& Configurazione() const { return configurazione_; }
+    // Called after every change of what the meter or the settings show.
+    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) {
+        return configurazione_.Osserva(std::move(osservatore));
+    }
+    // What one user action writes (Quit, a session's save) reaches Cost.ini together when the group goes.
+    GruppoScritture Azione();
 
     TestiCost Testi() const { return TestiDellaChiamata(mostra_); }
     const Totali& Somme() const { return totali_; }
     const OrologioChiamata& Tempi() const { return orologio_; }
     const ValoriChiamata& Chiamata() const { return chiamata_; }
     // The holidays the band selection uses.
-    const Festivi& FestiviInUso() const { return festivi_; }
+    const Festivi& FestiviInUso() const { return configurazione_.FestiviInUso(); }
     // The monthly spending limit in use, in lire: the one saved.
     const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
     // The bill's period in use: the one saved; nothing for the calendar month.
@@ -137,9 +125,7 @@ class Contatore : public ImpostazioniInUso {
     void FineScatto(const DataOra& momento);
     void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
-    // The pulse lengths and price of the settings, as numbers, after the settings changed.
-    void LeggiTariffa();
-    void LeggiFestivi();
+    void ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiamento, int indice);
     PeriodoSpesa PeriodoDelLimite() const;
     void MostraPeriodoBolletta();
     void ControllaLimite();
@@ -152,7 +138,6 @@ class Contatore : public ImpostazioniInUso {
     void RegistroAlPasso(const SegnoRegistro& ultimo);
     SegnoRegistro FineDelRegistro();
     std::string DescriviChiamata() const;
-    void ScriviImpostazione(std::string_view sezione, std::string_view chiave, std::string_view valore);
     void Avvisa(const std::string& testo);
     // Tells why the step failed; nothing when it was done.
     void Avvisa(const Risultato& risultato);
@@ -163,11 +148,8 @@ class Contatore : public ImpostazioniInUso {
     RegistroChiamate& registro_;
     ServiziContatore servizi_;
     char separatore_;
-    Impostazioni impostazioni_;
-    Festivi festivi_ = FestiviPredefiniti();
+    ConfigurazioneInUso configurazione_;
     ControlloLimite limite_;
-    std::array<double, NumeroFasce> durate_{}; // the pulse length of each band in force
-    double prezzoScatto_ = 0;                  // the pulse cost in force, VAT excluded
     MostraChiamata mostra_;
     ValoriChiamata chiamata_;
     Totali totali_;
@@ -182,7 +164,6 @@ class Contatore : public ImpostazioniInUso {
         0;                    // tells a call start whether its call was stopped while programs started
     std::string nonAnnotata_; // the call the user was told is not (wholly) in the log yet
     std::string ultimoAvvisoTotali_;
-    Osservatori osservatori_;
     std::string seguito_;             // the interface followed; empty while calls do not follow the link
     bool collegamentoAttivo_ = false; // it was up and running when last seen
     Iscrizione iscrizioneCollegamento_;

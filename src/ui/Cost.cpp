@@ -362,7 +362,7 @@ void Cost::AggiornaTimer() {
 
 Config& Cost::Configurazione() {
     if (!config_) {
-        config_ = new Config(contatore_, posti_, this);
+        config_ = new Config(contatore_.Configurazione(), posti_, this);
         config_->ImpostaVersione(DaTestoSistema(StringaVersione));
     }
     return *config_;

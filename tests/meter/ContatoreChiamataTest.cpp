@@ -12,7 +12,7 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
     contatore->PremiStart();
     EXPECT_TRUE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Stop");
-    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);
+    EXPECT_TRUE(contatore->Configurazione().Campi().OtherSolaLettura);
     EXPECT_EQ(Totali().Chiamate, "1");
     EXPECT_EQ(Testi().Scatti, "1");
     EXPECT_EQ(Testi().CostoL, " 151.13");
@@ -86,7 +86,7 @@ TEST_F(ContatoreTest, UnoScattoDi52SecondiEMezzo) {
     orologio.Imposta(1996, 6, 3, 19, 0, 0); // band 3
     cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=3\r\n");
     Avvia();
-    EXPECT_EQ(contatore->Campi().Costo[3], "52,5");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[3], "52,5");
     contatore->PremiStart();
     EXPECT_EQ(Testi().Durata, " 52.5");
     Secondi(52);
@@ -110,11 +110,11 @@ TEST_F(ContatoreTest, IlCostoTotaleCresceDagliStessiImporti) {
 TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
     Avvia();
     contatore->PremiStart();
-    contatore->ImpostaCosto(5, "200");
+    contatore->Configurazione().ImpostaCosto(5, "200");
     Secondi(170); // charged at the price in force, 151.13; the new price is taken for the next
     EXPECT_EQ(Testi().CostoL, " 302.26");
     EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 238);
-    contatore->ImpostaCosto(1, "100");
+    contatore->Configurazione().ImpostaCosto(1, "100");
     Secondi(170);
     EXPECT_EQ(Testi().CostoL, " 540.26");
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 100);
@@ -124,12 +124,12 @@ TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
 // start no longer has, and at more than the dearest pulse the log's check allows.
 TEST_F(ContatoreTest, UnCostoScattoTieneQuattroCaratteriComeCostIni) {
     Avvia();
-    contatore->ImpostaCosto(IndiceCostoScatto, "123456");
-    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "1234");
+    contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, "123456");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[IndiceCostoScatto], "1234");
     contatore->PremiStart();
     EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 1234 * 1.19);
-    contatore->ImpostaCosto(IndiceCostoScatto, "99,5");
-    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "99,5");
+    contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, "99,5");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[IndiceCostoScatto], "99,5");
 }
 
 struct CasoAvvio {
@@ -146,7 +146,8 @@ TEST_P(RecuperoDopoIlLancio, IlContoDellaChiamataRaggiungeLOrologio) {
     orologio.Imposta(1996, 6, 3, 10, 15, caso.secondoInizio);
     Avvia();
     for (std::size_t i = 0; i < caso.durateLanci.size(); ++i)
-        contatore->ImpostaProgramma(static_cast<int>(i), "/bin/programma" + std::to_string(i));
+        contatore->Configurazione().ImpostaProgramma(static_cast<int>(i),
+                                                     "/bin/programma" + std::to_string(i));
     std::size_t lancio = 0;
     avvio.azione = [&](const std::string&) {
         orologio.Avanza(caso.durateLanci[lancio++]);
@@ -174,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, RecuperoDopoIlLancio,
 
 TEST_F(ContatoreTest, UnProgrammaCheNonParteVieneSaltato) {
     Avvia();
-    contatore->ImpostaProgramma(0, "manca");
-    contatore->ImpostaProgramma(3, "/bin/true");
+    contatore->Configurazione().ImpostaProgramma(0, "manca");
+    contatore->Configurazione().ImpostaProgramma(3, "/bin/true");
     avvio.azione = [](const std::string& riga) { return riga != "manca"; };
     contatore->PremiStart();
     EXPECT_EQ(avvio.righe, (std::vector<std::string>{"manca", "/bin/true"}));
@@ -192,10 +193,10 @@ TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Start");
     EXPECT_EQ(Testi().Titolo, "Veltricanto V. 1.2 Build 110");
-    EXPECT_FALSE(contatore->Campi().OtherSolaLettura);
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], Totali().TempoTot);
-    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], " 151.13");
-    EXPECT_EQ(contatore->Campi().Other[OtherChiamate], "1");
+    EXPECT_FALSE(contatore->Configurazione().Campi().OtherSolaLettura);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], Totali().TempoTot);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherCostoTotale], " 151.13");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherChiamate], "1");
     EXPECT_EQ(Testi().Durata, " 170");
     EXPECT_EQ(Testi().TempoConn, "00.00.01"); // the stopped call stays on show
     EXPECT_EQ(Tempi().Conn().Secondi, 0);
@@ -268,7 +269,7 @@ TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
     EXPECT_EQ(Totali().Chiamate, "");
     EXPECT_EQ(Testi().Durata, "");
     EXPECT_EQ(Totali().Label2_1, "Totale dal 15/08/96");
-    EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "15/08/96");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherDataTotali], "15/08/96");
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), 0);
     EXPECT_EQ(contatore->Somme().Tempo().Ore, 0);
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
@@ -326,8 +327,8 @@ TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) 
 
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Start");
-    EXPECT_EQ(Testi().Titolo, "00.00.20 - 150 - Veltricanto"); // the title keeps the last display
-    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);          // until the next stop
+    EXPECT_EQ(Testi().Titolo, "00.00.20 - 150 - Veltricanto");         // the title keeps the last display
+    EXPECT_TRUE(contatore->Configurazione().Campi().OtherSolaLettura); // until the next stop
     orologio.Avanza(1);
     contatore->Battito();
     EXPECT_EQ(Testi().TempoConn, "00.00.00");
@@ -391,8 +392,8 @@ class EventoDuranteILanci : public ContatoreTest, public ::testing::WithParamInt
 
 TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
     Avvia();
-    contatore->ImpostaProgramma(0, "/bin/uno");
-    contatore->ImpostaProgramma(1, "/bin/due");
+    contatore->Configurazione().ImpostaProgramma(0, "/bin/uno");
+    contatore->Configurazione().ImpostaProgramma(1, "/bin/due");
     avvio.azione = [this](const std::string&) {
         orologio.Avanza(2);
         return true;
@@ -529,7 +530,7 @@ TEST_F(ContatoreTest, SceltaDelTipoDuranteLaChiamataRiparteDalloScattoIntero) {
     Avvia();
     contatore->PremiStart();
     Secondi(100);
-    contatore->ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
+    contatore->Configurazione().ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 84);
     EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 0);
     EXPECT_EQ(Testi().Scatti, "1");
@@ -554,11 +555,11 @@ class ModificaDeiTotali : public ContatoreTest, public ::testing::WithParamInter
 TEST_P(ModificaDeiTotali, UscendoDallaCasellaScriveIlFileEAggiornaLaFinestra) {
     const auto& caso = GetParam();
     Avvia();
-    contatore->ImpostaOther(caso.indice, caso.digitato);
+    contatore->Configurazione().ImpostaOther(caso.indice, caso.digitato);
     EXPECT_NE(Chiave(caso.sezione, caso.chiave), caso.nelFile) << "written before leaving the box";
-    contatore->UscitaOther(caso.indice);
+    contatore->Configurazione().UscitaOther(caso.indice);
     EXPECT_EQ(Chiave(caso.sezione, caso.chiave), caso.nelFile);
-    EXPECT_EQ(contatore->Campi().Other[caso.indice], caso.digitato);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[caso.indice], caso.digitato);
     EXPECT_EQ(Totali().*caso.testo, caso.mostrato);
     EXPECT_EQ(contatore->Somme().Tempo().Minuti, caso.minutiTot);
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), caso.chiamateTotali);
@@ -584,12 +585,13 @@ TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Avvia();
     contatore->PremiStart();
     Secondi(30);
-    contatore->ImpostaOther(1, "01:00:00");
-    contatore->UscitaOther(1); // leaving a locked box must not put back the totals of the last stop
+    contatore->Configurazione().ImpostaOther(1, "01:00:00");
+    contatore->Configurazione().UscitaOther(
+        1); // leaving a locked box must not put back the totals of the last stop
     EXPECT_EQ(Totali().TempoTot, " 00.00.30");
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00"); // as saved with the call's first record
     contatore->PremiStart();
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], " 00.00.30");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], " 00.00.30");
 }
 
 } // namespace

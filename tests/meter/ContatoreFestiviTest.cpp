@@ -15,14 +15,14 @@ constexpr double ScattoFestivo = 300;
 TEST_F(ContatoreTest, SenzaSezioneValgonoLeOttoDateENienteVieneScritto) {
     Avvia();
     EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
-    EXPECT_EQ(contatore->Campi().Festivi, "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
-    EXPECT_FALSE(contatore->Campi().Pasquetta);
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
+    EXPECT_FALSE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_TRUE(avvisi.Prendi().empty());
 
     // An OK that changed no holiday leaves the file without the section.
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     contatore->Termina();
     EXPECT_EQ(Chiave("Festivi", "Date"), "<assente>");
@@ -35,8 +35,8 @@ TEST_F(ContatoreTest, LaListaDelFileDecideLaFasciaGiaAllAvvio) {
     cartella.Scrivi("Cost.ini", "[Festivi]\r\nDate=02/06,08/12\r\nPasquetta=1\r\n");
     Avvia();
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
-    EXPECT_EQ(contatore->Campi().Festivi, "02/06,08/12");
-    EXPECT_TRUE(contatore->Campi().Pasquetta);
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "02/06,08/12");
+    EXPECT_TRUE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_EQ(Testi().Durata, " 300");
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
@@ -51,7 +51,7 @@ TEST_F(ContatoreTest, UnaSezioneGuastaSiDiceUnaVoltaEIlContatoreVaAvanti) {
         EXPECT_NE(detti[0].find(nominato), std::string::npos) << nominato << " in: " << detti[0];
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
     // The window shows the list as stored, so the user can mend it.
-    EXPECT_EQ(contatore->Campi().Festivi, "31/04,02/06,Natale");
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "31/04,02/06,Natale");
 
     contatore->PremiStart();
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo);
@@ -66,11 +66,11 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
     contatore->PremiStart();
     Secondi(100);
 
-    contatore->ImpostaFestivi("03/06");
+    contatore->Configurazione().ImpostaFestivi("03/06");
     EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     EXPECT_EQ(Chiave("Festivi", "Date"), "03/06");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "0");
@@ -84,9 +84,9 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo);
 
     // Back to the historical list halfway through the holiday's pulse: the next one is a weekday's again.
-    contatore->ImpostaFestivi("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
+    contatore->Configurazione().ImpostaFestivi("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     Secondi(150);
-    contatore->SalvaFestivi();
+    contatore->Configurazione().SalvaFestivi();
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo - 150);
     Secondi(150);
     EXPECT_EQ(Testi().Scatti, "3");
@@ -99,8 +99,8 @@ TEST_F(ContatoreTest, LaPasquettaSalvataRendeFestivoIlLunediDiPasqua) {
     orologio.Imposta(2024, 4, 1, 10, 15, 0);
     Avvia();
     EXPECT_EQ(Testi().Durata, " 170");
-    contatore->ImpostaPasquetta(true);
-    contatore->SalvaFestivi();
+    contatore->Configurazione().ImpostaPasquetta(true);
+    contatore->Configurazione().SalvaFestivi();
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "1");
     EXPECT_EQ(Chiave("Festivi", "Date"), "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     contatore->PremiStart();
@@ -109,10 +109,10 @@ TEST_F(ContatoreTest, LaPasquettaSalvataRendeFestivoIlLunediDiPasqua) {
 
 TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonConta) {
     Avvia();
-    contatore->ImpostaFestivi("02/06, 31/04 ,08/12");
+    contatore->Configurazione().ImpostaFestivi("02/06, 31/04 ,08/12");
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonCont
     // The next OK, with nothing changed, says nothing again.
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
@@ -134,10 +134,10 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
     const std::string prima = cartella.Leggi("Cost.ini");
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    contatore->ImpostaFestivi("02/06");
+    contatore->Configurazione().ImpostaFestivi("02/06");
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
                                  std::filesystem::perm_options::add);
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaFestivi();
+        contatore->Configurazione().SalvaFestivi();
     }
     EXPECT_EQ(Chiave("Festivi", "Date"), "02/06");
     EXPECT_TRUE(avvisi.Prendi().empty());

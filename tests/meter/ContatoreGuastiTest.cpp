@@ -192,8 +192,8 @@ TEST_F(ContatoreGuastiTest, DopoUnResetContanoSoloLeChiamateSeguenti) {
 TEST_F(ContatoreGuastiTest, UnTotaleScrittoDallUtenteValePerTuttoIlRegistroFinoALi) {
     Avvia();
     Chiamate(2);
-    contatore->ImpostaOther(OtherChiamate, "40");
-    contatore->UscitaOther(OtherChiamate);
+    contatore->Configurazione().ImpostaOther(OtherChiamate, "40");
+    contatore->Configurazione().UscitaOther(OtherChiamate);
     UccisoPrimaDiCostIni([&] { Chiamate(1); });
 
     Avvia();
@@ -261,10 +261,10 @@ TEST_F(ContatoreGuastiTest, UnAzioneScriveCostIniUnaVoltaSolaTuttoONiente) {
     {
         const GruppoScritture gruppo = contatore->Azione();
         for (int i = 0; i < NumeroProgrammi; ++i)
-            contatore->ImpostaProgramma(i, "prog" + std::to_string(i));
-        contatore->SalvaProgrammi();
-        contatore->ImpostaCosto(IndiceCostoScatto, "200");
-        contatore->Salva();
+            contatore->Configurazione().ImpostaProgramma(i, "prog" + std::to_string(i));
+        contatore->Configurazione().SalvaProgrammi();
+        contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, "200");
+        contatore->Configurazione().Salva();
         posti->Scrivi("Config", {10, 20});
     }
     EXPECT_EQ(avvisi.Prendi().size(), 1u);
@@ -275,8 +275,8 @@ TEST_F(ContatoreGuastiTest, UnAzioneScriveCostIniUnaVoltaSolaTuttoONiente) {
     const std::string prima = cartella.Leggi("Cost.ini");
     {
         const GruppoScritture gruppo = contatore->Azione();
-        contatore->SalvaProgrammi();
-        contatore->Salva();
+        contatore->Configurazione().SalvaProgrammi();
+        contatore->Configurazione().Salva();
         // Nothing is written until the action ends, though what it wrote reads back already.
         EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
         EXPECT_EQ(profilo->Leggi("Programs", "Text5", "", 200), "prog5");

@@ -57,7 +57,7 @@ class TestiDelContatore : public ::testing::TestWithParam<CasoTesti>, protected 
                            "|Scatti=" + t.Scatti + "|CostoL=" + t.CostoL + "|Start=" + t.CaptionStart +
                            "|TempoTot=" + s.TempoTot + "|Label2_1=" + s.Label2_1 + "|CostoTot=" + s.CostoTot +
                            "|Chiamate=" + s.Chiamate;
-        for (const std::string& campo : contatore->Campi().Other)
+        for (const std::string& campo : contatore->Configurazione().Campi().Other)
             foto += "|Other=" + campo;
         RegistroChiamate altro(cartella / "costi.rec");
         if (altro.Apri()) {
@@ -91,11 +91,11 @@ class TestiDelContatore : public ::testing::TestWithParam<CasoTesti>, protected 
             orologio.Salta(passo.n);
             break;
         case Passo::Prezzo:
-            contatore->ImpostaCosto(IndiceCostoScatto, passo.testo);
+            contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, passo.testo);
             break;
         case Passo::Totale:
-            contatore->ImpostaOther(static_cast<int>(passo.n), passo.testo);
-            contatore->UscitaOther(static_cast<int>(passo.n));
+            contatore->Configurazione().ImpostaOther(static_cast<int>(passo.n), passo.testo);
+            contatore->Configurazione().UscitaOther(static_cast<int>(passo.n));
             break;
         case Passo::Reset:
             contatore->PremiReset();
