@@ -2,11 +2,7 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
-#include "common/ValoreNumerico.h"
-#include "config/Bollette.h"
-#include "config/TipiChiamata.h"
 #include "meter/FasceOrarie.h"
-#include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
 #include <algorithm>
@@ -24,13 +20,6 @@ long InSecondi(const TempoContato& tempo) {
     return tempo.Ore * 3600L + tempo.Minuti * 60L + tempo.Secondi;
 }
 
-// A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
-std::string DataDelMessaggio(const std::string& dataRegistro) {
-    if (dataRegistro.size() < 10 || dataRegistro[4] != '/' || dataRegistro[7] != '/')
-        return dataRegistro;
-    return dataRegistro.substr(8, 2) + "/" + dataRegistro.substr(5, 2) + "/" + dataRegistro.substr(0, 4);
-}
-
 } // namespace
 
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
@@ -42,100 +31,6 @@ Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziCo
                       }),
       limite_(profilo_, servizi_.avvisi, separatoreDecimale), orologio_(servizi_.orologio) {
     iscrizioneCollegamento_ = servizi_.collegamento.Osserva([this] { CollegamentoCambiato(); });
-}
-
-bool Contatore::Avvia() {
-    // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
-    profilo_.RimuoviTemporanei();
-    Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, configurazione_.Totali()));
-    // Before the first band selection, so none is made with a list the user replaced.
-    configurazione_.CaricaFestivi();
-    configurazione_.MostraLimiteSpesa(limite_.Carica());
-    MostraPeriodoBolletta();
-
-    configurazione_.ScegliTipoChiamata(TipoChiamataValido(
-        profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
-    configurazione_.CaricaProgrammiECollegamento();
-    SeguiCollegamento();
-
-    Verifica(false);
-    mostra_.Durata = orologio_.RimanenzaScatto();
-
-    const Risultato aperto = registro_.Apri();
-    Avvisa(aperto);
-    // A crash between a record's write and the totals' left the log ahead of them.
-    if (aperto) {
-        switch (totali_.Raggiungi(registro_)) {
-        case Totali::Raggiunto::Cambiati:
-            totali_.CopiaNeiCampi(configurazione_.Totali());
-            Avvisa(totali_.Salva(profilo_));
-            break;
-        case Totali::Raggiunto::SegnoRifiutato:
-            Avvisa("I totali di " + TestoPercorso(profilo_.Percorso()) +
-                   " indicano, nella sezione [Registro], un punto che il registro delle chiamate " +
-                   TestoPercorso(registro_.Percorso()) +
-                   " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
-                   "restano come sono e da ora contano le chiamate che seguono l'ultimo record.");
-            Avvisa(totali_.SalvaSegno(profilo_));
-            break;
-        case Totali::Raggiunto::NuovoSegno:
-            Avvisa(totali_.SalvaSegno(profilo_));
-            break;
-        case Totali::Raggiunto::Gia:
-            break;
-        }
-        // A threshold the month reached while the program was closed is told now.
-        ControllaLimite();
-    }
-    Notifica();
-    return aperto.Riuscito();
-}
-
-void Contatore::Termina() {
-    if (terminato_)
-        return;
-    terminato_ = true;
-    if (chiamataInCorso_)
-        ScriviChiamataInterrotta();
-    timerAttivo_ = false;
-    ++generazioneChiamata_;
-    const auto inSospeso = SalvaRegistroETotali(true);
-    if (!inSospeso.empty()) {
-        // The totals stay those of the last call in the log, and what could not be written is shown whole,
-        // so the user can note it.
-        std::string testo = "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate " +
-                            TestoPercorso(registro_.Percorso()) +
-                            " queste chiamate, che i totali non contano:";
-        for (const auto& [numero, record] : inSospeso) {
-            testo += "\n" + DataDelMessaggio(record.DataRec) + " dalle " + record.OraInizioRec + " alle " +
-                     record.OraFineRec + ", durata " + record.DurataRec + ", " +
-                     TestoIntero(record.ScattiRec) + " scatti, costo" + TestoContatore(record.CostoRec) + ".";
-        }
-        Avvisa(testo);
-    }
-    Notifica();
-}
-
-void Contatore::SalvaStato() {
-    if (terminato_)
-        return;
-    if (chiamataInCorso_)
-        ScriviRecordChiamata();
-    SalvaRegistroETotali(false);
-    Notifica();
-}
-
-// What Quit and a session's save both keep: the records still waiting, the header, and the totals when the
-// log holds every call they count. Gives the records that are still waiting.
-std::map<long, RecordChiamata> Contatore::SalvaRegistroETotali(bool chiudiRegistro) {
-    ScriviRecordInSospeso();
-    ScriviIntestazione();
-    auto inSospeso = registro_.InSospeso();
-    if (chiudiRegistro)
-        registro_.Chiudi();
-    if (inSospeso.empty())
-        Avvisa(totali_.Salva(profilo_));
-    return inSospeso;
 }
 
 void Contatore::PremiStart() {
@@ -506,79 +401,6 @@ SegnoRegistro Contatore::FineDelRegistro() {
         return {};
     const long ultimo = registro_.UltimoRecord();
     return SegnoDi(ultimo, registro_.Leggi(ultimo));
-}
-
-std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
-    return CaricaBolletta(profilo_, inizio);
-}
-
-void Contatore::RegistraBolletta(const DataChiamata& inizio,
-                                 const std::optional<BollettaInserita>& bolletta) {
-    const GruppoScritture gruppo = Azione();
-    Avvisa(SalvaBolletta(profilo_, inizio, bolletta));
-}
-
-void Contatore::MostraPeriodoBolletta() {
-    const std::optional<RegolaPeriodo>& periodo = limite_.Periodo();
-    configurazione_.MostraPeriodoBolletta(periodo ? periodo->mesi : 0, periodo ? periodo->inizio : 1);
-}
-
-// What the meter does when the settings changed: the call and the limit's watch are its own.
-void Contatore::ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiamento, int indice) {
-    switch (cambiamento) {
-    case ConfigurazioneInUso::Cambiamento::TipoChiamata:
-        // The new type's length, counted from an empty countdown.
-        orologio_.IniziaScatto(0.0);
-        Verifica(false);
-        // Between calls Durata shows the length of the next pulse, so it follows the new type at once.
-        if (!chiamataInCorso_)
-            mostra_.Durata = orologio_.RimanenzaScatto();
-        break;
-    case ConfigurazioneInUso::Cambiamento::Collegamento:
-        SeguiCollegamento();
-        break;
-    case ConfigurazioneInUso::Cambiamento::LimiteSpesa:
-        configurazione_.MostraLimiteSpesa(
-            limite_.Salva(configurazione_.Campi().LimiteSpesa, PeriodoDelLimite()));
-        ControllaLimite();
-        break;
-    case ConfigurazioneInUso::Cambiamento::PeriodoBolletta: {
-        const int mesi = configurazione_.Campi().MesiBolletta;
-        const int inizio = configurazione_.Campi().InizioBolletta;
-        const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
-        limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
-                                    : std::nullopt);
-        MostraPeriodoBolletta();
-        ControllaLimite();
-        break;
-    }
-    case ConfigurazioneInUso::Cambiamento::TotaleLasciato:
-        Avvisa(totali_.ScriviCampo(indice, configurazione_.Campi().Other.at(static_cast<std::size_t>(indice)),
-                                   profilo_, FineDelRegistro()));
-        break;
-    }
-}
-
-// The month or period a running call's cost falls in is its record's date's, as the views count it, even
-// after midnight at its end; between calls it is today's.
-PeriodoSpesa Contatore::PeriodoDelLimite() const {
-    if (chiamataInCorso_) {
-        const std::chrono::year_month_day& giorno = chiamata_.DataChiamata;
-        return PeriodoDiSpesa(limite_.Periodo(), {static_cast<int>(giorno.year()),
-                                                  static_cast<int>(static_cast<unsigned>(giorno.month())),
-                                                  static_cast<int>(static_cast<unsigned>(giorno.day()))});
-    }
-    const DataOra adesso = servizi_.orologio.Adesso();
-    return PeriodoDiSpesa(limite_.Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
-}
-
-void Contatore::ControllaLimite() {
-    if (!registro_.Aperto())
-        return;
-    const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
-    // The earlier records of a call longer than one record are in the log, and counted from there.
-    const double costo = chiamataInCorso_ ? CostoLetto(chiamata_.CostoDelRecord) : 0;
-    limite_.Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 
 GruppoScritture Contatore::Azione() {
