@@ -3,6 +3,8 @@
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"

@@ -1,6 +1,8 @@
 // How long one counted second of a running call takes, with and without the end of a pulse.
 #include "calllog/RegistroChiamate.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"

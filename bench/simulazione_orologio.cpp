@@ -9,6 +9,8 @@
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
 #include "meter/FasceOrarie.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"

@@ -21,15 +21,17 @@ namespace veltricanto {
 
 class FileProfilo;
 
+enum class CambiamentoConfigurazione : int {
+    TipoChiamata,    // a new type's lengths and price are in use
+    Collegamento,    // the link to follow was saved
+    LimiteSpesa,     // the limit as typed is to be saved
+    PeriodoBolletta, // the bill's period as chosen is to be saved
+    TotaleLasciato,  // the box of total `indice` was left
+};
+
 class ConfigurazioneInUso : public ImpostazioniInUso {
   public:
-    enum class Cambiamento {
-        TipoChiamata,    // a new type's lengths and price are in use
-        Collegamento,    // the link to follow was saved
-        LimiteSpesa,     // the limit as typed is to be saved
-        PeriodoBolletta, // the bill's period as chosen is to be saved
-        TotaleLasciato,  // the box of total `indice` was left
-    };
+    using Cambiamento = CambiamentoConfigurazione;
     using Cambiato = std::function<void(Cambiamento cambiamento, int indice)>;
 
     ConfigurazioneInUso(FileProfilo& profilo, Avvisi& avvisi, const Collegamento& collegamento,

@@ -2,8 +2,14 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
+#include "meter/ConfigurazioneInUso.h"
+#include "meter/ControlloLimite.h"
 #include "meter/FasceOrarie.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "settings/FileProfilo.h"
+#include "settings/GruppoScritture.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,12 +31,28 @@ long InSecondi(const TempoContato& tempo) {
 Contatore::Contatore(FileProfilo& profilo, RegistroChiamate& registro, ServiziContatore servizi,
                      char separatoreDecimale)
     : profilo_(profilo), registro_(registro), servizi_(std::move(servizi)), separatore_(separatoreDecimale),
-      configurazione_(profilo_, servizi_.avvisi, servizi_.collegamento,
-                      [this](ConfigurazioneInUso::Cambiamento cambiamento, int indice) {
-                          ConfigurazioneCambiata(cambiamento, indice);
-                      }),
-      limite_(profilo_, servizi_.avvisi, separatoreDecimale), orologio_(servizi_.orologio) {
+      configurazione_(
+          std::make_unique<ConfigurazioneInUso>(profilo_, servizi_.avvisi, servizi_.collegamento,
+                                                [this](CambiamentoConfigurazione cambiamento, int indice) {
+                                                    ConfigurazioneCambiata(cambiamento, indice);
+                                                })),
+      limite_(std::make_unique<ControlloLimite>(profilo_, servizi_.avvisi, separatoreDecimale)),
+      totali_(std::make_unique<Totali>()), orologio_(std::make_unique<OrologioChiamata>(servizi_.orologio)) {
     iscrizioneCollegamento_ = servizi_.collegamento.Osserva([this] { CollegamentoCambiato(); });
+}
+
+Contatore::~Contatore() = default;
+
+long long Contatore::MsAlProssimoBattito() const {
+    return orologio_->MsAlProssimoBattito();
+}
+
+Iscrizione Contatore::Osserva(std::function<void()> osservatore) {
+    return configurazione_->Osserva(std::move(osservatore));
+}
+
+TestiCost Contatore::Testi() const {
+    return TestiDellaChiamata(mostra_);
 }
 
 void Contatore::PremiStart() {
@@ -65,9 +87,9 @@ void Contatore::PremiReset() {
         mostra_.Scatti.reset();
         mostra_.Durata.reset();
         mostra_.CostoL.reset();
-        orologio_.Azzera();
-        Avvisa(totali_.Azzera(profilo_, servizi_.orologio.Adesso(), configurazione_.Totali(),
-                              FineDelRegistro()));
+        orologio_->Azzera();
+        Avvisa(totali_->Azzera(profilo_, servizi_.orologio.Adesso(), configurazione_->Totali(),
+                               FineDelRegistro()));
     }
     Notifica();
 }
@@ -94,25 +116,25 @@ void Contatore::AvviaChiamata() {
     }
 
     ImpostaChiamataInCorso(true);
-    configurazione_.BloccaTotali(true);
-    totali_.ContaChiamata();
+    configurazione_->BloccaTotali(true);
+    totali_->ContaChiamata();
     mostra_.TempoConn = {};
 
     Verifica(false);
 
     chiamata_.NumeroScatti = 1;
-    const double addebito = ConIva(chiamata_.NumeroScatti * configurazione_.PrezzoScatto());
+    const double addebito = ConIva(chiamata_.NumeroScatti * configurazione_->PrezzoScatto());
     chiamata_.Costo = SommaCosto(0, addebito);
     chiamata_.SecondiNeiRecordPrecedenti = 0;
     chiamata_.ScattiNeiRecordPrecedenti = 0;
     chiamata_.CostoDelRecord = chiamata_.Costo;
     chiamata_.RegistroPienoDetto = false;
-    totali_.Addebita(addebito);
+    totali_->Addebita(addebito);
     mostra_.CostoL = chiamata_.Costo;
     mostra_.Scatti = chiamata_.NumeroScatti;
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    orologio_.Inizia();
+    orologio_->Inizia();
     chiamata_.DataChiamata = GiornoDi(adesso);
     chiamata_.OraInizio = OraDi(adesso);
     chiamata_.NumeroRecord = registro_.NuovoRecord();
@@ -131,7 +153,7 @@ void Contatore::AvviaChiamata() {
             servizi_.gestisciEventi();
     };
     for (int i = 0; i < NumeroProgrammi; ++i) {
-        const std::string riga = configurazione_.Campi().Programs[i];
+        const std::string riga = configurazione_->Campi().Programs[i];
         if (riga.empty())
             continue;
         gestisciEventi();
@@ -156,11 +178,11 @@ void Contatore::FermaChiamata(std::optional<long long> fine) {
     ++generazioneChiamata_;
     mostra_.NelTitolo.reset();
     ImpostaChiamataInCorso(false);
-    totali_.CopiaNeiCampi(configurazione_.Totali());
-    configurazione_.BloccaTotali(false);
+    totali_->CopiaNeiCampi(configurazione_->Totali());
+    configurazione_->BloccaTotali(false);
     Verifica(true);
-    mostra_.Durata = orologio_.RimanenzaScatto();
-    orologio_.Azzera();
+    mostra_.Durata = orologio_->RimanenzaScatto();
+    orologio_->Azzera();
 }
 
 void Contatore::ImpostaChiamataInCorso(bool inCorso) {
@@ -172,7 +194,7 @@ void Contatore::ImpostaChiamataInCorso(bool inCorso) {
 // call began at a moment the meter did not see, and the user who wants it counted presses Start. Its going
 // down still stops the call.
 void Contatore::SeguiCollegamento() {
-    const std::string nome = configurazione_.InterfacciaSeguita();
+    const std::string nome = configurazione_->InterfacciaSeguita();
     if (nome == seguito_)
         return;
     seguito_ = nome;
@@ -217,8 +239,8 @@ bool Contatore::ContaSecondiDovuti(std::optional<long long> fine) {
     if (!chiamataInCorso_)
         return false;
     inRecupero_ = true;
-    const bool contati = orologio_.Battito(
-        totali_.Tempo(),
+    const bool contati = orologio_->Battito(
+        totali_->Tempo(),
         [this](bool scattoFinito, long long ritardoMs) { DopoSecondo(scattoFinito, ritardoMs); }, fine);
     inRecupero_ = false;
     if (recordDaScrivere_) {
@@ -236,16 +258,16 @@ DataOra Contatore::MomentoDi(std::optional<long long> istante) const {
 
 void Contatore::ContaUnSecondo() {
     if (timerAttivo_)
-        DopoSecondo(orologio_.Tick(totali_.Tempo()), 0);
+        DopoSecondo(orologio_->Tick(totali_->Tempo()), 0);
 }
 
 void Contatore::DopoSecondo(bool scattoFinito, long long ritardoMs) {
-    mostra_.TempoConn = orologio_.Conn();
-    totali_.AggiornaTempo();
-    mostra_.Durata = orologio_.RimanenzaScatto();
-    mostra_.NelTitolo = MostraChiamata::Titolo{orologio_.Conn(), orologio_.RimanenzaScatto()};
+    mostra_.TempoConn = orologio_->Conn();
+    totali_->AggiornaTempo();
+    mostra_.Durata = orologio_->RimanenzaScatto();
+    mostra_.NelTitolo = MostraChiamata::Titolo{orologio_->Conn(), orologio_->RimanenzaScatto()};
     const bool oltreIlRecord =
-        InSecondi(orologio_.Conn()) - chiamata_.SecondiNeiRecordPrecedenti >= SecondiMassimiDelRecord;
+        InSecondi(orologio_->Conn()) - chiamata_.SecondiNeiRecordPrecedenti >= SecondiMassimiDelRecord;
     if (!scattoFinito && !oltreIlRecord)
         return;
     const DataOra momento =
@@ -276,7 +298,7 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
     const OraDelGiorno fine = OraDi(momento);
     ScriviRecordChiamata(fine);
 
-    chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_.Conn());
+    chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_->Conn());
     chiamata_.ScattiNeiRecordPrecedenti = chiamata_.NumeroScatti;
     chiamata_.CostoDelRecord = 0;
     chiamata_.DataChiamata = GiornoDi(momento);
@@ -284,7 +306,7 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
     chiamata_.OraFine = fine;
     chiamata_.NumeroRecord = registro_.NuovoRecord();
     // A record of its own, so counted as a call by the totals as by every reader of the log.
-    totali_.ContaChiamata();
+    totali_->ContaChiamata();
     ScriviRecordChiamata(fine);
 }
 
@@ -297,9 +319,9 @@ void Contatore::FineScatto(const DataOra& momento) {
     chiamata_.CostoDelRecord = SommaCosto(CostoLetto(chiamata_.CostoDelRecord), chiamata_.CostoScattoIva);
     mostra_.Scatti = chiamata_.NumeroScatti;
     mostra_.CostoL = chiamata_.Costo;
-    totali_.Addebita(chiamata_.CostoScattoIva);
-    orologio_.ScattoSuccessivo(DurataDellaFascia(momento));
-    chiamata_.CostoScattoIva = ConIva(configurazione_.PrezzoScatto());
+    totali_->Addebita(chiamata_.CostoScattoIva);
+    orologio_->ScattoSuccessivo(DurataDellaFascia(momento));
+    chiamata_.CostoScattoIva = ConIva(configurazione_->PrezzoScatto());
     // Seconds counted late are written once they are all counted: the record's state is the same, without
     // a write (and a sync) for every pulse a long pause held back.
     if (inRecupero_) {
@@ -313,21 +335,21 @@ void Contatore::FineScatto(const DataOra& momento) {
 // The band of this moment gives the length of the pulse that begins now; the price of the next pulse is taken
 // from the settings as they stand.
 void Contatore::Verifica(bool scrivere) {
-    orologio_.IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
-    chiamata_.CostoScattoIva = ConIva(configurazione_.PrezzoScatto());
+    orologio_->IniziaScatto(DurataDellaFascia(servizi_.orologio.Adesso()));
+    chiamata_.CostoScattoIva = ConIva(configurazione_->PrezzoScatto());
     if (scrivere)
         ScriviRecordChiamata();
 }
 
 std::optional<double> Contatore::DurataDellaFascia(const DataOra& momento) const {
-    const int fascia = FasciaOraria(momento, configurazione_.FestiviInUso());
+    const int fascia = FasciaOraria(momento, configurazione_->FestiviInUso());
     if (fascia < 0)
         return std::nullopt;
-    return configurazione_.DurataScattoDellaFascia(fascia);
+    return configurazione_->DurataScattoDellaFascia(fascia);
 }
 
 void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine) {
-    const long secondiChiamata = InSecondi(orologio_.Conn());
+    const long secondiChiamata = InSecondi(orologio_->Conn());
     const RecordChiamata record = RecordDellaChiamata(chiamata_, secondiChiamata, oraFine);
 
     const auto esito = registro_.ScriviChiamata(chiamata_.NumeroRecord, record);
@@ -361,8 +383,8 @@ void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
     if (!nonAnnotata_.empty())
         Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
     nonAnnotata_.clear();
-    totali_.Segna(ultimo);
-    AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
+    totali_->Segna(ultimo);
+    AvvisaUnaVolta(totali_->Salva(profilo_), ultimoAvvisoTotali_);
 }
 
 // A call stopped or ended while its record could not be written is written once the log can take it.
@@ -417,7 +439,7 @@ void Contatore::Avvisa(const Risultato& risultato) {
 }
 
 void Contatore::Notifica() {
-    configurazione_.Notifica();
+    configurazione_->Notifica();
 }
 
 } // namespace veltricanto

@@ -3,20 +3,12 @@
 // forwards its events here and shows the texts of Testi(), Somme().Testi() and Tempi().
 #pragma once
 
-#include "common/Collegamento.h"
-#include "common/Orologio.h"
 #include "common/Osservatori.h"
-#include "common/Servizi.h"
 #include "meter/Chiamata.h"
-#include "meter/ConfigurazioneInUso.h"
-#include "meter/ControlloLimite.h"
-#include "meter/OrologioChiamata.h"
-#include "meter/TestiContatore.h"
-#include "meter/Totali.h"
-#include "settings/GruppoScritture.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +21,27 @@ inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare 
 // The per cent of VAT charged on every pulse.
 inline constexpr double AliquotaIva = 19;
 
+class AvvioProgrammi;
+class Avvisi;
+class Collegamento;
+class Conferma;
+class ConfigurazioneInUso;
+class ControlloLimite;
+class FileProfilo;
+class GruppoScritture;
+class OrologioChiamata;
+class RegistroChiamate;
+class Risultato;
+class Totali;
+struct BollettaInserita;
+struct DataChiamata;
+struct PeriodoSpesa;
+struct RecordChiamata;
+struct RegolaPeriodo;
+struct SegnoRegistro;
+struct TestiCost;
+enum class CambiamentoConfigurazione : int;
+
 struct ServiziContatore {
     const Orologio& orologio;
     AvvioProgrammi& avvio;
@@ -40,10 +53,6 @@ struct ServiziContatore {
     std::function<void()> gestisciEventi = {};
 };
 
-class RegistroChiamate;
-class FileProfilo;
-struct BollettaInserita;
-
 class Contatore {
   public:
     // `profilo` is Cost.ini and `registro` the call log, not yet open. `separatoreDecimale` is the system's,
@@ -52,6 +61,7 @@ class Contatore {
               char separatoreDecimale);
     Contatore(const Contatore&) = delete;
     Contatore& operator=(const Contatore&) = delete;
+    ~Contatore();
 
     // Start-up, after the windows have read their own places: creates Cost.ini if missing, loads the totals,
     // reads the holidays, chooses the stored call type, reads the program slots and the link to follow,
@@ -74,7 +84,7 @@ class Contatore {
     // The timer fired: counts every second that has fallen due since the last time. The window re-arms its
     // timer for MsAlProssimoBattito() while TimerAttivo().
     void Battito();
-    long long MsAlProssimoBattito() const { return orologio_.MsAlProssimoBattito(); }
+    long long MsAlProssimoBattito() const;
     // One counted second of the running call, whatever the monotonic clock says, as a timer of a fixed
     // interval counted them, so the count can fall behind the time: only the clock simulation, the benchmarks
     // and the test of the check that brings such a count back call it; the program's timer enters through
@@ -84,25 +94,22 @@ class Contatore {
     bool ChiamataInCorso() const { return chiamataInCorso_; }
 
     // The live settings, which the configuration window edits.
-    ConfigurazioneInUso& Configurazione() { return configurazione_; }
-    const ConfigurazioneInUso& Configurazione() const { return configurazione_; }
+    ConfigurazioneInUso& Configurazione() { return *configurazione_; }
+    const ConfigurazioneInUso& Configurazione() const { return *configurazione_; }
     // Called after every change of what the meter or the settings show.
-    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore) {
-        return configurazione_.Osserva(std::move(osservatore));
-    }
+    [[nodiscard]] Iscrizione Osserva(std::function<void()> osservatore);
     // What one user action writes (Quit, a session's save) reaches Cost.ini together when the group goes.
     GruppoScritture Azione();
 
-    TestiCost Testi() const { return TestiDellaChiamata(mostra_); }
-    const Totali& Somme() const { return totali_; }
-    const OrologioChiamata& Tempi() const { return orologio_; }
+    // The texts of the main window that belong to the call (meter/TestiContatore.h).
+    TestiCost Testi() const;
+    const Totali& Somme() const { return *totali_; }
+    const OrologioChiamata& Tempi() const { return *orologio_; }
     const ValoriChiamata& Chiamata() const { return chiamata_; }
-    // The holidays the band selection uses.
-    const Festivi& FestiviInUso() const { return configurazione_.FestiviInUso(); }
     // The monthly spending limit in use, in lire: the one saved.
-    const std::optional<double>& LimiteSpesa() const { return limite_.Limite(); }
+    const std::optional<double>& LimiteSpesa() const;
     // The bill's period in use: the one saved; nothing for the calendar month.
-    const std::optional<RegolaPeriodo>& PeriodoBolletta() const { return limite_.Periodo(); }
+    const std::optional<RegolaPeriodo>& PeriodoBolletta() const;
     // The bill entered for the period that starts on `inizio`, as Cost.ini keeps it beside the calls' data.
     std::optional<BollettaInserita> Bolletta(const DataChiamata& inizio) const;
     // Enters that bill, or with nothing takes it away, in one replacement of Cost.ini; a failure is told.
@@ -125,7 +132,7 @@ class Contatore {
     void FineScatto(const DataOra& momento);
     void ContinuaInUnNuovoRecord(const DataOra& momento);
     void Verifica(bool scrivere);
-    void ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiamento, int indice);
+    void ConfigurazioneCambiata(CambiamentoConfigurazione cambiamento, int indice);
     PeriodoSpesa PeriodoDelLimite() const;
     void MostraPeriodoBolletta();
     void ControllaLimite();
@@ -148,12 +155,13 @@ class Contatore {
     RegistroChiamate& registro_;
     ServiziContatore servizi_;
     char separatore_;
-    ConfigurazioneInUso configurazione_;
-    ControlloLimite limite_;
+    // Held apart, so the windows that include this header need not know them.
+    std::unique_ptr<ConfigurazioneInUso> configurazione_;
+    std::unique_ptr<ControlloLimite> limite_;
+    std::unique_ptr<Totali> totali_;
+    std::unique_ptr<OrologioChiamata> orologio_;
     MostraChiamata mostra_;
     ValoriChiamata chiamata_;
-    Totali totali_;
-    OrologioChiamata orologio_;
     bool chiamataInCorso_ = false;
     bool timerAttivo_ = false;
     bool terminato_ = false;

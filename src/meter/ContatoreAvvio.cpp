@@ -4,6 +4,11 @@
 #include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
 #include "config/TipiChiamata.h"
+#include "meter/ConfigurazioneInUso.h"
+#include "meter/ControlloLimite.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
@@ -23,28 +28,28 @@ std::string DataDelMessaggio(const std::string& dataRegistro) {
 bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
     profilo_.RimuoviTemporanei();
-    Avvisa(totali_.Carica(profilo_, servizi_.orologio.Adesso(), separatore_, configurazione_.Totali()));
+    Avvisa(totali_->Carica(profilo_, servizi_.orologio.Adesso(), separatore_, configurazione_->Totali()));
     // Before the first band selection, so none is made with a list the user replaced.
-    configurazione_.CaricaFestivi();
-    configurazione_.MostraLimiteSpesa(limite_.Carica());
+    configurazione_->CaricaFestivi();
+    configurazione_->MostraLimiteSpesa(limite_->Carica());
     MostraPeriodoBolletta();
 
-    configurazione_.ScegliTipoChiamata(TipoChiamataValido(
+    configurazione_->ScegliTipoChiamata(TipoChiamataValido(
         profilo_.Leggi(chiavi::Tipo.sezione, chiavi::Tipo.nome, "0", chiavi::Tipo.capacita)));
-    configurazione_.CaricaProgrammiECollegamento();
+    configurazione_->CaricaProgrammiECollegamento();
     SeguiCollegamento();
 
     Verifica(false);
-    mostra_.Durata = orologio_.RimanenzaScatto();
+    mostra_.Durata = orologio_->RimanenzaScatto();
 
     const Risultato aperto = registro_.Apri();
     Avvisa(aperto);
     // A crash between a record's write and the totals' left the log ahead of them.
     if (aperto) {
-        switch (totali_.Raggiungi(registro_)) {
+        switch (totali_->Raggiungi(registro_)) {
         case Totali::Raggiunto::Cambiati:
-            totali_.CopiaNeiCampi(configurazione_.Totali());
-            Avvisa(totali_.Salva(profilo_));
+            totali_->CopiaNeiCampi(configurazione_->Totali());
+            Avvisa(totali_->Salva(profilo_));
             break;
         case Totali::Raggiunto::SegnoRifiutato:
             Avvisa("I totali di " + TestoPercorso(profilo_.Percorso()) +
@@ -52,10 +57,10 @@ bool Contatore::Avvia() {
                    TestoPercorso(registro_.Percorso()) +
                    " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
                    "restano come sono e da ora contano le chiamate che seguono l'ultimo record.");
-            Avvisa(totali_.SalvaSegno(profilo_));
+            Avvisa(totali_->SalvaSegno(profilo_));
             break;
         case Totali::Raggiunto::NuovoSegno:
-            Avvisa(totali_.SalvaSegno(profilo_));
+            Avvisa(totali_->SalvaSegno(profilo_));
             break;
         case Totali::Raggiunto::Gia:
             break;
@@ -110,7 +115,7 @@ std::map<long, RecordChiamata> Contatore::SalvaRegistroETotali(bool chiudiRegist
     if (chiudiRegistro)
         registro_.Chiudi();
     if (inSospeso.empty())
-        Avvisa(totali_.Salva(profilo_));
+        Avvisa(totali_->Salva(profilo_));
     return inSospeso;
 }
 

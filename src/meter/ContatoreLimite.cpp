@@ -3,9 +3,22 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "config/Bollette.h"
+#include "meter/ConfigurazioneInUso.h"
+#include "meter/ControlloLimite.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "settings/FileProfilo.h"
 
 namespace veltricanto {
+
+const std::optional<double>& Contatore::LimiteSpesa() const {
+    return limite_->Limite();
+}
+
+const std::optional<RegolaPeriodo>& Contatore::PeriodoBolletta() const {
+    return limite_->Periodo();
+}
 
 std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
     return CaricaBolletta(profilo_, inizio);
@@ -18,42 +31,43 @@ void Contatore::RegistraBolletta(const DataChiamata& inizio,
 }
 
 void Contatore::MostraPeriodoBolletta() {
-    const std::optional<RegolaPeriodo>& periodo = limite_.Periodo();
-    configurazione_.MostraPeriodoBolletta(periodo ? periodo->mesi : 0, periodo ? periodo->inizio : 1);
+    const std::optional<RegolaPeriodo>& periodo = limite_->Periodo();
+    configurazione_->MostraPeriodoBolletta(periodo ? periodo->mesi : 0, periodo ? periodo->inizio : 1);
 }
 
 // What the meter does when the settings changed: the call and the limit's watch are its own.
-void Contatore::ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiamento, int indice) {
+void Contatore::ConfigurazioneCambiata(CambiamentoConfigurazione cambiamento, int indice) {
     switch (cambiamento) {
-    case ConfigurazioneInUso::Cambiamento::TipoChiamata:
+    case CambiamentoConfigurazione::TipoChiamata:
         // The new type's length, counted from an empty countdown.
-        orologio_.IniziaScatto(0.0);
+        orologio_->IniziaScatto(0.0);
         Verifica(false);
         // Between calls Durata shows the length of the next pulse, so it follows the new type at once.
         if (!chiamataInCorso_)
-            mostra_.Durata = orologio_.RimanenzaScatto();
+            mostra_.Durata = orologio_->RimanenzaScatto();
         break;
-    case ConfigurazioneInUso::Cambiamento::Collegamento:
+    case CambiamentoConfigurazione::Collegamento:
         SeguiCollegamento();
         break;
-    case ConfigurazioneInUso::Cambiamento::LimiteSpesa:
-        configurazione_.MostraLimiteSpesa(
-            limite_.Salva(configurazione_.Campi().LimiteSpesa, PeriodoDelLimite()));
+    case CambiamentoConfigurazione::LimiteSpesa:
+        configurazione_->MostraLimiteSpesa(
+            limite_->Salva(configurazione_->Campi().LimiteSpesa, PeriodoDelLimite()));
         ControllaLimite();
         break;
-    case ConfigurazioneInUso::Cambiamento::PeriodoBolletta: {
-        const int mesi = configurazione_.Campi().MesiBolletta;
-        const int inizio = configurazione_.Campi().InizioBolletta;
+    case CambiamentoConfigurazione::PeriodoBolletta: {
+        const int mesi = configurazione_->Campi().MesiBolletta;
+        const int inizio = configurazione_->Campi().InizioBolletta;
         const bool valido = (mesi == 1 || mesi == 2) && inizio >= RegolaPeriodo::UltimoGiorno && inizio <= 28;
-        limite_.SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
-                                    : std::nullopt);
+        limite_->SalvaPeriodo(valido ? std::optional<RegolaPeriodo>(RegolaPeriodo{mesi, inizio})
+                                     : std::nullopt);
         MostraPeriodoBolletta();
         ControllaLimite();
         break;
     }
-    case ConfigurazioneInUso::Cambiamento::TotaleLasciato:
-        Avvisa(totali_.ScriviCampo(indice, configurazione_.Campi().Other.at(static_cast<std::size_t>(indice)),
-                                   profilo_, FineDelRegistro()));
+    case CambiamentoConfigurazione::TotaleLasciato:
+        Avvisa(totali_->ScriviCampo(indice,
+                                    configurazione_->Campi().Other.at(static_cast<std::size_t>(indice)),
+                                    profilo_, FineDelRegistro()));
         break;
     }
 }
@@ -63,12 +77,12 @@ void Contatore::ConfigurazioneCambiata(ConfigurazioneInUso::Cambiamento cambiame
 PeriodoSpesa Contatore::PeriodoDelLimite() const {
     if (chiamataInCorso_) {
         const std::chrono::year_month_day& giorno = chiamata_.DataChiamata;
-        return PeriodoDiSpesa(limite_.Periodo(), {static_cast<int>(giorno.year()),
-                                                  static_cast<int>(static_cast<unsigned>(giorno.month())),
-                                                  static_cast<int>(static_cast<unsigned>(giorno.day()))});
+        return PeriodoDiSpesa(limite_->Periodo(), {static_cast<int>(giorno.year()),
+                                                   static_cast<int>(static_cast<unsigned>(giorno.month())),
+                                                   static_cast<int>(static_cast<unsigned>(giorno.day()))});
     }
     const DataOra adesso = servizi_.orologio.Adesso();
-    return PeriodoDiSpesa(limite_.Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
+    return PeriodoDiSpesa(limite_->Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
 }
 
 void Contatore::ControllaLimite() {
@@ -77,7 +91,7 @@ void Contatore::ControllaLimite() {
     const long inCorso = chiamataInCorso_ ? chiamata_.NumeroRecord : 0;
     // The earlier records of a call longer than one record are in the log, and counted from there.
     const double costo = chiamataInCorso_ ? CostoLetto(chiamata_.CostoDelRecord) : 0;
-    limite_.Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
+    limite_->Controlla(registro_, PeriodoDelLimite(), inCorso, costo, servizi_.orologio.Adesso());
 }
 
 } // namespace veltricanto

@@ -1,8 +1,13 @@
 #include "ui/Cost.h"
 
 #include "config/CopiaPrecedente.h"
+#include "meter/ConfigurazioneInUso.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "platform/PercorsoQt.h"
 #include "settings/ChiaviProfilo.h"
+#include "stats/PeriodoBolletta.h"
 #include "ui/Caratteri.h"
 #include "ui/CifraAccessibile.h"
 #include "ui/Colori.h"

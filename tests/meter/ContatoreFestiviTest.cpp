@@ -14,7 +14,7 @@ constexpr double ScattoFestivo = 300;
 
 TEST_F(ContatoreTest, SenzaSezioneValgonoLeOttoDateENienteVieneScritto) {
     Avvia();
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti());
     EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     EXPECT_FALSE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_TRUE(avvisi.Prendi().empty());
@@ -34,7 +34,7 @@ TEST_F(ContatoreTest, LaListaDelFileDecideLaFasciaGiaAllAvvio) {
     orologio.Imposta(1998, 6, 2, 10, 15, 0);
     cartella.Scrivi("Cost.ini", "[Festivi]\r\nDate=02/06,08/12\r\nPasquetta=1\r\n");
     Avvia();
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
     EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "02/06,08/12");
     EXPECT_TRUE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_EQ(Testi().Durata, " 300");
@@ -49,7 +49,7 @@ TEST_F(ContatoreTest, UnaSezioneGuastaSiDiceUnaVoltaEIlContatoreVaAvanti) {
     ASSERT_EQ(detti.size(), 1u);
     for (const char* nominato : {"Cost.ini", "[Festivi]", "«31/04»", "«Natale»", "«forse»"})
         EXPECT_NE(detti[0].find(nominato), std::string::npos) << nominato << " in: " << detti[0];
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
     // The window shows the list as stored, so the user can mend it.
     EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "31/04,02/06,Natale");
 
@@ -67,14 +67,14 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
     Secondi(100);
 
     contatore->Configurazione().ImpostaFestivi("03/06");
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
     {
         const GruppoScritture gruppo = contatore->Azione();
         contatore->Configurazione().SalvaFestivi();
     }
     EXPECT_EQ(Chiave("Festivi", "Date"), "03/06");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "0");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{3, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{3, 6}}, false}));
 
     // The running pulse keeps its length and nothing is charged for the change.
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFeriale - 100);
@@ -119,7 +119,7 @@ TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonCont
     EXPECT_NE(detti[0].find("«31/04» non è una data: aprile ha i giorni da 01 a 30."), std::string::npos)
         << detti[0];
     EXPECT_EQ(Chiave("Festivi", "Date"), "02/06, 31/04 ,08/12");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
 
     // The next OK, with nothing changed, says nothing again.
     {
@@ -144,7 +144,7 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
     EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos);
     EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
     // The list stays in use for this run, as every edited setting does.
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
 
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);

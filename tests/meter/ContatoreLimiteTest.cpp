@@ -2,6 +2,7 @@
 // reached, remembered across restarts and started afresh in a new month or with a new limit.
 #include "ContatoreTest.h"
 
+#include "stats/PeriodoBolletta.h"
 #include "supporto/RegistroInMemoria.h"
 
 #include <filesystem>

@@ -4,7 +4,11 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
+#include "meter/ConfigurazioneInUso.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "supporto/CartellaTemporanea.h"

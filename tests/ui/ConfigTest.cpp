@@ -736,7 +736,7 @@ TEST_P(FestiviInErroreTest, UnaVoceCheNonEUnaDataEMostrataInErrore) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(casella)->text(QAccessible::Description),
               errato ? QStringLiteral("Valore non valido. ") + atteso : atteso);
     // Typed, not yet saved: the bands still use the list of the file.
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -777,7 +777,7 @@ TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
     EXPECT_FALSE(config_->isVisible());
     EXPECT_EQ(Ini("Festivi", "Date"), "02/06,08/12");
     EXPECT_EQ(Ini("Festivi", "Pasquetta"), "1");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
     EXPECT_TRUE(avvisi.Prendi().empty());
 
     Mostra();
@@ -785,7 +785,7 @@ TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
     QTest::mouseClick(config_->Pasquetta(), Qt::LeftButton);
     config_->close();
     EXPECT_EQ(Ini("Festivi", "Pasquetta"), "0");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
 }
 
 TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk) {
@@ -796,7 +796,7 @@ TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk
     // The moment the meter takes the new list, the OK's group is still open and the file not yet replaced.
     const AlMomento presi = AlMomentoCheLoPrende(
         [&] {
-            return contatore->FestiviInUso() == Festivi{{{2, 6}}, false};
+            return contatore->Configurazione().FestiviInUso() == Festivi{{{2, 6}}, false};
         },
         "Festivi", "Date", [&] { QTest::mouseClick(config_->Exit(), Qt::LeftButton); });
     ASSERT_TRUE(presi.preso);
@@ -815,7 +815,7 @@ TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("«31/04» non è una data"), std::string::npos) << detti[0];
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
 }
 
 // The monthly limit on the totals tab: shown as stored, in error while it is not a limit, and saved by the OK
