@@ -1,6 +1,14 @@
 // The meter's texts through the pulses of a call and the checks of its count against the time.
 #include "ContatoreTesti.h"
 
+#include "common/FormeTesto.h"
+#include "common/ValoreNumerico.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 namespace veltricanto::test {
 namespace {
 
@@ -209,6 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "Costo=906.78;[Tempo Totale];Tempo= 00.20.00;[Costo Totale];Totale= 906.78;"
                  "[Chiamate Totali];Numero=1;"}}),
     NomeDelCaso{});
+
+// A sum the meter keeps as a figure is the number its text shows, bit for bit, as when the sums lived in
+// their texts: over running sums of pulse prices, and over numbers of every size and sign.
+TEST(SommaCosto, ELaCifraCheIlSuoTestoMostra) {
+    const auto comeIlTesto = [](double somma) { return ValoreNumerico(TestoContatore(somma)); };
+    const auto uguali = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const double prezzo : {151.13, 39.627, 0.0833, 238.0, 11899.81}) {
+        double costo = 0;
+        for (int scatto = 0; scatto < 20000; ++scatto) {
+            const double atteso = comeIlTesto(costo + prezzo);
+            costo = SommaCosto(costo, prezzo);
+            ASSERT_TRUE(uguali(costo, atteso)) << prezzo << " at pulse " << scatto;
+        }
+    }
+    std::mt19937_64 generatore(36);
+    std::uniform_real_distribution<double> uniforme(0, 1);
+    for (int i = 0; i < 200000; ++i) {
+        const double valore = std::pow(10.0, uniforme(generatore) * 40 - 20) * (i % 10 == 0 ? -1 : 1);
+        ASSERT_TRUE(uguali(SommaCosto(valore, 0), comeIlTesto(valore))) << valore;
+    }
+    // -0 shows as " 0"; a sum no double holds shows as "inf", which reads as 0.
+    EXPECT_TRUE(uguali(SommaCosto(-0.0, 0), 0.0));
+    EXPECT_EQ(CostoLetto(SommaCosto(std::numeric_limits<double>::max(), std::numeric_limits<double>::max())),
+              comeIlTesto(std::numeric_limits<double>::infinity()));
+}
 
 } // namespace
 } // namespace veltricanto::test
