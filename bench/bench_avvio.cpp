@@ -3,6 +3,8 @@
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
@@ -40,7 +42,12 @@ void Avvio(benchmark::State& stato, std::string ini) {
              {chiavi::SezioneConfig, chiavi::SezioneSceltaFile, chiavi::SezioneAbout, chiavi::SezioneCost})
             benchmark::DoNotOptimize(posti.Leggi(sezione, {0, 0}));
         Contatore contatore(profilo, registro,
-                            ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
+                            ServiziContatore{.orologio = orologio,
+                                             .avvio = avvio,
+                                             .conferma = conferma,
+                                             .avvisi = avvisi,
+                                             .collegamento = collegamento},
+                            ',');
         benchmark::DoNotOptimize(contatore.Avvia());
     }
     stato.counters["byte"] = static_cast<double>(ini.size());

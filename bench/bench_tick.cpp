@@ -1,5 +1,9 @@
 // How long one counted second of a running call takes, with and without the end of a pulse.
+#include "calllog/RegistroChiamate.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"
@@ -22,7 +26,12 @@ struct Banco {
     FileProfilo profilo{cartella / "Cost.ini"};
     RegistroChiamate registro{cartella / "costi.rec"};
     Contatore contatore{profilo, registro,
-                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ','};
+                        ServiziContatore{.orologio = orologio,
+                                         .avvio = avvio,
+                                         .conferma = conferma,
+                                         .avvisi = avvisi,
+                                         .collegamento = collegamento},
+                        ','};
 
     // Every band's pulse of the call type in use is `durataFascia` seconds long (four digits at most, as the
     // settings hold them), whatever bands the ticks cross.
@@ -50,7 +59,7 @@ void TickSenzaFineScatto(benchmark::State& stato) {
             stato.ResumeTiming();
         }
         banco.orologio.Avanza(1);
-        banco.contatore.Tick();
+        banco.contatore.ContaUnSecondo();
         benchmark::DoNotOptimize(banco.contatore.Testi().TempoConn.data());
     }
 }
@@ -61,7 +70,7 @@ void TickConFineScatto(benchmark::State& stato) {
     Banco banco("1");
     for (auto _ : stato) {
         banco.orologio.Avanza(1);
-        banco.contatore.Tick();
+        banco.contatore.ContaUnSecondo();
     }
 }
 BENCHMARK(TickConFineScatto)->Unit(benchmark::kMicrosecond);

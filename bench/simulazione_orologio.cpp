@@ -4,10 +4,14 @@
 // that real time, for the meter as built and for a plain 987 ms timer counting one second per event; and for
 // the meter as built with the wall clock set forward and back during the call, and with the process stopped
 // for minutes at a time (a debugger, a suspended machine), across the bands' changes.
+#include "calllog/RegistroChiamate.h"
 #include "common/ValoreNumerico.h"
 #include "config/TipiChiamata.h"
 #include "meter/Contatore.h"
 #include "meter/FasceOrarie.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/OrologioFinto.h"
 #include "supporto/ServiziFinti.h"
@@ -122,7 +126,12 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
     FileProfilo profilo(cartella / "Cost.ini");
     RegistroChiamate registro(cartella / "costi.rec");
     Contatore contatore(profilo, registro,
-                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
+                        ServiziContatore{.orologio = orologio,
+                                         .avvio = avvio,
+                                         .conferma = conferma,
+                                         .avvisi = avvisi,
+                                         .collegamento = collegamento},
+                        ',');
     contatore.Avvia();
 
     const test::OrologioFinto inizio = orologio;
@@ -141,7 +150,7 @@ Esito Simula(long long durataMs, Timer timer, unsigned seme) {
         if (timer == Timer::CadenzatoOrologioGrezzo)
             LeggiConRitardo(orologio, vero, caso);
         if (timer == Timer::Fisso987)
-            contatore.Tick();
+            contatore.ContaUnSecondo();
         else
             contatore.Battito();
         // Between two events, as a time server steps the clock.

@@ -98,8 +98,12 @@ int main(int argc, char** argv) {
 
     const char separatoreDecimale = SeparatoreDecimaleDiSistema();
     Contatore contatore(profilo, registro,
-                        ServiziContatore{orologio, avvio, conferma, avvisi, collegamento,
-                                         [] { QCoreApplication::processEvents(); }},
+                        ServiziContatore{.orologio = orologio,
+                                         .avvio = avvio,
+                                         .conferma = conferma,
+                                         .avvisi = avvisi,
+                                         .collegamento = collegamento,
+                                         .gestisciEventi = [] { QCoreApplication::processEvents(); }},
                         separatoreDecimale);
     PostiFinestre posti(profilo, avvisi);
 

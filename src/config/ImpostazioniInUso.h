@@ -3,6 +3,7 @@
 
 #include "common/Collegamento.h"
 #include "common/Osservatori.h"
+#include "settings/GruppoScritture.h"
 #include "settings/Impostazioni.h"
 
 #include <functional>
@@ -51,10 +52,9 @@ class ImpostazioniInUso {
     virtual void SalvaPeriodoBolletta() = 0;
 
     // What one user action writes (the window's OK: a totals box, the window places, the six slots, the
-    // holidays, the limit) reaches Cost.ini together when it ends, so a crash never leaves half of it. A
-    // failure is told at the end.
-    virtual void IniziaAzione() = 0;
-    virtual void FineAzione() = 0;
+    // holidays, the limit) reaches Cost.ini together when the group given goes, so a crash never leaves half
+    // of it. A failure is told at the end.
+    virtual GruppoScritture Azione() = 0;
 };
 
 } // namespace veltricanto

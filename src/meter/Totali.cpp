@@ -19,13 +19,6 @@ namespace veltricanto {
 
 namespace {
 
-// The total text of TempoTot: a blank and two digits of hours below 100, otherwise all their digits. It is
-// also what Cost.ini keeps, so a thousand hours are written whole rather than as their last three digits.
-std::string TestoTotale(const TempoContato& tempo) {
-    const std::string testoOre = tempo.Ore < 100 ? " " + AlmenoDueCifre(tempo.Ore) : TestoIntero(tempo.Ore);
-    return testoOre + "." + AlmenoDueCifre(tempo.Minuti) + "." + AlmenoDueCifre(tempo.Secondi);
-}
-
 // The hours of a stored total time that has more than three digits of them before its first separator, as
 // only hours past 999 are written: none for every other text, which is read by position as it always was.
 std::optional<std::size_t> CifreOreOltreTre(std::string_view testo) {
@@ -158,25 +151,26 @@ Risultato Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separ
 
     const std::string numero =
         profilo.Leggi(chiavi::Numero.sezione, chiavi::Numero.nome, "", chiavi::Numero.capacita);
-    testi_.Chiamate = numero;
+    testoChiamate_ = numero;
     campi[OtherChiamate] = numero;
     chiamateTotali_ = A16(ValoreNumerico(numero));
 
     CaricaTempo(profilo.Leggi(chiavi::Tempo.sezione, chiavi::Tempo.nome, chiavi::TempoPredefinito,
                               chiavi::Tempo.capacita));
-    campi[OtherTempoTotale] = testi_.TempoTot;
+    campi[OtherTempoTotale] = *testoTempo_;
 
     const std::string dal =
         profilo.Leggi(chiavi::Dal.sezione, chiavi::Dal.nome, DataSalvata(adesso), chiavi::Dal.capacita);
-    campi[OtherDataTotali] = DataSchermoDaSalvata(dal);
-    testi_.Label2_1 = "Totale dal " + campi[OtherDataTotali];
+    dal_ = DataSchermoDaSalvata(dal);
+    campi[OtherDataTotali] = *dal_;
 
-    const std::string costo =
-        TestoSemplice(ValoreNumerico(profilo.Leggi(chiavi::Totale.sezione, chiavi::Totale.nome, "",
-                                                   chiavi::Totale.capacita)),
-                      separatoreDecimale);
+    // Shown in the plain number text, and counted on as that text shows it.
+    const double salvato = ValoreNumerico(
+        profilo.Leggi(chiavi::Totale.sezione, chiavi::Totale.nome, "", chiavi::Totale.capacita));
+    const std::string costo = TestoSemplice(salvato, separatoreDecimale);
     campi[OtherCostoTotale] = costo;
-    testi_.CostoTot = CostoMostrato(costo);
+    testoCosto_ = CostoMostrato(costo);
+    costo_ = SommaCosto(CostoLetto(salvato), 0);
     const std::optional<SegnoRegistro> segno = LeggiSegno(profilo);
     segnoIllegibile_ = !segno;
     segno_ = segno.value_or(SegnoRegistro{});
@@ -230,11 +224,22 @@ Totali::Raggiunto Totali::Raggiungi(VistaRegistro& registro) {
     return Raggiunto::Cambiati;
 }
 
+TestiTotali Totali::Testi() const {
+    TestiTotali testi;
+    testi.TempoTot = testoTempo_ ? *testoTempo_ : TestoTempoTotale(tempo_);
+    if (dal_)
+        testi.Label2_1 = TestoTotaleDal(*dal_);
+    testi.CostoTot = testoCosto_ ? *testoCosto_ : TestoContatore(costo_);
+    testi.Chiamate = testoChiamate_ ? *testoChiamate_ : TestoIntero(chiamateTotali_);
+    return testi;
+}
+
 Risultato Totali::Salva(FileProfilo& profilo) const {
+    const TestiTotali testi = Testi();
     Scritture scrivi(profilo);
-    scrivi(chiavi::Tempo, testi_.TempoTot);
-    scrivi(chiavi::Totale, testi_.CostoTot);
-    scrivi(chiavi::Numero, testi_.Chiamate);
+    scrivi(chiavi::Tempo, testi.TempoTot);
+    scrivi(chiavi::Totale, testi.CostoTot);
+    scrivi(chiavi::Numero, testi.Chiamate);
     ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
 }
@@ -247,21 +252,23 @@ Risultato Totali::SalvaSegno(FileProfilo& profilo) const {
 
 Risultato Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotali& campi,
                          const SegnoRegistro& fine) {
-    testi_.TempoTot = "00.00.00";
-    testi_.CostoTot.clear();
-    testi_.Chiamate.clear();
+    testoTempo_ = "00.00.00";
+    testoCosto_ = "";
+    testoChiamate_ = "";
     chiamateTotali_ = 0;
+    costo_ = 0;
     tempo_ = {};
 
-    campi[OtherDataTotali] = DataSchermo(adesso);
-    testi_.Label2_1 = "Totale dal " + campi[OtherDataTotali];
+    dal_ = DataSchermo(adesso);
+    campi[OtherDataTotali] = *dal_;
     CopiaNeiCampi(campi);
 
+    const TestiTotali testi = Testi();
     Scritture scrivi(profilo);
-    scrivi(chiavi::Tempo, testi_.TempoTot);
+    scrivi(chiavi::Tempo, testi.TempoTot);
     scrivi(chiavi::Dal, DataSalvata(adesso));
-    scrivi(chiavi::Totale, testi_.CostoTot);
-    scrivi(chiavi::Numero, testi_.Chiamate);
+    scrivi(chiavi::Totale, testi.CostoTot);
+    scrivi(chiavi::Numero, testi.Chiamate);
     segno_ = fine;
     ScriviSegno(scrivi, segno_);
     return scrivi.Esegui();
@@ -274,7 +281,7 @@ Risultato Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo&
     case OtherDataTotali:
         scrivi(chiavi::Dal, std::string(Pezzo(testo, 3, 2)) + "-" + std::string(Pezzo(testo, 0, 2)) + "-" +
                                 AnnoDaDueCifre(Pezzo(testo, 6, 2)));
-        testi_.Label2_1 = "Totale dal " + testo;
+        dal_ = testo;
         break;
     case OtherTempoTotale:
         scrivi(chiavi::Tempo, testo);
@@ -282,11 +289,12 @@ Risultato Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo&
         break;
     case OtherCostoTotale:
         scrivi(chiavi::Totale, testo);
-        testi_.CostoTot = CostoMostrato(testo);
+        testoCosto_ = CostoMostrato(testo);
+        costo_ = ValoreNumerico(testo);
         break;
     case OtherChiamate:
         scrivi(chiavi::Numero, testo);
-        testi_.Chiamate = testo;
+        testoChiamate_ = testo;
         chiamateTotali_ = A16(ValoreNumerico(testo));
         break;
     default:
@@ -299,21 +307,25 @@ Risultato Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo&
 
 void Totali::ContaChiamata() {
     chiamateTotali_ = Somma16(chiamateTotali_, 1);
-    testi_.Chiamate = TestoIntero(chiamateTotali_);
+    testoChiamate_.reset();
 }
 
 void Totali::Addebita(double importo) {
-    testi_.CostoTot = TestoContatore(importo + ValoreNumerico(testi_.CostoTot));
+    // A total that came as a text counts on from what that text reads; one the meter made, from its figure.
+    const double base = testoCosto_ ? costo_ : CostoLetto(costo_);
+    costo_ = SommaCosto(base, importo);
+    testoCosto_.reset();
 }
 
 void Totali::AggiornaTempo() {
-    testi_.TempoTot = TestoTotale(tempo_);
+    testoTempo_.reset();
 }
 
 void Totali::CopiaNeiCampi(CampiTotali& campi) const {
-    campi[OtherTempoTotale] = testi_.TempoTot;
-    campi[OtherCostoTotale] = testi_.CostoTot;
-    campi[OtherChiamate] = testi_.Chiamate;
+    const TestiTotali testi = Testi();
+    campi[OtherTempoTotale] = testi.TempoTot;
+    campi[OtherCostoTotale] = testi.CostoTot;
+    campi[OtherChiamate] = testi.Chiamate;
 }
 
 void Totali::AggiungiSecondi(long secondi) {
@@ -333,7 +345,7 @@ void Totali::CaricaTempo(const std::string& testo) {
     tempo_.Ore = A16(ValoreNumerico(ore));
     tempo_.Minuti = A16(ValoreNumerico(minuti));
     tempo_.Secondi = A16(ValoreNumerico(secondi));
-    testi_.TempoTot = std::string(ore) + "." + std::string(minuti) + "." + std::string(secondi);
+    testoTempo_ = std::string(ore) + "." + std::string(minuti) + "." + std::string(secondi);
 }
 
 } // namespace veltricanto

@@ -1,9 +1,11 @@
-// The grand totals since a start date: time, cost and number of calls, with the texts that hold them.
+// The grand totals since a start date: time, cost and number of calls, as figures, and the texts they came
+// with until the meter counts them on.
 #pragma once
 
 #include "common/Orologio.h"
 #include "common/Risultato.h"
 #include "meter/TempoContato.h"
+#include "meter/TestiContatore.h"
 #include "settings/Impostazioni.h"
 
 #include <cstdint>
@@ -29,15 +31,6 @@ struct SegnoRegistro {
 
 // What record `numero` holds, as a point the totals can reach; a missing or blank record holds nothing.
 SegnoRegistro SegnoDi(long numero, const std::optional<RecordChiamata>& record);
-
-// The cost total lives in its text, as the meter shows it, and is saved as that text; so are the time and the
-// number of calls.
-struct TestiTotali {
-    std::string TempoTot = "000.00.00";
-    std::string Label2_1 = "Totale dal";
-    std::string CostoTot;
-    std::string Chiamate;
-};
 
 // Each operation that writes Cost.ini writes its keys with one replacement of the file, and says whether it
 // could.
@@ -74,13 +67,15 @@ class Totali {
 
     void ContaChiamata();
     void Addebita(double importo);
-    // The time text after seconds were counted.
+    // Seconds were counted: the time shows as the meter writes it.
     void AggiornaTempo();
     // At a stop the window's fields show the totals again.
     void CopiaNeiCampi(CampiTotali& campi) const;
 
-    const TestiTotali& Testi() const { return testi_; }
+    // As the window shows them and Cost.ini keeps them.
+    TestiTotali Testi() const;
     std::int16_t ChiamateTotali() const { return chiamateTotali_; }
+    double Costo() const { return costo_; }
     const TempoContato& Tempo() const { return tempo_; }
     TempoContato& Tempo() { return tempo_; }
 
@@ -90,9 +85,15 @@ class Totali {
 
     SegnoRegistro segno_;
     bool segnoIllegibile_ = false; // Cost.ini's point is not as the program writes it
-    TestiTotali testi_;
     TempoContato tempo_;
+    double costo_ = 0;
     std::int16_t chiamateTotali_ = 0;
+    std::optional<std::string> dal_; // the start date as shown, "dd/mm/yy", as Cost.ini or the user gave it
+    // A figure taken from Cost.ini, typed by the user or cleared by Reset shows and is saved with that text
+    // until the meter counts it on; then with the meter's own.
+    std::optional<std::string> testoTempo_ = "000.00.00";
+    std::optional<std::string> testoCosto_ = "";
+    std::optional<std::string> testoChiamate_ = "";
 };
 
 } // namespace veltricanto

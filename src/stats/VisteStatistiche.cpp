@@ -2,7 +2,6 @@
 
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
-#include "common/ValoreNumerico.h"
 
 #include <algorithm>
 #include <array>
@@ -50,27 +49,6 @@ constexpr int ColonnaOre = 3;
 constexpr int ColonnaScatti = 4;
 constexpr int ColonnaCosto = 5;
 
-// The selectors only ever hold digits; anything else, or a number too long to be a date's, names no day.
-std::optional<long> NumeroScelto(std::string_view testo, long minimo, long massimo) {
-    const std::string_view cifre = SenzaBlanchi(testo);
-    if (cifre.empty() || cifre.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const double valore = ValoreNumerico(cifre);
-    if (valore < minimo || valore > massimo) {
-        return std::nullopt;
-    }
-    return static_cast<long>(valore);
-}
-
-std::optional<long> NumeroMese(std::string_view nome) {
-    const auto trovato = std::find(NomiMesi.begin(), NomiMesi.end(), nome);
-    if (trovato == NomiMesi.end()) {
-        return std::nullopt;
-    }
-    return static_cast<long>(trovato - NomiMesi.begin()) + 1;
-}
-
 // The headings' row and the columns' widths and alignments.
 Griglia GrigliaVista(std::span<const ColonnaVista> colonne, int righe) {
     Griglia griglia(static_cast<int>(colonne.size()), righe);
@@ -105,20 +83,17 @@ std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
     if (!mese) {
         return std::nullopt;
     }
-    const std::optional<long> giorno = NumeroScelto(scelto.giorno, 1, GiorniDelMese(mese->mese, mese->anno));
-    if (!giorno) {
+    if (scelto.giorno < 0 || scelto.giorno >= GiorniDelMese(mese->mese, mese->anno)) {
         return std::nullopt;
     }
-    return DataChiamata{mese->anno, mese->mese, static_cast<int>(*giorno)};
+    return DataChiamata{mese->anno, mese->mese, scelto.giorno + 1};
 }
 
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto) {
-    const std::optional<long> mese = NumeroMese(scelto.mese);
-    const std::optional<long> anno = NumeroScelto(scelto.anno, 1, 9999);
-    if (!mese || !anno) {
+    if (scelto.mese < 0 || scelto.mese >= static_cast<int>(NomiMesi.size()) || scelto.anno < 0) {
         return std::nullopt;
     }
-    return MeseCalendario{static_cast<int>(*anno), static_cast<int>(*mese)};
+    return MeseCalendario{PrimoAnnoStatistiche + scelto.anno, scelto.mese + 1};
 }
 
 std::vector<std::string> ElencoGiorni() {

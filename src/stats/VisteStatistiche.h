@@ -22,20 +22,21 @@ std::vector<std::string> ElencoAnni(int annoCorrente);
 Griglia NuovaGrigliaGiornaliera();
 Griglia NuovaGrigliaMensile();
 
-// What the selectors hold: a day ("1" to "31"), a month name of NomiMesi and a year ("1996").
+// The items chosen in the selectors, by their index, -1 for none: a day of ElencoGiorni, a month of NomiMesi
+// and a year of ElencoAnni.
 struct GiornoScelto {
-    std::string giorno;
-    std::string mese;
-    std::string anno;
+    int giorno = -1;
+    int mese = -1;
+    int anno = -1;
 };
 
 struct MeseScelto {
-    std::string mese;
-    std::string anno;
+    int mese = -1;
+    int anno = -1;
 };
 
-// The chosen day or month, or nothing when the selectors do not name a day of the calendar (31 April) or a
-// month.
+// The chosen day or month, or nothing when the selectors do not name a day of the calendar (31 April) or
+// one of them has no item chosen.
 std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto);
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto);
 

@@ -434,25 +434,26 @@ void Config::ScegliProgramma(int indice) {
 void Config::Chiudi() {
     if (!isVisible())
         return;
-    impostazioni_.IniziaAzione();
-    // The box with the focus is left by closing, even though the focus does not move.
-    for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        if (focusWidget() == other_[i])
-            impostazioni_.UscitaOther(i);
+    {
+        const GruppoScritture gruppo = impostazioni_.Azione();
+        // The box with the focus is left by closing, even though the focus does not move.
+        for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
+            if (focusWidget() == other_[i])
+                impostazioni_.UscitaOther(i);
+        }
+        RicordaPosto(this, posti_, chiavi::SezioneConfig);
+        // A picker never opened keeps the place it would open at, as the window does.
+        if (picker_)
+            RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
+        else
+            posti_.Scrivi(chiavi::SezioneSceltaFile, posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker));
+        impostazioni_.SalvaProgrammi();
+        impostazioni_.SalvaFestivi();
+        impostazioni_.SalvaConnessione();
+        // The period first: the limit is measured against the period chosen.
+        impostazioni_.SalvaPeriodoBolletta();
+        impostazioni_.SalvaLimiteSpesa();
     }
-    RicordaPosto(this, posti_, chiavi::SezioneConfig);
-    // A picker never opened keeps the place it would open at, as the window does.
-    if (picker_)
-        RicordaPosto(picker_, posti_, chiavi::SezioneSceltaFile);
-    else
-        posti_.Scrivi(chiavi::SezioneSceltaFile, posti_.Leggi(chiavi::SezioneSceltaFile, PostoPicker));
-    impostazioni_.SalvaProgrammi();
-    impostazioni_.SalvaFestivi();
-    impostazioni_.SalvaConnessione();
-    // The period first: the limit is measured against the period chosen.
-    impostazioni_.SalvaPeriodoBolletta();
-    impostazioni_.SalvaLimiteSpesa();
-    impostazioni_.FineAzione();
     QDialog::accept();
 }
 

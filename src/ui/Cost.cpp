@@ -1,8 +1,13 @@
 #include "ui/Cost.h"
 
 #include "config/CopiaPrecedente.h"
+#include "meter/ConfigurazioneInUso.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "platform/PercorsoQt.h"
 #include "settings/ChiaviProfilo.h"
+#include "stats/PeriodoBolletta.h"
 #include "ui/Caratteri.h"
 #include "ui/CifraAccessibile.h"
 #include "ui/Colori.h"
@@ -362,7 +367,7 @@ void Cost::AggiornaTimer() {
 
 Config& Cost::Configurazione() {
     if (!config_) {
-        config_ = new Config(contatore_, posti_, this);
+        config_ = new Config(contatore_.Configurazione(), posti_, this);
         config_->ImpostaVersione(DaTestoSistema(StringaVersione));
     }
     return *config_;
@@ -406,10 +411,11 @@ void Cost::Esci() {
         return;
     timer1_->stop();
     // The totals and the window's place: one replacement of Cost.ini.
-    contatore_.IniziaAzione();
-    contatore_.Termina();
-    SalvaPosto();
-    contatore_.FineAzione();
+    {
+        const GruppoScritture gruppo = contatore_.Azione();
+        contatore_.Termina();
+        SalvaPosto();
+    }
     // exit, not quit: quit would first close the configuration, picker and About windows, running their own
     // closing steps (and their writes) after Quit.
     QCoreApplication::exit(0);
@@ -456,10 +462,9 @@ void Cost::MostraInPrimoPiano() {
 void Cost::SalvaStato() {
     if (contatore_.Terminato())
         return;
-    contatore_.IniziaAzione();
+    const GruppoScritture gruppo = contatore_.Azione();
     contatore_.SalvaStato();
     SalvaPosto();
-    contatore_.FineAzione();
 }
 
 void Cost::closeEvent(QCloseEvent* evento) {

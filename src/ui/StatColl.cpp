@@ -415,8 +415,7 @@ void StatColl::Attiva() {
 }
 
 void StatColl::LeggiDatabase1() {
-    const GiornoScelto scelto{AUtf8(giorno_->currentText()), AUtf8(mese_[0]->currentText()),
-                              AUtf8(anno_[0]->currentText())};
+    const GiornoScelto scelto{giorno_->currentIndex(), mese_[0]->currentIndex(), anno_[0]->currentIndex()};
     veltricanto::LeggiDatabase1(giornaliera_, RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
                                 servizi_.separatoreDecimale);
     modelloGiornaliero_->Ricarica();
@@ -425,7 +424,7 @@ void StatColl::LeggiDatabase1() {
 // The month is read once: the grid, the estimate and the chart show the same numbers. With a bill's period
 // the grid stays the month's, and the estimate and the chart are the period's the month shows.
 void StatColl::LeggiDatabase2() {
-    const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
+    const MeseScelto scelto{mese_[1]->currentIndex(), anno_[1]->currentIndex()};
     const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
     const RiepilogoMese riepilogo = RiepilogaMese(servizi_.registro, mese);
     veltricanto::LeggiDatabase2(mensile_, riepilogo, servizi_.separatoreDecimale);
@@ -471,13 +470,14 @@ void StatColl::Stampa() {
         StampaPeriodo();
         return;
     }
-    const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
+    const MeseScelto scelto{mese_.at(scheda)->currentIndex(), anno_.at(scheda)->currentIndex()};
+    const std::string nomeMese = AUtf8(mese_.at(scheda)->currentText());
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    const std::string domanda = DomandaStampa(scelto.mese) + "\n" + servizi_.stampante.Destinazione();
+    const std::string domanda = DomandaStampa(nomeMese) + "\n" + servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
-    const std::string mese = scelto.mese + " " + scelto.anno;
+    const std::string mese = nomeMese + " " + AUtf8(anno_.at(scheda)->currentText());
     Stampato(
         [&] {
             return calendario ? Stampa_Statistiche(servizi_.registro, servizi_.stampante, *calendario,

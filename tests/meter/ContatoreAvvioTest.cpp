@@ -19,10 +19,10 @@ TEST_F(ContatoreTest, PrimoAvvioInCartellaVuotaMostraIlContatoreARiposo) {
     EXPECT_EQ(Testi().Scatti, "");
     EXPECT_EQ(Testi().CostoL, "");
     EXPECT_EQ(Testi().CaptionStart, "&Start");
-    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], "0");
-    EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "03/06/96");
-    EXPECT_EQ(contatore->Campi().Costo[1], "170");
-    EXPECT_EQ(contatore->Campi().Costo[5], "127");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherCostoTotale], "0");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherDataTotali], "03/06/96");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[1], "170");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[5], "127");
     EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 151.13);
     EXPECT_EQ(registro->UltimoRecord(), 1);
     EXPECT_FALSE(contatore->TimerAttivo());
@@ -61,8 +61,8 @@ TEST_F(ContatoreTest, UnRiavvioRiportaITotaliEUnSecondoQuitLiRiscriveUguali) {
     EXPECT_EQ(Totali().Chiamate, "7");
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), 7);
     EXPECT_EQ(Totali().Label2_1, "Totale dal 01/06/96");
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], "12.34.56");
-    EXPECT_EQ(contatore->Campi().Programs[2], "/usr/bin/dialer -x");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], "12.34.56");
+    EXPECT_EQ(contatore->Configurazione().Campi().Programs[2], "/usr/bin/dialer -x");
     contatore->Termina();
 
     const std::string dopoIlPrimo = cartella.Leggi("Cost.ini");
@@ -84,7 +84,7 @@ TEST_F(ContatoreTest, TempoTotaleConTreCifreDiOre) {
     EXPECT_EQ(contatore->Somme().Tempo().Minuti, 4);
     EXPECT_EQ(contatore->Somme().Tempo().Secondi, 5);
     EXPECT_EQ(Totali().CostoTot, "");
-    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], "0");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherCostoTotale], "0");
 }
 
 struct CasoTipo {
@@ -99,8 +99,8 @@ class SceltaTipoAllAvvio : public ContatoreTest, public ::testing::WithParamInte
 TEST_P(SceltaTipoAllAvvio, SceglieIlTipoSalvatoECaricaLeSueDurate) {
     cartella.Scrivi("Cost.ini", GetParam().ini);
     Avvia();
-    EXPECT_EQ(contatore->Campi().TipoChiamata, GetParam().tipo);
-    EXPECT_EQ(contatore->Campi().Costo[1], GetParam().fascia1);
+    EXPECT_EQ(contatore->Configurazione().Campi().TipoChiamata, GetParam().tipo);
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[1], GetParam().fascia1);
     EXPECT_EQ(Chiave("Tipo Chiamata", "Tipo"), std::to_string(GetParam().tipo));
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ValoreNumerico(GetParam().fascia1));
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContatoreTest, UnaDurataNullaUsaQuellaIntegrataInveceDiAddebitareAOgniSecondo) {
     cartella.Scrivi("Cost.ini", "[TUT]\r\n8:30-13:00=abc\r\n");
     Avvia();
-    EXPECT_EQ(contatore->Campi().Costo[1], "abc");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[1], "abc");
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 170);
     EXPECT_DOUBLE_EQ(Tempi().ProgressMassimo(), 170);
 }

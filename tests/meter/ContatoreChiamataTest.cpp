@@ -1,8 +1,5 @@
-// A call from Start to Stop: the clock, its resynchronisation, the pulses, the launches, Reset and Quit.
+// A call from Start to Stop: the clock, its resynchronisation, the pulses and the launches.
 #include "ContatoreTest.h"
-
-#include "common/FormeTesto.h"
-#include "common/ValoreNumerico.h"
 
 namespace veltricanto::test {
 namespace {
@@ -12,14 +9,14 @@ TEST_F(ContatoreTest, IlPrimoTickMostraUnSecondoEIlTitoloDellaChiamata) {
     contatore->PremiStart();
     EXPECT_TRUE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Stop");
-    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);
+    EXPECT_TRUE(contatore->Configurazione().Campi().OtherSolaLettura);
     EXPECT_EQ(Totali().Chiamate, "1");
     EXPECT_EQ(Testi().Scatti, "1");
     EXPECT_EQ(Testi().CostoL, " 151.13");
     EXPECT_EQ(Totali().CostoTot, " 151.13");
     EXPECT_EQ(registro->UltimoRecord(), 2);
-    EXPECT_EQ(contatore->Chiamata().DataChiamata, "1996/06/03");
-    EXPECT_EQ(contatore->Chiamata().OraInizio, "10.15.00");
+    EXPECT_EQ(TestoDataRecord(contatore->Chiamata().DataChiamata), "1996/06/03");
+    EXPECT_EQ(TestoOraRecord(contatore->Chiamata().OraInizio), "10.15.00");
 
     Secondi(1);
     EXPECT_EQ(Testi().TempoConn, "00.00.01");
@@ -73,8 +70,10 @@ TEST_F(ContatoreTest, UnoScattoSuperatoToglieIlSuperoAlSuccessivo) {
     Secondi(149);
     // At the 150th counted second the wall clock is 23 seconds ahead: the correction takes the countdown from
     // 20 to -3, the pulse is charged and the next one is 3 seconds shorter.
+    // One second counted for 24 that passed, as only a timer of a fixed interval counts them (the timer's
+    // Battito counts every second due): the count is behind the time, and the check brings it back.
     orologio.Avanza(24);
-    contatore->Tick();
+    contatore->ContaUnSecondo();
     EXPECT_EQ(Testi().Scatti, "2");
     EXPECT_EQ(Testi().TempoConn, "00.02.53");
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 167);
@@ -84,7 +83,7 @@ TEST_F(ContatoreTest, UnoScattoDi52SecondiEMezzo) {
     orologio.Imposta(1996, 6, 3, 19, 0, 0); // band 3
     cartella.Scrivi("Cost.ini", "[Tipo Chiamata]\r\nTipo=3\r\n");
     Avvia();
-    EXPECT_EQ(contatore->Campi().Costo[3], "52,5");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[3], "52,5");
     contatore->PremiStart();
     EXPECT_EQ(Testi().Durata, " 52.5");
     Secondi(52);
@@ -108,11 +107,11 @@ TEST_F(ContatoreTest, IlCostoTotaleCresceDagliStessiImporti) {
 TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
     Avvia();
     contatore->PremiStart();
-    contatore->ImpostaCosto(5, "200");
+    contatore->Configurazione().ImpostaCosto(5, "200");
     Secondi(170); // charged at the price in force, 151.13; the new price is taken for the next
     EXPECT_EQ(Testi().CostoL, " 302.26");
     EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 238);
-    contatore->ImpostaCosto(1, "100");
+    contatore->Configurazione().ImpostaCosto(1, "100");
     Secondi(170);
     EXPECT_EQ(Testi().CostoL, " 540.26");
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 100);
@@ -122,12 +121,12 @@ TEST_F(ContatoreTest, UnCostoScattoModificatoArrivaUnoScattoDopo) {
 // start no longer has, and at more than the dearest pulse the log's check allows.
 TEST_F(ContatoreTest, UnCostoScattoTieneQuattroCaratteriComeCostIni) {
     Avvia();
-    contatore->ImpostaCosto(IndiceCostoScatto, "123456");
-    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "1234");
+    contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, "123456");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[IndiceCostoScatto], "1234");
     contatore->PremiStart();
     EXPECT_DOUBLE_EQ(contatore->Chiamata().CostoScattoIva, 1234 * 1.19);
-    contatore->ImpostaCosto(IndiceCostoScatto, "99,5");
-    EXPECT_EQ(contatore->Campi().Costo[IndiceCostoScatto], "99,5");
+    contatore->Configurazione().ImpostaCosto(IndiceCostoScatto, "99,5");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[IndiceCostoScatto], "99,5");
 }
 
 struct CasoAvvio {
@@ -144,7 +143,8 @@ TEST_P(RecuperoDopoIlLancio, IlContoDellaChiamataRaggiungeLOrologio) {
     orologio.Imposta(1996, 6, 3, 10, 15, caso.secondoInizio);
     Avvia();
     for (std::size_t i = 0; i < caso.durateLanci.size(); ++i)
-        contatore->ImpostaProgramma(static_cast<int>(i), "/bin/programma" + std::to_string(i));
+        contatore->Configurazione().ImpostaProgramma(static_cast<int>(i),
+                                                     "/bin/programma" + std::to_string(i));
     std::size_t lancio = 0;
     avvio.azione = [&](const std::string&) {
         orologio.Avanza(caso.durateLanci[lancio++]);
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, RecuperoDopoIlLancio,
 
 TEST_F(ContatoreTest, UnProgrammaCheNonParteVieneSaltato) {
     Avvia();
-    contatore->ImpostaProgramma(0, "manca");
-    contatore->ImpostaProgramma(3, "/bin/true");
+    contatore->Configurazione().ImpostaProgramma(0, "manca");
+    contatore->Configurazione().ImpostaProgramma(3, "/bin/true");
     avvio.azione = [](const std::string& riga) { return riga != "manca"; };
     contatore->PremiStart();
     EXPECT_EQ(avvio.righe, (std::vector<std::string>{"manca", "/bin/true"}));
@@ -190,10 +190,10 @@ TEST_F(ContatoreTest, StopUnSecondoDopoLoStartScriveIlRecordDellaChiamata) {
     EXPECT_FALSE(contatore->TimerAttivo());
     EXPECT_EQ(Testi().CaptionStart, "&Start");
     EXPECT_EQ(Testi().Titolo, "Veltricanto V. 1.2 Build 110");
-    EXPECT_FALSE(contatore->Campi().OtherSolaLettura);
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], Totali().TempoTot);
-    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], " 151.13");
-    EXPECT_EQ(contatore->Campi().Other[OtherChiamate], "1");
+    EXPECT_FALSE(contatore->Configurazione().Campi().OtherSolaLettura);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], Totali().TempoTot);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherCostoTotale], " 151.13");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherChiamate], "1");
     EXPECT_EQ(Testi().Durata, " 170");
     EXPECT_EQ(Testi().TempoConn, "00.00.01"); // the stopped call stays on show
     EXPECT_EQ(Tempi().Conn().Secondi, 0);
@@ -249,131 +249,6 @@ TEST_F(ContatoreTest, DueChiamateDannoRecordConsecutivi) {
     EXPECT_EQ(cartella.Leggi("costi.rec").size(), 3u * 44);
 }
 
-TEST_F(ContatoreTest, ResetConfermatoAzzeraITotaliELiSalva) {
-    cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=10:00:00\r\n[Chiamate Totali]\r\nNumero=4\r\n"
-                                "[Costo Totale]\r\nTotale=500\r\n[Data]\r\nDal=01-01-1996\r\n");
-    Avvia();
-    orologio.Imposta(1996, 8, 15, 9, 0, 0);
-    contatore->PremiReset();
-
-    ASSERT_EQ(conferma.domande.size(), 1u);
-    EXPECT_EQ(conferma.domande[0].first, "Reset Contatori");
-    EXPECT_EQ(conferma.domande[0].second, "Sei Sicuro di Voler Resettare i Contatori ?");
-    EXPECT_EQ(conferma.tipi[0], Domanda::Distruttiva);
-    EXPECT_EQ(Totali().TempoTot, "00.00.00");
-    EXPECT_EQ(Testi().TempoConn, "00.00.00");
-    EXPECT_EQ(Totali().CostoTot, "");
-    EXPECT_EQ(Totali().Chiamate, "");
-    EXPECT_EQ(Testi().Durata, "");
-    EXPECT_EQ(Totali().Label2_1, "Totale dal 15/08/96");
-    EXPECT_EQ(contatore->Campi().Other[OtherDataTotali], "15/08/96");
-    EXPECT_EQ(contatore->Somme().ChiamateTotali(), 0);
-    EXPECT_EQ(contatore->Somme().Tempo().Ore, 0);
-    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00");
-    EXPECT_EQ(Chiave("Data", "Dal"), "08-15-1996");
-    EXPECT_EQ(Chiave("Costo Totale", "Totale"), "");
-    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "");
-}
-
-TEST_F(ContatoreTest, UnResetConfermatoQuandoIlProgrammaEGiaFinitoNonAzzeraNulla) {
-    // The question is still open when a request of the system ends the program.
-    struct ConfermaDopoLaFine : Conferma {
-        Contatore* contatore = nullptr;
-        bool Chiedi(const std::string&, const std::string&, Domanda) override {
-            contatore->Termina();
-            return true;
-        }
-    } conferma;
-    Crea();
-    contatore = std::make_unique<Contatore>(
-        *profilo, *registro, ServiziContatore{orologio, avvio, conferma, avvisi, collegamento, {}}, ',');
-    conferma.contatore = contatore.get();
-    ASSERT_TRUE(contatore->Avvia());
-    contatore->PremiStart();
-    Secondi(5);
-    contatore->PremiReset();
-    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
-    EXPECT_EQ(Record(2)->DurataRec, "00.00.05");
-    EXPECT_TRUE(avvisi.Prendi().empty());
-}
-
-TEST_F(ContatoreTest, ResetAnnullatoNonCambiaNulla) {
-    Avvia();
-    contatore->PremiStart();
-    Secondi(3);
-    const TestiTotali prima = Totali();
-    const std::string ini = cartella.Leggi("Cost.ini");
-    conferma.risposta = false;
-    contatore->PremiReset();
-    EXPECT_EQ(Totali().TempoTot, prima.TempoTot);
-    EXPECT_EQ(Totali().CostoTot, prima.CostoTot);
-    EXPECT_TRUE(contatore->TimerAttivo());
-    EXPECT_EQ(cartella.Leggi("Cost.ini"), ini);
-}
-
-TEST_F(ContatoreTest, ResetDuranteUnaChiamataLaFermaSenzaStopEAnnotaLaChiamata) {
-    Avvia();
-    contatore->PremiStart();
-    Secondi(20);
-    contatore->PremiReset();
-
-    EXPECT_FALSE(contatore->TimerAttivo());
-    EXPECT_EQ(Testi().CaptionStart, "&Start");
-    EXPECT_EQ(Testi().Titolo, "00.00.20 - 150 - Veltricanto"); // the title keeps the last display
-    EXPECT_TRUE(contatore->Campi().OtherSolaLettura);          // until the next stop
-    contatore->Tick();
-    EXPECT_EQ(Testi().TempoConn, "00.00.00");
-
-    // The call is in the log, ended at the Reset, so the next call does not leave a hole behind it.
-    const auto record = Record(2);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->OraFineRec, "10.15.20");
-    EXPECT_EQ(record->DurataRec, "00.00.20");
-}
-
-struct CasoQuit {
-    const char* nome;
-    int secondi; // how long the call ran before Quit
-    const char* fine;
-    const char* durata;
-    int scatti;
-    double costo;
-};
-
-class QuitDuranteUnaChiamata : public ContatoreTest, public ::testing::WithParamInterface<CasoQuit> {};
-
-TEST_P(QuitDuranteUnaChiamata, AnnotaLaChiamataFinoAlQuitESalvaITotali) {
-    const auto& caso = GetParam();
-    Avvia();
-    contatore->PremiStart();
-    Secondi(caso.secondi);
-    contatore->Termina();
-
-    const auto record = Record(2);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->OraFineRec, caso.fine);
-    EXPECT_EQ(record->DurataRec, caso.durata);
-    EXPECT_EQ(record->ScattiRec, caso.scatti);
-    EXPECT_DOUBLE_EQ(record->CostoRec, caso.costo);
-    EXPECT_EQ(Record(1)->ScattiRec, 2);
-    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
-    // Stored with the blank of the hours below 100, read without it.
-    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), caso.durata);
-    EXPECT_DOUBLE_EQ(ValoreNumerico(Chiave("Costo Totale", "Totale")), caso.costo);
-
-    contatore->Termina(); // a second Quit does nothing
-    EXPECT_EQ(cartella.Leggi("costi.rec").size(), 88u);
-
-    Avvia(); // and the next run continues after the call
-    EXPECT_EQ(registro->UltimoRecord(), 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casi, QuitDuranteUnaChiamata,
-    ::testing::Values(CasoQuit{"PrimaDellaFineDelPrimoScatto", 40, "10.15.40", "00.00.40", 1, 151.13},
-                      CasoQuit{"DopoLaFineDelPrimoScatto", 175, "10.17.55", "00.02.55", 2, 302.26}),
-    NomeDelCaso());
-
 struct CasoEvento {
     const char* nome;
     std::function<void(Contatore&)> azione;
@@ -383,8 +258,8 @@ class EventoDuranteILanci : public ContatoreTest, public ::testing::WithParamInt
 
 TEST_P(EventoDuranteILanci, LaChiamataFinisceEIlTimerNonParte) {
     Avvia();
-    contatore->ImpostaProgramma(0, "/bin/uno");
-    contatore->ImpostaProgramma(1, "/bin/due");
+    contatore->Configurazione().ImpostaProgramma(0, "/bin/uno");
+    contatore->Configurazione().ImpostaProgramma(1, "/bin/due");
     avvio.azione = [this](const std::string&) {
         orologio.Avanza(2);
         return true;
@@ -472,43 +347,6 @@ TEST_F(ContatoreTest, UnOrologioDiSistemaQualcheMillisecondoIndietroNonAggiungeS
     EXPECT_EQ(Testi().TempoConn, "01.00.00");
 }
 
-TEST_F(ContatoreTest, SalvareLoStatoPerLaSessioneNonFermaLaChiamata) {
-    Avvia();
-    contatore->PremiStart();
-    Secondi(40);
-    contatore->SalvaStato();
-
-    const auto record = Record(2);
-    ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->DurataRec, "00.00.40");
-    EXPECT_EQ(Record(1)->ScattiRec, 2);
-    EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.40");
-    EXPECT_EQ(Chiave("Chiamate Totali", "Numero"), "1");
-    EXPECT_TRUE(contatore->TimerAttivo());
-    Secondi(1);
-    EXPECT_EQ(Testi().TempoConn, "00.00.41");
-    contatore->PremiStart();
-    EXPECT_EQ(Record(2)->DurataRec, "00.00.41");
-}
-
-TEST_F(ContatoreTest, QuitEResetScrivonoLeChiaviNellOrdineGiusto) {
-    // On a new file each first write of a key adds its section at the end, so the file shows the order.
-    Avvia();
-    contatore->PremiReset();
-    std::string ini = cartella.Leggi("Cost.ini");
-    EXPECT_LT(ini.find("[Tempo Totale]"), ini.find("[Costo Totale]"));
-    EXPECT_LT(ini.find("[Costo Totale]"), ini.find("[Chiamate Totali]"));
-
-    std::filesystem::remove(cartella / "Cost.ini");
-    Avvia();
-    std::filesystem::remove(cartella / "Cost.ini");
-    contatore->Termina();
-    ini = cartella.Leggi("Cost.ini");
-    EXPECT_EQ(ini.find("[Tempo Totale]"), 0u);
-    EXPECT_LT(ini.find("[Tempo Totale]"), ini.find("[Costo Totale]"));
-    EXPECT_LT(ini.find("[Costo Totale]"), ini.find("[Chiamate Totali]"));
-}
-
 TEST_F(ContatoreTest, IlTotaleOltreLeCentoOre) {
     cartella.Scrivi("Cost.ini", "[Tempo Totale]\r\nTempo=99:59:59\r\n");
     Avvia();
@@ -521,7 +359,7 @@ TEST_F(ContatoreTest, SceltaDelTipoDuranteLaChiamataRiparteDalloScattoIntero) {
     Avvia();
     contatore->PremiStart();
     Secondi(100);
-    contatore->ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
+    contatore->Configurazione().ScegliTipoChiamata(1); // band 1 of "Settoriale": 84 s
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), 84);
     EXPECT_DOUBLE_EQ(Tempi().ProgressValore(), 0);
     EXPECT_EQ(Testi().Scatti, "1");
@@ -546,11 +384,11 @@ class ModificaDeiTotali : public ContatoreTest, public ::testing::WithParamInter
 TEST_P(ModificaDeiTotali, UscendoDallaCasellaScriveIlFileEAggiornaLaFinestra) {
     const auto& caso = GetParam();
     Avvia();
-    contatore->ImpostaOther(caso.indice, caso.digitato);
+    contatore->Configurazione().ImpostaOther(caso.indice, caso.digitato);
     EXPECT_NE(Chiave(caso.sezione, caso.chiave), caso.nelFile) << "written before leaving the box";
-    contatore->UscitaOther(caso.indice);
+    contatore->Configurazione().UscitaOther(caso.indice);
     EXPECT_EQ(Chiave(caso.sezione, caso.chiave), caso.nelFile);
-    EXPECT_EQ(contatore->Campi().Other[caso.indice], caso.digitato);
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[caso.indice], caso.digitato);
     EXPECT_EQ(Totali().*caso.testo, caso.mostrato);
     EXPECT_EQ(contatore->Somme().Tempo().Minuti, caso.minutiTot);
     EXPECT_EQ(contatore->Somme().ChiamateTotali(), caso.chiamateTotali);
@@ -576,12 +414,13 @@ TEST_F(ContatoreTest, DuranteUnaChiamataITotaliNonSiModificano) {
     Avvia();
     contatore->PremiStart();
     Secondi(30);
-    contatore->ImpostaOther(1, "01:00:00");
-    contatore->UscitaOther(1); // leaving a locked box must not put back the totals of the last stop
+    contatore->Configurazione().ImpostaOther(1, "01:00:00");
+    contatore->Configurazione().UscitaOther(
+        1); // leaving a locked box must not put back the totals of the last stop
     EXPECT_EQ(Totali().TempoTot, " 00.00.30");
     EXPECT_EQ(Chiave("Tempo Totale", "Tempo"), "00.00.00"); // as saved with the call's first record
     contatore->PremiStart();
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], " 00.00.30");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], " 00.00.30");
 }
 
 } // namespace

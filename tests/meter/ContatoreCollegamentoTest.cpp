@@ -32,11 +32,12 @@ void PrintTo(const CasoCollegamento& caso, std::ostream* uscita) {
 class RegoleDelCollegamento : public ContatoreTest, public ::testing::WithParamInterface<CasoCollegamento> {
   protected:
     void Opzione(bool accesa) {
-        contatore->IniziaAzione();
-        contatore->ImpostaConnessioneAutomatica(accesa);
-        contatore->ImpostaInterfaccia("ppp0");
-        contatore->SalvaConnessione();
-        contatore->FineAzione();
+        {
+            const GruppoScritture gruppo = contatore->Azione();
+            contatore->Configurazione().ImpostaConnessioneAutomatica(accesa);
+            contatore->Configurazione().ImpostaInterfaccia("ppp0");
+            contatore->Configurazione().SalvaConnessione();
+        }
     }
 };
 
@@ -144,16 +145,17 @@ struct Prova : ContatoreDiProva {
                                        "CostoTot=" + totali.CostoTot,
                                        "Chiamate=" + totali.Chiamate,
                                        "Timer=" + std::to_string(contatore->TimerAttivo()),
-                                       "Data=" + c.DataChiamata,
-                                       "Inizio=" + c.OraInizio,
-                                       "Fine=" + c.OraFine,
+                                       "Data=" + TestoDataRecord(c.DataChiamata),
+                                       "Inizio=" + TestoOraRecord(c.OraInizio),
+                                       "Fine=" + (c.OraFine ? TestoOraRecord(*c.OraFine) : ""),
                                        "Numero=" + std::to_string(c.NumeroRecord),
                                        "Tempo=" + Chiave("Tempo Totale", "Tempo"),
                                        "Totale=" + Chiave("Costo Totale", "Totale"),
                                        "NumeroChiamate=" + Chiave("Chiamate Totali", "Numero")};
-        for (int i = 0; i < static_cast<int>(contatore->Campi().Other.size()); ++i)
-            righe.push_back("Other" + std::to_string(i) + "=" + contatore->Campi().Other[i]);
-        righe.push_back("OtherSolaLettura=" + std::to_string(contatore->Campi().OtherSolaLettura));
+        for (int i = 0; i < static_cast<int>(contatore->Configurazione().Campi().Other.size()); ++i)
+            righe.push_back("Other" + std::to_string(i) + "=" + contatore->Configurazione().Campi().Other[i]);
+        righe.push_back("OtherSolaLettura=" +
+                        std::to_string(contatore->Configurazione().Campi().OtherSolaLettura));
         for (long n = 1; n <= registro->UltimoRecord(); ++n) {
             const auto r = Record(n);
             righe.push_back("Record" + std::to_string(n) + "=" +
@@ -180,7 +182,8 @@ TEST(ChiamataColCollegamento, ELaChiamataCheFannoStartEStop) {
     aMano.contatore->PremiStart();
     colCollegamento.collegamento.Su();
     EXPECT_EQ(colCollegamento.Stato(), aMano.Stato());
-    EXPECT_EQ(colCollegamento.contatore->Chiamata().OraInizio, "10.15.00"); // the moment the link was seen up
+    EXPECT_EQ(TestoOraRecord(colCollegamento.contatore->Chiamata().OraInizio),
+              "10.15.00"); // the moment the link was seen up
 
     aMano.Secondi(200);
     colCollegamento.Secondi(200);
@@ -288,26 +291,26 @@ TEST_F(ContatoreTest, UnCollegamentoGiuDuranteILanciFermaLaChiamata) {
 TEST_F(ContatoreTest, LaSceltaDelCollegamentoSiSalvaAllOkEVieneSeguitaDaAllora) {
     Avvia();
     EXPECT_EQ(collegamento.seguiti, (std::vector<std::string>{})); // off: nothing to follow, nothing watched
-    EXPECT_EQ(contatore->InterfacceDiRete(),
+    EXPECT_EQ(contatore->Configurazione().InterfacceDiRete(),
               (std::vector<InterfacciaDiRete>{{"lo", "lo"}, {"eth0", "eth0"}}));
 
-    contatore->ImpostaConnessioneAutomatica(true);
-    contatore->ImpostaInterfaccia(" usb0 ");
+    contatore->Configurazione().ImpostaConnessioneAutomatica(true);
+    contatore->Configurazione().ImpostaInterfaccia(" usb0 ");
     EXPECT_TRUE(collegamento.seguiti.empty()); // typing is not choosing
     EXPECT_EQ(Chiave("Connessione", "Automatico"), "<assente>");
-    contatore->SalvaConnessione();
+    contatore->Configurazione().SalvaConnessione();
     EXPECT_EQ(collegamento.seguito, "usb0");
     EXPECT_EQ(Chiave("Connessione", "Automatico"), "1");
     EXPECT_EQ(Chiave("Connessione", "Interfaccia"), "usb0");
 
     // The next start follows it again.
     Avvia();
-    EXPECT_TRUE(contatore->Campi().ConnessioneAutomatica);
-    EXPECT_EQ(contatore->Campi().Interfaccia, "usb0");
+    EXPECT_TRUE(contatore->Configurazione().Campi().ConnessioneAutomatica);
+    EXPECT_EQ(contatore->Configurazione().Campi().Interfaccia, "usb0");
     EXPECT_EQ(collegamento.seguito, "usb0");
 
-    contatore->ImpostaConnessioneAutomatica(false);
-    contatore->SalvaConnessione();
+    contatore->Configurazione().ImpostaConnessioneAutomatica(false);
+    contatore->Configurazione().SalvaConnessione();
     EXPECT_EQ(collegamento.seguito, "");
     EXPECT_EQ(Chiave("Connessione", "Automatico"), "0");
     EXPECT_EQ(Chiave("Connessione", "Interfaccia"), "usb0");

@@ -14,15 +14,16 @@ constexpr double ScattoFestivo = 300;
 
 TEST_F(ContatoreTest, SenzaSezioneValgonoLeOttoDateENienteVieneScritto) {
     Avvia();
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
-    EXPECT_EQ(contatore->Campi().Festivi, "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
-    EXPECT_FALSE(contatore->Campi().Pasquetta);
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti());
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
+    EXPECT_FALSE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_TRUE(avvisi.Prendi().empty());
 
     // An OK that changed no holiday leaves the file without the section.
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     contatore->Termina();
     EXPECT_EQ(Chiave("Festivi", "Date"), "<assente>");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "<assente>");
@@ -33,9 +34,9 @@ TEST_F(ContatoreTest, LaListaDelFileDecideLaFasciaGiaAllAvvio) {
     orologio.Imposta(1998, 6, 2, 10, 15, 0);
     cartella.Scrivi("Cost.ini", "[Festivi]\r\nDate=02/06,08/12\r\nPasquetta=1\r\n");
     Avvia();
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
-    EXPECT_EQ(contatore->Campi().Festivi, "02/06,08/12");
-    EXPECT_TRUE(contatore->Campi().Pasquetta);
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "02/06,08/12");
+    EXPECT_TRUE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_EQ(Testi().Durata, " 300");
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
@@ -48,9 +49,9 @@ TEST_F(ContatoreTest, UnaSezioneGuastaSiDiceUnaVoltaEIlContatoreVaAvanti) {
     ASSERT_EQ(detti.size(), 1u);
     for (const char* nominato : {"Cost.ini", "[Festivi]", "«31/04»", "«Natale»", "«forse»"})
         EXPECT_NE(detti[0].find(nominato), std::string::npos) << nominato << " in: " << detti[0];
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
     // The window shows the list as stored, so the user can mend it.
-    EXPECT_EQ(contatore->Campi().Festivi, "31/04,02/06,Natale");
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, "31/04,02/06,Natale");
 
     contatore->PremiStart();
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo);
@@ -65,14 +66,15 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
     contatore->PremiStart();
     Secondi(100);
 
-    contatore->ImpostaFestivi("03/06");
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaFestivi("03/06");
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti()) << "typed, not yet saved";
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     EXPECT_EQ(Chiave("Festivi", "Date"), "03/06");
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "0");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{3, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{3, 6}}, false}));
 
     // The running pulse keeps its length and nothing is charged for the change.
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFeriale - 100);
@@ -82,9 +84,9 @@ TEST_F(ContatoreTest, UnaListaSalvataValeDalProssimoScattoDellaChiamataInCorso) 
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo);
 
     // Back to the historical list halfway through the holiday's pulse: the next one is a weekday's again.
-    contatore->ImpostaFestivi("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
+    contatore->Configurazione().ImpostaFestivi("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     Secondi(150);
-    contatore->SalvaFestivi();
+    contatore->Configurazione().SalvaFestivi();
     EXPECT_DOUBLE_EQ(Tempi().RimanenzaScatto(), ScattoFestivo - 150);
     Secondi(150);
     EXPECT_EQ(Testi().Scatti, "3");
@@ -97,8 +99,8 @@ TEST_F(ContatoreTest, LaPasquettaSalvataRendeFestivoIlLunediDiPasqua) {
     orologio.Imposta(2024, 4, 1, 10, 15, 0);
     Avvia();
     EXPECT_EQ(Testi().Durata, " 170");
-    contatore->ImpostaPasquetta(true);
-    contatore->SalvaFestivi();
+    contatore->Configurazione().ImpostaPasquetta(true);
+    contatore->Configurazione().SalvaFestivi();
     EXPECT_EQ(Chiave("Festivi", "Pasquetta"), "1");
     EXPECT_EQ(Chiave("Festivi", "Date"), "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     contatore->PremiStart();
@@ -107,21 +109,23 @@ TEST_F(ContatoreTest, LaPasquettaSalvataRendeFestivoIlLunediDiPasqua) {
 
 TEST_F(ContatoreTest, UnaListaConDateNonValideSiSalvaComeScrittaEDiceCosaNonConta) {
     Avvia();
-    contatore->ImpostaFestivi("02/06, 31/04 ,08/12");
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaFestivi("02/06, 31/04 ,08/12");
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("«31/04» non è una data: aprile ha i giorni da 01 a 30."), std::string::npos)
         << detti[0];
     EXPECT_EQ(Chiave("Festivi", "Date"), "02/06, 31/04 ,08/12");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
 
     // The next OK, with nothing changed, says nothing again.
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     EXPECT_TRUE(avvisi.Prendi().empty());
 }
 
@@ -130,22 +134,24 @@ TEST_F(ContatoreTest, UnSalvataggioFallitoSiRiprovaAlProssimoOk) {
     const std::string prima = cartella.Leggi("Cost.ini");
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    contatore->ImpostaFestivi("02/06");
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaFestivi("02/06");
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("Cost.ini"), std::string::npos);
     EXPECT_EQ(cartella.Leggi("Cost.ini"), prima);
     // The list stays in use for this run, as every edited setting does.
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
 
     std::filesystem::permissions(cartella / "Cost.ini", std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-    contatore->IniziaAzione();
-    contatore->SalvaFestivi();
-    contatore->FineAzione();
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaFestivi();
+    }
     EXPECT_EQ(Chiave("Festivi", "Date"), "02/06");
     EXPECT_TRUE(avvisi.Prendi().empty());
 }

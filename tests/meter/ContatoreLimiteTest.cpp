@@ -2,6 +2,7 @@
 // reached, remembered across restarts and started afresh in a new month or with a new limit.
 #include "ContatoreTest.h"
 
+#include "stats/PeriodoBolletta.h"
 #include "supporto/RegistroInMemoria.h"
 
 #include <filesystem>
@@ -39,10 +40,11 @@ class ContatoreLimiteTest : public ContatoreTest {
         return detti.empty() ? std::string() : detti.front();
     }
     void SalvaLimite(const std::string& testo) {
-        contatore->ImpostaLimiteSpesa(testo);
-        contatore->IniziaAzione();
-        contatore->SalvaLimiteSpesa();
-        contatore->FineAzione();
+        contatore->Configurazione().ImpostaLimiteSpesa(testo);
+        {
+            const GruppoScritture gruppo = contatore->Azione();
+            contatore->Configurazione().SalvaLimiteSpesa();
+        }
     }
 };
 
@@ -225,22 +227,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContatoreLimiteTest, LOkSalvaIlLimiteConLeAltreChiaviEUnoNuovoRicominciaLeSoglie) {
     Prepara(NovecentoCinquanta, Limite("Mensile=2000\r\n"));
     Avvia();
-    EXPECT_EQ(contatore->Campi().LimiteSpesa, "2000");
+    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa, "2000");
     EXPECT_TRUE(avvisi.Prendi().empty()) << "47,5 %";
 
     // Lowered below what June has spent: told at the OK, and written at its end with what was told.
-    contatore->ImpostaLimiteSpesa(" 1.000 ");
-    contatore->IniziaAzione();
-    contatore->SalvaLimiteSpesa();
-    EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "2000") << "written only at the end of the OK";
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaLimiteSpesa(" 1.000 ");
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaLimiteSpesa();
+        EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "2000") << "written only at the end of the OK";
+    }
     EXPECT_EQ(UnAvviso(), "Spese di Giugno 1996: raggiunto il 90 % del limite di spesa mensile.\n"
                           "Spesa finora: 950 lire su un limite di 1000 lire.\n"
                           "Stima a fine mese: 9500 lire.");
     EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "1000");
     EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06");
     EXPECT_EQ(Chiave("Limite Spesa", "Avvisato"), "90");
-    EXPECT_EQ(contatore->Campi().LimiteSpesa, "1000") << "shown as saved";
+    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa, "1000") << "shown as saved";
     EXPECT_EQ(contatore->LimiteSpesa(), 1000.0);
 
     // Raised: its thresholds are all still to come.
@@ -261,7 +264,7 @@ TEST_F(ContatoreLimiteTest, LOkSalvaIlLimiteConLeAltreChiaviEUnoNuovoRicominciaL
     EXPECT_EQ(UnAvviso(), "Il limite di spesa mensile non è stato salvato: «12,5» non è un limite di spesa: "
                           "serve un numero intero di lire maggiore di zero, come 50000 o 50.000, oppure "
                           "niente per nessun limite.\nResta in uso il limite di 1100 lire.");
-    EXPECT_EQ(contatore->Campi().LimiteSpesa, "12,5");
+    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa, "12,5");
     EXPECT_EQ(Chiave("Limite Spesa", "Mensile"), "1100");
     EXPECT_EQ(contatore->LimiteSpesa(), 1100.0);
 
@@ -295,10 +298,11 @@ TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) 
     contatore->PremiStart();
 
     // Back to the calendar month from the window: June's 650 lire and the call's two pulses only.
-    contatore->ImpostaPeriodoBolletta(0, 1);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaPeriodoBolletta(0, 1);
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaPeriodoBolletta();
+    }
     EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "");
     EXPECT_FALSE(contatore->PeriodoBolletta());
     SalvaLimite("1000");
@@ -307,10 +311,11 @@ TEST_F(ContatoreLimiteTest, ConIlPeriodoDellaBollettaContaLeChiamateDelPeriodo) 
                           "Stima a fine mese: 9523 lire.");
     EXPECT_EQ(Chiave("Limite Spesa", "Mese"), "1996/06");
 
-    contatore->ImpostaPeriodoBolletta(1, RegolaPeriodo::UltimoGiorno);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaPeriodoBolletta(1, RegolaPeriodo::UltimoGiorno);
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaPeriodoBolletta();
+    }
     EXPECT_EQ(Chiave("Periodo Bolletta", "Mesi"), "1");
     EXPECT_EQ(Chiave("Periodo Bolletta", "Inizio"), "ultimo");
     EXPECT_EQ(contatore->PeriodoBolletta(), (RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}));

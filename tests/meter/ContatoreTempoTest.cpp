@@ -29,7 +29,7 @@ class SaltoDellOrologioDiSistema : public ContatoreTest, public ::testing::WithP
 
 TEST_P(SaltoDellOrologioDiSistema, NonCambiaNeLaDurataNeGliScatti) {
     Avvia();
-    contatore->ImpostaCosto(1, "25");
+    contatore->Configurazione().ImpostaCosto(1, "25");
     contatore->PremiStart();
     Battiti(*contatore, orologio, 10);
     orologio.Salta(GetParam().salto);
@@ -66,9 +66,9 @@ class PausaAttraversoLeFasce : public ContatoreTest, public ::testing::WithParam
         const CasoPausa& caso = GetParam();
         orologio.Imposta(caso.anno, caso.mese, caso.giorno, caso.ore, caso.minuti, caso.secondi);
         Avvia();
-        contatore->ImpostaCosto(0, "40");
-        contatore->ImpostaCosto(3, "5");
-        contatore->ImpostaCosto(4, "50");
+        contatore->Configurazione().ImpostaCosto(0, "40");
+        contatore->Configurazione().ImpostaCosto(3, "5");
+        contatore->Configurazione().ImpostaCosto(4, "50");
         contatore->PremiStart();
         Battiti(*contatore, orologio, caso.primaDellaPausa);
         int restano = caso.durata - caso.primaDellaPausa;
@@ -127,8 +127,8 @@ TEST_F(ContatoreTest, ITotaliGrandiTornanoEsattiDopoOgniRiavvio) {
     Avvia();
     EXPECT_EQ(Totali().TempoTot, "1000.00.50");
     EXPECT_EQ(Totali().CostoTot, "10000000453,38"); // the plain text of the start-up, as ever
-    EXPECT_EQ(contatore->Campi().Other[OtherCostoTotale], "10000000453,38");
-    EXPECT_EQ(contatore->Campi().Other[OtherTempoTotale], "1000.00.50");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherCostoTotale], "10000000453,38");
+    EXPECT_EQ(contatore->Configurazione().Campi().Other[OtherTempoTotale], "1000.00.50");
 }
 
 struct CasoTempoSalvato {

@@ -40,7 +40,7 @@ class StampanteSuRichiestaTest : public ::testing::Test {
     EsitoStampa StampaMaggio(StampanteSuRichiesta& stampante) {
         RegistroInMemoria registro;
         registro.AggiungiChiamata("1996/05/06", "10.00.00", "10.10.00", "00.10.00", 4, 604.52);
-        return Stampa_Statistiche(registro, stampante, *MeseDaiSelettori({"Maggio", "1996"}), ',');
+        return Stampa_Statistiche(registro, stampante, MeseCalendario{1996, 5}, ',');
     }
 
     CartellaTemporanea dati;

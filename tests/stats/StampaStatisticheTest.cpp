@@ -33,8 +33,8 @@ class StampaTest : public ::testing::Test {
         registro.AggiungiChiamata(data, inizio, fine, durata, scatti, costo);
     }
 
-    EsitoStampa Stampa(const char* mese = "Maggio", const char* anno = "1996") {
-        return Stampa_Statistiche(registro, stampante, *MeseDaiSelettori({mese, anno}), ',');
+    EsitoStampa Stampa(int mese = 5, int anno = 1996) {
+        return Stampa_Statistiche(registro, stampante, MeseCalendario{anno, mese}, ',');
     }
 
     // The texts printed with a line advance in Courier: the report's lines, the column header among them.
@@ -197,7 +197,7 @@ TEST_F(StampaTest, IlGiornoSiChiudeAlCambioDiMeseEAllaFineDelRegistro) {
     EXPECT_EQ(righe[2].substr(63, 8), "00:00:59");
 
     stampante.superficie.voci.clear();
-    Stampa("Giugno"); // its last call is the last record of the log
+    Stampa(6); // its last call is the last record of the log
     righe = RigheDati();
     ASSERT_EQ(righe.size(), 4u);
     EXPECT_EQ(righe[1].substr(0, 14), " Totale del 15");

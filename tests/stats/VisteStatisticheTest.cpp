@@ -131,7 +131,7 @@ const std::vector<std::string> IntestazioneGiornaliera = {"Numero", "Ora Inizio"
 const std::vector<std::string> RigaVuota(6, "");
 const std::vector<std::string> TotaleZero = {"Totale", "", "", "00:00:00", "0", "0"};
 
-const GiornoScelto CinqueMaggio1996{"5", "Maggio", "1996"};
+const GiornoScelto CinqueMaggio1996{4, 4, 1}; // the items' indices: day 5, May, 1996
 
 // The day before, three calls on 1996/05/05, the next day.
 const std::vector<Chiamata> TreChiamateInMezzo = {
@@ -250,18 +250,19 @@ TEST_P(DataScelta, ElencaSoloUnGiornoDelCalendario) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DataScelta,
-    testing::Values(CasoData{"TrentunoMaggio", {"31", "Maggio", "1996"}, "1996/05/31", true},
-                    CasoData{"TrentunoAprile", {"31", "Aprile", "1996"}, "1996/04/31", false},
-                    CasoData{"VentinoveFebbraioBisestile", {"29", "Febbraio", "1996"}, "1996/02/29", true},
-                    CasoData{"VentinoveFebbraioComune", {"29", "Febbraio", "1997"}, "1997/02/29", false},
-                    CasoData{"VentinoveFebbraioDiUnSecolo", {"29", "Febbraio", "1900"}, "1900/02/29", false},
-                    CasoData{"VentinoveFebbraioDel2000", {"29", "Febbraio", "2000"}, "2000/02/29", true},
-                    CasoData{"TrentaFebbraio", {"30", "Febbraio", "1996"}, "1996/02/30", false},
-                    CasoData{"GiornoZero", {"0", "Maggio", "1996"}, "1996/05/00", false},
-                    CasoData{"MeseConAltreMaiuscole", {"5", "maggio", "1996"}, "1996/05/05", false},
-                    CasoData{"GiornoNonNumerico", {"5a", "Maggio", "1996"}, "1996/05/05", false},
-                    CasoData{"AnnoNonNumerico", {"5", "Maggio", "19x6"}, "1996/05/05", false},
-                    CasoData{"AnnoVuoto", {"5", "Maggio", ""}, "1996/05/05", false}),
+    // The selectors' indices: day 1 is 0, January 0, 1995 0.
+    testing::Values(CasoData{"TrentunoMaggio", {30, 4, 1}, "1996/05/31", true},
+                    CasoData{"TrentunoAprile", {30, 3, 1}, "1996/04/31", false},
+                    CasoData{"VentinoveFebbraioBisestile", {28, 1, 1}, "1996/02/29", true},
+                    CasoData{"VentinoveFebbraioComune", {28, 1, 2}, "1997/02/29", false},
+                    CasoData{"VentinoveFebbraioDiUnSecolo", {28, 1, 105}, "2100/02/29", false},
+                    CasoData{"VentinoveFebbraioDel2000", {28, 1, 5}, "2000/02/29", true},
+                    CasoData{"TrentaFebbraio", {29, 1, 1}, "1996/02/30", false},
+                    CasoData{"GiornoOltreIlTrentuno", {31, 4, 1}, "1996/05/32", false},
+                    CasoData{"MeseOltreDicembre", {4, 12, 1}, "1996/13/05", false},
+                    CasoData{"NessunGiorno", {-1, 4, 1}, "1996/05/05", false},
+                    CasoData{"NessunMese", {4, -1, 1}, "1996/05/05", false},
+                    CasoData{"NessunAnno", {4, 4, -1}, "1996/05/05", false}),
     NomeDelCaso{});
 
 class RicostruzioneGiornalieraTest : public testing::Test {
@@ -287,13 +288,13 @@ TEST_F(RicostruzioneGiornalieraTest, UnGiornoConMenoChiamateNonLasciaRigheDelPre
     Giornaliera(registro, griglia, CinqueMaggio1996, ',');
     ASSERT_EQ(griglia.Righe(), 8);
 
-    Giornaliera(registro, griglia, {"6", "Maggio", "1996"}, ',');
+    Giornaliera(registro, griglia, {5, 4, 1}, ',');
     EXPECT_EQ(Contenuto(griglia), (Righe{IntestazioneGiornaliera,
                                          {"1", "12:00:00", "12:02:00", "00:02:00", "2", "254"},
                                          RigaVuota,
                                          {"Totale", "", "", "00:02:00", "2", "254"}}));
 
-    Giornaliera(registro, griglia, {"7", "Maggio", "1996"}, ',');
+    Giornaliera(registro, griglia, {6, 4, 1}, ',');
     EXPECT_EQ(Contenuto(griglia), (Righe{IntestazioneGiornaliera, RigaVuota, TotaleZero}));
 }
 
@@ -334,7 +335,7 @@ std::vector<std::string> ColonnaEtichette(const Griglia& griglia) {
 }
 
 const std::vector<std::string> TotaleMeseZero = {"00:00:00", "0", "0", "0"};
-const MeseScelto Maggio1996{"Maggio", "1996"};
+const MeseScelto Maggio1996{4, 1};
 
 Chiamata Di(const std::string& data, const std::string& durata, int scatti, double costo) {
     return {data, "10.00.00", "10.30.00", durata, scatti, costo};
@@ -441,12 +442,12 @@ INSTANTIATE_TEST_SUITE_P(
             .nome = "RegistroVuoto", .chiamate = {}, .righe = {{33, TotaleMeseZero}}, .ultimaLettura = 0},
         CasoMensile{.nome = "MeseSconosciuto",
                     .chiamate = {Di("1996/05/15", "00.10.00", 2, 20)},
-                    .scelto = {"Mag", "1996"},
+                    .scelto = {-1, 1},
                     .righe = {{33, TotaleMeseZero}},
                     .ultimaLettura = 0},
-        CasoMensile{.nome = "AnnoNonNumerico",
+        CasoMensile{.nome = "NessunAnno",
                     .chiamate = {Di("1996/05/15", "00.10.00", 2, 20)},
-                    .scelto = {"Maggio", "96a"},
+                    .scelto = {4, -1},
                     .righe = {{33, TotaleMeseZero}},
                     .ultimaLettura = 0},
         // The second run of the 3rd replaces the first in its row; the month counts all three days.
@@ -477,7 +478,7 @@ TEST(RicostruzioneMensileTest, UnMeseSenzaChiamateNonTieneNullaDelPrecedente) {
     Mensile(registro, griglia, Maggio1996, ',');
     ASSERT_EQ(DatiScritti(griglia).size(), 4U);
 
-    Mensile(registro, griglia, {"Giugno", "1996"}, ',');
+    Mensile(registro, griglia, {5, 1}, ',');
     EXPECT_EQ(DatiScritti(griglia), (RigheMensili{{33, TotaleMeseZero}}));
     EXPECT_EQ(ColonnaEtichette(griglia), ColonnaEtichette(NuovaGrigliaMensile()));
 }

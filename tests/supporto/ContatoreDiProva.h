@@ -4,7 +4,11 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/Servizi.h"
+#include "meter/ConfigurazioneInUso.h"
 #include "meter/Contatore.h"
+#include "meter/OrologioChiamata.h"
+#include "meter/TestiContatore.h"
+#include "meter/Totali.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "supporto/CartellaTemporanea.h"
@@ -42,23 +46,28 @@ class ContatoreDiProva {
         profilo = std::make_unique<FileProfilo>(cartella / "Cost.ini");
         registro = std::make_unique<RegistroChiamate>(cartella / "costi.rec");
         posti = std::make_unique<PostiFinestre>(*profilo, avvisi);
-        ServiziContatore servizi{orologio, avvio, conferma, avvisi, collegamento, [this] {
+        ServiziContatore servizi{.orologio = orologio,
+                                 .avvio = avvio,
+                                 .conferma = conferma,
+                                 .avvisi = avvisi,
+                                 .collegamento = collegamento,
+                                 .gestisciEventi = [this] {
                                      if (eventi)
                                          eventi();
                                  }};
         contatore = std::make_unique<Contatore>(*profilo, *registro, servizi, separatore);
     }
 
-    // Seconds that pass with one timer tick each, in step with the wall clock.
+    // Seconds that pass with one timer event each, in step with the wall clock.
     void Secondi(int quanti) {
         for (int i = 0; i < quanti; ++i) {
             orologio.Avanza(1);
-            contatore->Tick();
+            contatore->Battito();
         }
     }
 
-    const TestiCost& Testi() const { return contatore->Testi(); }
-    const TestiTotali& Totali() const { return contatore->Somme().Testi(); }
+    TestiCost Testi() const { return contatore->Testi(); }
+    TestiTotali Totali() const { return contatore->Somme().Testi(); }
     const OrologioChiamata& Tempi() const { return contatore->Tempi(); }
 
     std::string Chiave(std::string_view sezione, std::string_view chiave) const {

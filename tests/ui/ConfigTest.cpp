@@ -41,7 +41,7 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
         if (!contenutoIni.empty())
             cartella.Scrivi("Cost.ini", contenutoIni);
         Crea();
-        config_ = std::make_unique<Config>(*contatore, *posti);
+        config_ = std::make_unique<Config>(contatore->Configurazione(), *posti);
         ASSERT_TRUE(contatore->Avvia());
     }
 
@@ -281,10 +281,10 @@ TEST_F(ConfigTest, IlCollegamentoSiScegliePrendeEffettoEDSalvatoAllOk) {
     EXPECT_EQ(interfaccia->currentText(), QString());
 
     QTest::mouseClick(config_->Automatico(), Qt::LeftButton);
-    EXPECT_TRUE(contatore->Campi().ConnessioneAutomatica);
+    EXPECT_TRUE(contatore->Configurazione().Campi().ConnessioneAutomatica);
     // ppp0 is not there yet: it is typed.
     Digita(interfaccia->lineEdit(), QStringLiteral("ppp0"));
-    EXPECT_EQ(contatore->Campi().Interfaccia, "ppp0");
+    EXPECT_EQ(contatore->Configurazione().Campi().Interfaccia, "ppp0");
     EXPECT_TRUE(collegamento.seguiti.empty()); // followed from OK on, not while typed
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
     EXPECT_EQ(Ini("Connessione", "Automatico"), "1");
@@ -302,7 +302,7 @@ TEST_F(ConfigTest, IlCollegamentoSiScegliePrendeEffettoEDSalvatoAllOk) {
     EXPECT_EQ(interfaccia->currentText(), QStringLiteral("ppp0"));
     interfaccia->setFocus();
     QTest::keyClick(interfaccia, Qt::Key_Up);
-    EXPECT_EQ(contatore->Campi().Interfaccia, "wwan0");
+    EXPECT_EQ(contatore->Configurazione().Campi().Interfaccia, "wwan0");
     QTest::mouseClick(config_->Automatico(), Qt::LeftButton);
     config_->close();
     EXPECT_EQ(Ini("Connessione", "Automatico"), "0");
@@ -336,7 +336,7 @@ TEST_F(ConfigTest, LaListaMostraINomiCheIlSistemaMostraEConservaIlSuo) {
     EXPECT_EQ(interfaccia->currentText(), QStringLiteral("Ethernet"));
     QTest::keyClick(interfaccia, Qt::Key_Down);
     EXPECT_EQ(interfaccia->currentText(), QStringLiteral("Connessione remota"));
-    EXPECT_EQ(contatore->Campi().Interfaccia, "ppp_32768");
+    EXPECT_EQ(contatore->Configurazione().Campi().Interfaccia, "ppp_32768");
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
     EXPECT_EQ(Ini("Connessione", "Interfaccia"), "ppp_32768");
     EXPECT_EQ(collegamento.seguito, "ppp_32768");
@@ -358,7 +358,7 @@ TEST_F(ConfigTest, UnClicSuUnTipoLoSceglieERicaricaLeDurate) {
     Avvia();
     Mostra();
     QTest::mouseClick(config_->TipoChiamata(3), Qt::LeftButton);
-    EXPECT_EQ(contatore->Campi().TipoChiamata, 3);
+    EXPECT_EQ(contatore->Configurazione().Campi().TipoChiamata, 3);
     EXPECT_TRUE(config_->TipoChiamata(3)->isChecked());
     EXPECT_FALSE(config_->TipoChiamata(0)->isChecked());
     EXPECT_EQ(Ini("Tipo Chiamata", "Tipo"), "3");
@@ -373,8 +373,8 @@ TEST_F(ConfigTest, LeDurateValgonoSubitoESiSalvanoConSave) {
     Scheda(1);
     Digita(config_->Costo(1), QStringLiteral("200"));
     Digita(config_->Costo(5), QStringLiteral("150"));
-    EXPECT_EQ(contatore->Campi().Costo[1], "200");
-    EXPECT_EQ(contatore->Campi().Costo[5], "150");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[1], "200");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[5], "150");
     EXPECT_EQ(Ini("TUT", "8:30-13:00"), "assente");
 
     QTest::mouseClick(config_->Salva(), Qt::LeftButton);
@@ -409,7 +409,7 @@ TEST_P(CostoInErroreTest, UnValoreNonPositivoEMostratoInErrore) {
     QLineEdit* casella = config_->Costo(caso.indice);
     Digita(casella, QString::fromUtf8(caso.testo));
     EXPECT_EQ(casella->text(), QString::fromUtf8(caso.testo));
-    EXPECT_EQ(contatore->Campi().Costo[caso.indice], caso.testo);
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[caso.indice], caso.testo);
     EXPECT_EQ(casella->toolTip(), QString::fromUtf8(caso.suggerimento));
     const bool errato = *caso.suggerimento != '\0';
     EXPECT_EQ(casella->palette().color(QPalette::Text) == QColor(0xC0, 0, 0), errato);
@@ -448,7 +448,7 @@ TEST_F(ConfigTest, UnValoreCorrettoTogliLErrore) {
 
 TEST_F(ConfigTest, IlFuocoSelezionaTuttoIlTestoSoloDiCostiETotali) {
     Avvia();
-    contatore->ImpostaProgramma(0, "/usr/bin/ppp");
+    contatore->Configurazione().ImpostaProgramma(0, "/usr/bin/ppp");
     Mostra();
     for (const auto& [scheda, casella] : {std::pair{1, config_->Costo(0)}, std::pair{1, config_->Costo(5)},
                                           std::pair{2, config_->Other(1)}}) {
@@ -599,7 +599,7 @@ TEST_F(ConfigTest, DuranteUnaChiamataITotaliNonSiModificano) {
 
     for (int secondo = 0; secondo < 5; ++secondo) {
         orologio.Avanza(1);
-        contatore->Tick();
+        contatore->Battito();
     }
     contatore->PremiStart();
     ASSERT_FALSE(contatore->ChiamataInCorso());
@@ -623,7 +623,7 @@ TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
     Scheda(3);
     Digita(config_->Programs(0), QStringLiteral("/usr/bin/ppp -d"));
     Digita(config_->Programs(4), QStringLiteral("C:\\NET\\DIALER.EXE"));
-    EXPECT_EQ(contatore->Campi().Programs[4], "C:\\NET\\DIALER.EXE");
+    EXPECT_EQ(contatore->Configurazione().Campi().Programs[4], "C:\\NET\\DIALER.EXE");
     EXPECT_EQ(Ini("Programs", "Text0"), "assente");
 
     if (GetParam())
@@ -639,7 +639,7 @@ TEST_P(ChiusuraTest, ScriveIProgrammiENascondeTenendoICampi) {
     EXPECT_NE(Ini("SceltaFile", "Top"), "assente");
     // OK does not save the pulse lengths, but they stay in use and on show.
     EXPECT_EQ(Ini("TUT", "22:00-8:00"), "assente");
-    EXPECT_EQ(contatore->Campi().Costo[4], "333");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[4], "333");
 
     Mostra();
     EXPECT_EQ(config_->TabStrip1()->currentIndex(), 3);
@@ -726,7 +726,7 @@ TEST_P(FestiviInErroreTest, UnaVoceCheNonEUnaDataEMostrataInErrore) {
     Scheda(1);
     QLineEdit* casella = config_->Festivi();
     Digita(casella, QString::fromUtf8(caso.testo));
-    EXPECT_EQ(contatore->Campi().Festivi, caso.testo);
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, caso.testo);
     const bool errato = *caso.errori != '\0';
     QString atteso = QStringLiteral("Giorni festivi: date gg/mm, separate da virgole");
     if (errato)
@@ -736,7 +736,7 @@ TEST_P(FestiviInErroreTest, UnaVoceCheNonEUnaDataEMostrataInErrore) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(casella)->text(QAccessible::Description),
               errato ? QStringLiteral("Valore non valido. ") + atteso : atteso);
     // Typed, not yet saved: the bands still use the list of the file.
-    EXPECT_EQ(contatore->FestiviInUso(), FestiviPredefiniti());
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), FestiviPredefiniti());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -770,14 +770,14 @@ TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
     Scheda(1);
     Digita(config_->Festivi(), QStringLiteral("02/06,08/12"));
     QTest::mouseClick(config_->Pasquetta(), Qt::LeftButton);
-    EXPECT_TRUE(contatore->Campi().Pasquetta);
+    EXPECT_TRUE(contatore->Configurazione().Campi().Pasquetta);
     EXPECT_EQ(Ini("Festivi", "Date"), "assente") << "saved with OK, not while typed";
 
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
     EXPECT_FALSE(config_->isVisible());
     EXPECT_EQ(Ini("Festivi", "Date"), "02/06,08/12");
     EXPECT_EQ(Ini("Festivi", "Pasquetta"), "1");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, true}));
     EXPECT_TRUE(avvisi.Prendi().empty());
 
     Mostra();
@@ -785,7 +785,7 @@ TEST_F(ConfigTest, LOkEIlPulsanteDiChiusuraSalvanoIFestiviEIlContatoreLiUsa) {
     QTest::mouseClick(config_->Pasquetta(), Qt::LeftButton);
     config_->close();
     EXPECT_EQ(Ini("Festivi", "Pasquetta"), "0");
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}, {8, 12}}, false}));
 }
 
 TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk) {
@@ -796,7 +796,7 @@ TEST_F(ConfigTest, IFestiviSiSalvanoNellaStessaSostituzioneDelFileDelRestoDellOk
     // The moment the meter takes the new list, the OK's group is still open and the file not yet replaced.
     const AlMomento presi = AlMomentoCheLoPrende(
         [&] {
-            return contatore->FestiviInUso() == Festivi{{{2, 6}}, false};
+            return contatore->Configurazione().FestiviInUso() == Festivi{{{2, 6}}, false};
         },
         "Festivi", "Date", [&] { QTest::mouseClick(config_->Exit(), Qt::LeftButton); });
     ASSERT_TRUE(presi.preso);
@@ -815,7 +815,7 @@ TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
     const auto detti = avvisi.Prendi();
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("«31/04» non è una data"), std::string::npos) << detti[0];
-    EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+    EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
 }
 
 // The monthly limit on the totals tab: shown as stored, in error while it is not a limit, and saved by the OK

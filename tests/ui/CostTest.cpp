@@ -603,7 +603,7 @@ TEST_F(FinestraCostTest, UnaDurataNonSalvataValeDalProssimoScattoENonSopravviveA
     finestra->close();
     Apri();
     EXPECT_EQ(Testo("Durata"), QStringLiteral(" 170"));
-    EXPECT_EQ(contatore->Campi().Costo[1], "170");
+    EXPECT_EQ(contatore->Configurazione().Campi().Costo[1], "170");
 }
 
 TEST_F(FinestraCostTest, QuitConLaConfigurazioneApertaNonNeEsegueLaChiusura) {

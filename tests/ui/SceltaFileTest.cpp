@@ -62,7 +62,7 @@ class SceltaFileTest : public testing::Test, protected test::ContatoreDiProva {
         cartella.Scrivi("NET/LOG/chiamate.log", "x");
         fs::permissions(cartella / "NET" / "connetti", fs::perms::owner_exec, fs::perm_options::add);
         Crea();
-        config_ = std::make_unique<Config>(*contatore, *posti);
+        config_ = std::make_unique<Config>(contatore->Configurazione(), *posti);
         ASSERT_TRUE(contatore->Avvia());
         config_->show();
         QTabBar* schede = config_->Schede();
@@ -118,7 +118,7 @@ class ChiusuraDelPickerTest : public SceltaFileTest, public testing::WithParamIn
 TEST_P(ChiusuraDelPickerTest, UnSlotPienoApreLaSuaCartellaEChiudereLoLasciaComEra) {
     const bool conEsc = GetParam();
     const QString programma = Net() + QDir::separator() + QStringLiteral("DIALER.EXE");
-    contatore->ImpostaProgramma(2, programma.toStdString());
+    contatore->Configurazione().ImpostaProgramma(2, programma.toStdString());
     const QString scelto = Scegli(2, [&](SceltaFile& picker) {
         EXPECT_EQ(picker.Cartella(), Net());
         QStringList file;
@@ -145,7 +145,7 @@ TEST_P(ChiusuraDelPickerTest, UnSlotPienoApreLaSuaCartellaEChiudereLoLasciaComEr
             QTest::keyClick(picker.File1(), Qt::Key_Escape);
     });
     EXPECT_EQ(scelto, programma);
-    EXPECT_EQ(QString::fromStdString(contatore->Campi().Programs[2]), programma);
+    EXPECT_EQ(QString::fromStdString(contatore->Configurazione().Campi().Programs[2]), programma);
 
     QTest::mouseClick(config_->Exit(), Qt::LeftButton);
     EXPECT_EQ(FileProfilo(cartella / "Cost.ini").Leggi("Programs", "Text2", "assente", 200),
@@ -176,7 +176,8 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroVieneRifiutato) {
     if (std::string_view(caso.file) == "connetti")
         GTEST_SKIP() << "Windows knows programs by their ending alone";
 #endif
-    contatore->ImpostaProgramma(1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
+    contatore->Configurazione().ImpostaProgramma(
+        1, (Net() + QDir::separator() + QStringLiteral("vecchio.exe")).toStdString());
     const QString scelto = Scegli(1, [&](SceltaFile& picker) {
         QListWidget* lista = picker.File1();
         const auto trovati = lista->findItems(QString::fromUtf8(caso.file), Qt::MatchExactly);
@@ -198,7 +199,7 @@ TEST_P(SceltaDiUnFileTest, UnProgrammaRiempieLoSlotAltroVieneRifiutato) {
     const QString atteso =
         caso.accettato ? Net() + QDir::separator() + QString::fromUtf8(caso.file) : vecchio;
     EXPECT_EQ(scelto, atteso);
-    EXPECT_EQ(QString::fromStdString(contatore->Campi().Programs[1]), atteso);
+    EXPECT_EQ(QString::fromStdString(contatore->Configurazione().Campi().Programs[1]), atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
@@ -215,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, SceltaDiUnFileTest,
                          });
 
 TEST_F(SceltaFileTest, LaListaDelleCartelleScendeESale) {
-    contatore->ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    contatore->Configurazione().ImpostaProgramma(
+        0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
     Scegli(0, [&](SceltaFile& picker) {
         QTreeWidget* cartelle = picker.Dir1();
         cartelle->setCurrentItem(cartelle->currentItem()->child(0));
@@ -240,11 +242,12 @@ TEST_F(SceltaFileTest, LaListaDelleCartelleScendeESale) {
 }
 
 TEST_F(SceltaFileTest, NomeNudoOCartellaIlleggibileApronoLUltimaCartella) {
-    contatore->ImpostaProgramma(0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    contatore->Configurazione().ImpostaProgramma(
+        0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
     Scegli(0, [](SceltaFile&) {});
     for (const char* testo : {"dialer.exe", "/non/esiste/dialer.exe"}) {
         SCOPED_TRACE(testo);
-        contatore->ImpostaProgramma(3, testo);
+        contatore->Configurazione().ImpostaProgramma(3, testo);
         Scegli(3, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
     }
 }
@@ -255,7 +258,7 @@ TEST_F(SceltaFileTest, LaPrimaVoltaUnNomeNudoApreLaCartellaDellUtente) {
 #endif
     const QByteArray casa = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString((cartella / "NET").string()));
-    contatore->ImpostaProgramma(5, "dialer.exe");
+    contatore->Configurazione().ImpostaProgramma(5, "dialer.exe");
     Scegli(5, [&](SceltaFile& picker) { EXPECT_EQ(picker.Cartella(), Net()); });
     qputenv("HOME", casa);
 }

@@ -479,10 +479,11 @@ TEST_F(StatCollTest, LaStimaSottoLaGrigliaSoloPerIlMeseInCorso) {
 
 // A screen reader hears what the chart shows: every day's cost, the limit spread over the days, the pace.
 TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
-    contatore->ImpostaLimiteSpesa("30.000");
-    contatore->IniziaAzione();
-    contatore->SalvaLimiteSpesa();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaLimiteSpesa("30.000");
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaLimiteSpesa();
+    }
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 2);
         const QString descrizione = s.Grafico()->accessibleDescription();
@@ -515,12 +516,13 @@ TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
 // A bimonthly bill from the 15th: the monthly grid stays June's, the estimate and the chart are of the period
 // from 15 May to 14 July, day 20 of its 61, and each says which period it is.
 TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
-    contatore->ImpostaLimiteSpesa("30.000");
-    contatore->ImpostaPeriodoBolletta(2, 15);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->SalvaLimiteSpesa();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaLimiteSpesa("30.000");
+    contatore->Configurazione().ImpostaPeriodoBolletta(2, 15);
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaPeriodoBolletta();
+        contatore->Configurazione().SalvaLimiteSpesa();
+    }
     ApriDalMenu([](StatColl& s) {
         Scheda(s, 1);
         EXPECT_EQ(s.StimaFineMese()->text(),
@@ -552,10 +554,11 @@ TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
 // typed for one kept in Cost.ini under its first day, its difference beside it, in red with its causes when
 // beyond a pulse; neither the log nor the totals change, and the period prints as a month does.
 TEST_F(StatCollTest, LaSchedaDelleBolletteConfrontaEDRegistraLeBollette) {
-    contatore->ImpostaPeriodoBolletta(2, 15);
-    contatore->IniziaAzione();
-    contatore->SalvaPeriodoBolletta();
-    contatore->FineAzione();
+    contatore->Configurazione().ImpostaPeriodoBolletta(2, 15);
+    {
+        const GruppoScritture gruppo = contatore->Azione();
+        contatore->Configurazione().SalvaPeriodoBolletta();
+    }
     const std::string totale = Chiave("Costo Totale", "Totale");
     const long ultimo = registro->UltimoRecord();
     ApriDalMenu([this](StatColl& s) {
