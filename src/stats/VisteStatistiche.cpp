@@ -151,7 +151,7 @@ Griglia NuovaGrigliaMensile() {
     return griglia;
 }
 
-void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale) {
+void ScriviVistaGiornaliera(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale) {
     // One row a call, then an empty row and the total: rows 1 to k, k + 1 and k + 2.
     const int chiamate = static_cast<int>(giorno.chiamate.size());
     griglia.ImpostaRighe(RigheGiornaliereIniziali);
@@ -178,7 +178,7 @@ void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separa
     griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(giorno.totale.costo, separatoreDecimale));
 }
 
-void LeggiDatabase2(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale) {
+void ScriviVistaMensile(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale) {
     for (int riga = 1; riga <= RigaMedia; ++riga) {
         for (int colonna = 1; colonna < ColonneMensili; ++colonna) {
             griglia.ImpostaTesto(riga, colonna, {});

@@ -186,9 +186,9 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     CreaPannelloBollette();
 
     for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
-        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase1);
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::MostraGiorno);
     for (QComboBox* selettore : {mese_[1], anno_[1]})
-        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase2);
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::MostraMese);
     for (int i : {1, 2}) {
         connect(mese_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(mese_, i); });
         connect(anno_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(anno_, i); });
@@ -409,26 +409,27 @@ void StatColl::Attiva() {
             Seleziona(anno_[i], anno);
         }
     }
-    LeggiDatabase1();
-    LeggiDatabase2();
+    MostraGiorno();
+    MostraMese();
     LeggiBollette();
 }
 
-void StatColl::LeggiDatabase1() {
+void StatColl::MostraGiorno() {
     const GiornoScelto scelto{AUtf8(giorno_->currentText()), AUtf8(mese_[0]->currentText()),
                               AUtf8(anno_[0]->currentText())};
-    veltricanto::LeggiDatabase1(giornaliera_, RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
-                                servizi_.separatoreDecimale);
+    veltricanto::ScriviVistaGiornaliera(giornaliera_,
+                                        RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
+                                        servizi_.separatoreDecimale);
     modelloGiornaliero_->Ricarica();
 }
 
 // The month is read once: the grid, the estimate and the chart show the same numbers. With a bill's period
 // the grid stays the month's, and the estimate and the chart are the period's the month shows.
-void StatColl::LeggiDatabase2() {
+void StatColl::MostraMese() {
     const MeseScelto scelto{AUtf8(mese_[1]->currentText()), AUtf8(anno_[1]->currentText())};
     const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
     const RiepilogoMese riepilogo = RiepilogaMese(servizi_.registro, mese);
-    veltricanto::LeggiDatabase2(mensile_, riepilogo, servizi_.separatoreDecimale);
+    veltricanto::ScriviVistaMensile(mensile_, riepilogo, servizi_.separatoreDecimale);
     modelloMensile_->Ricarica();
 
     const DataOra adesso = servizi_.orologio.Adesso();
@@ -454,7 +455,7 @@ void StatColl::LeggiDatabase2() {
 // front.
 void StatColl::SchedaScelta(int indice) {
     if (indice == 1 || indice == 2)
-        LeggiDatabase2();
+        MostraMese();
     if (indice == SchedaBollette)
         LeggiBollette();
 }

@@ -105,8 +105,9 @@ class StatColl : public QDialog {
     QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia,
                             double altezza);
     void Attiva();
-    void LeggiDatabase1();
-    void LeggiDatabase2();
+    // The chosen day's calls and the chosen month's days, read from the log and written on the tables.
+    void MostraGiorno();
+    void MostraMese();
     void CreaPannelloBollette();
     // The periods from the log, newest first, with the bills entered; the period chosen stays chosen.
     void LeggiBollette();
