@@ -9,7 +9,7 @@
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "ui/SceltaFile.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAccessible>
 #include <QApplication>

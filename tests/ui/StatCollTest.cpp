@@ -9,7 +9,7 @@
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Cost.h"
 #include "ui/GraficoMese.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
