@@ -4,6 +4,7 @@
 
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
+#include "platform/TestoSistema.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
@@ -20,9 +21,9 @@ namespace {
 // Every February has its 29th as a date of the list.
 constexpr int AnnoBisestile = 2000;
 
-// An item shown in a message: a long run of damage is cut.
-std::string VoceNelMessaggio(std::string_view voce) {
-    return Citazione(voce, 16);
+// An item shown in a message, which is UTF-8: a long run of damage is cut.
+std::string VoceNelMessaggio(VistaTestoSistema voce) {
+    return Citazione(Utf8DaTestoSistema(voce), 16);
 }
 
 std::string MeseMinuscolo(int mese) {

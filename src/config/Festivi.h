@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Risultato.h"
+#include "common/TestoSistema.h"
 
 #include <cstddef>
 #include <string>
@@ -37,14 +38,14 @@ GiornoMese LunediDiPasqua(int anno);
 // A list as Cost.ini holds it: "dd/mm" items joined by commas ("01/01,06/01").
 std::string TestoDate(const std::vector<GiornoMese>& date);
 
-// A typed or stored list: "g/m" items of one or two digits each, separated by commas, with blanks around
-// them. Empty items are skipped, and an empty text is a list without dates. 29/02 is a date: it counts in
-// leap years.
+// A typed or stored list, in the system's 8-bit text: "g/m" items of one or two digits each, separated by
+// commas, with blanks around them. Empty items are skipped, and an empty text is a list without dates. 29/02
+// is a date: it counts in leap years.
 struct DateLette {
     std::vector<GiornoMese> date; // the valid items, in order
     Risultato esito;              // fails naming every item that is not a date, one a line
 };
-DateLette LeggiDate(std::string_view testo);
+DateLette LeggiDate(VistaTestoSistema testo);
 
 // What the user may type in the list (as much as a Qt line edit holds): a longer list, written by hand, is
 // read up to its last whole item before that length.

@@ -64,8 +64,13 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
             casella->selectAll();
         if (testo.isEmpty())
             QTest::keyClick(casella, Qt::Key_Delete);
-        else
-            QTest::keyClicks(casella, testo);
+        for (const QChar carattere : testo) {
+            // QTest types ASCII only; a letter of another keyboard comes as the text of its key.
+            if (carattere.unicode() < 0x80)
+                QTest::keyClick(casella, carattere.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, casella, Qt::Key_unknown, QString(carattere), {});
+        }
     }
 
     std::string Ini(const char* sezione, const std::string& chiave) const {
@@ -816,6 +821,37 @@ TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
     ASSERT_EQ(detti.size(), 1u);
     EXPECT_NE(detti[0].find("«31/04» non è una data"), std::string::npos) << detti[0];
     EXPECT_EQ(contatore->FestiviInUso(), (Festivi{{{2, 6}}, false}));
+}
+
+// What the user types is held and stored in the system's 8-bit text, as Windows' profile functions keep it;
+// the messages that quote it are UTF-8 and show what was typed, on Windows' code page too.
+TEST_F(ConfigTest, UnaListaConLettereAccentateECitataComeScritta) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    const QString lista = QStringLiteral("02/06,Città");
+    const std::string comeNelSistema = lista.toLocal8Bit().toStdString();
+    QLineEdit* casella = config_->Festivi();
+    Digita(casella, lista);
+    EXPECT_EQ(contatore->Campi().Festivi, comeNelSistema);
+    EXPECT_TRUE(casella->toolTip().endsWith(QStringLiteral("\n«Città» non è una data nella forma gg/mm.")))
+        << casella->toolTip().toStdString();
+
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    const std::string testo = cartella.Leggi("Cost.ini");
+    EXPECT_NE(testo.find("Date=" + comeNelSistema + "\r\n"), std::string::npos) << testo;
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(QString::fromStdString(detti[0]).indexOf(QStringLiteral("«Città» non è una data")), -1)
+        << detti[0];
+
+    // Read back from the file at the next start, and quoted so again.
+    config_.reset();
+    Avvia();
+    EXPECT_EQ(config_->Festivi()->text(), lista);
+    const auto letti = avvisi.Prendi();
+    ASSERT_EQ(letti.size(), 1u);
+    EXPECT_NE(QString::fromStdString(letti[0]).indexOf(QStringLiteral("«Città»")), -1) << letti[0];
 }
 
 // The monthly limit on the totals tab: shown as stored, in error while it is not a limit, and saved by the OK
