@@ -213,10 +213,10 @@ EsitoDocumento SuperficieQt::FineDocumento() {
                 // Asked at once: the print system's answer to the handing over is the last it gave.
                 const EsitoLavoro lavoro =
                     LavoroConsegnato(stampanteDiSistema_->printerName(), nome_, lavoroPrima_);
-                esito.consegnato = lavoro.consegnato;
+                esito.consegnato = lavoro.preso.Riuscito();
                 esito.dove = stampanteDiSistema_->printerName().toStdString();
                 esito.nota = lavoro.nota;
-                motivo_ = lavoro.motivo;
+                motivo_ = lavoro.preso.Motivo();
             } else {
                 motivo_ = MotivoStampante();
             }

@@ -168,13 +168,15 @@ BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view im
     const std::string serveImporto =
         "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.";
     if (scatti.empty())
-        return {std::nullopt, "Mancano gli scatti: " + servonoScatti};
+        return {std::nullopt, Risultato::Fallito("Mancano gli scatti: " + servonoScatti)};
     if (!numeroScatti)
-        return {std::nullopt, Citazione(scatti, 20) + " non sono scatti: " + servonoScatti};
+        return {std::nullopt,
+                Risultato::Fallito(Citazione(scatti, 20) + " non sono scatti: " + servonoScatti)};
     if (importo.empty())
-        return {std::nullopt, "Manca l'importo: " + serveImporto};
+        return {std::nullopt, Risultato::Fallito("Manca l'importo: " + serveImporto)};
     if (!lire)
-        return {std::nullopt, Citazione(importo, 20) + " non è un importo: " + serveImporto};
+        return {std::nullopt,
+                Risultato::Fallito(Citazione(importo, 20) + " non è un importo: " + serveImporto)};
     return {BollettaInserita{*numeroScatti, *lire}, {}};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calllog/CampiRegistro.h"
+#include "common/Risultato.h"
 #include "stats/Riepiloghi.h"
 #include "stats/SommeChiamate.h"
 
@@ -104,7 +105,7 @@ ConfrontoBolletta Confronta(const RiepilogoPeriodo& periodo, const BollettaInser
 // as lire are ("187000", "187.000"). Both empty is no bill (one entered is taken away).
 struct BollettaLetta {
     std::optional<BollettaInserita> bolletta;
-    std::string errore; // why the texts are not a bill; empty when they are, or are both empty
+    Risultato esito; // fails saying why the texts are not a bill; done when they are, or are both empty
 };
 BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view importo);
 

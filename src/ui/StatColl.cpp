@@ -334,8 +334,8 @@ void StatColl::Registra() {
         return;
     const BollettaLetta letta =
         LeggiBollettaInserita(AUtf8(scattiBolletta_->text()), AUtf8(importoBolletta_->text()));
-    if (!letta.errore.empty()) {
-        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.errore);
+    if (!letta.esito) {
+        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.esito.Motivo());
         return;
     }
     servizi_.registraBolletta(periodi_[static_cast<std::size_t>(riga)].periodo.periodo.inizio,

@@ -115,8 +115,8 @@ TEST_P(LeggiBollettaTest, ScattiEImportoComeLaBollettaLiScrive) {
     const CasoInserita& caso = GetParam();
     const BollettaLetta letta = LeggiBollettaInserita(caso.scatti, caso.importo);
     EXPECT_EQ(letta.bolletta, caso.bolletta);
-    EXPECT_EQ(letta.errore.rfind(caso.errore, 0), 0U) << letta.errore;
-    EXPECT_EQ(letta.errore.empty(), caso.errore.empty());
+    EXPECT_EQ(letta.esito.Motivo().rfind(caso.errore, 0), 0U) << letta.esito.Motivo();
+    EXPECT_EQ(letta.esito.Riuscito(), caso.errore.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
