@@ -114,7 +114,7 @@ void Mensile(VistaRegistro& registro, Griglia& griglia) {
 }
 
 void Giornaliera(VistaRegistro& registro, Griglia& griglia) {
-    ScriviVistaGiornaliera(griglia, RiepilogaGiorno(registro, DataChiamata{2010, 6, 15}), ',');
+    ScriviVistaGiornaliera(griglia, RiepilogaGiorno(registro, GiornoDi(2010, 6, 15)), ',');
 }
 
 void VistaMensile(benchmark::State& stato) {

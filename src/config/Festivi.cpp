@@ -71,11 +71,11 @@ std::optional<GiornoMese> LeggiVoce(std::string_view voce, std::string& errore) 
 
 } // namespace
 
-bool Festivi::Festivo(int giorno, int mese, int anno) const {
-    const GiornoMese data{giorno, mese};
+bool Festivi::Festivo(const Giorno& giorno) const {
+    const GiornoMese data{NumeroDi(giorno), MeseDi(giorno)};
     if (std::find(date.begin(), date.end(), data) != date.end())
         return true;
-    return pasquetta && LunediDiPasqua(anno) == data;
+    return pasquetta && LunediDiPasqua(AnnoDi(giorno)) == data;
 }
 
 const Festivi& FestiviPredefiniti() {

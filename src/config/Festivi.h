@@ -2,6 +2,7 @@
 // and Easter Monday of each year when the user asks for it.
 #pragma once
 
+#include "common/Calendario.h"
 #include "common/Risultato.h"
 #include "common/TestoSistema.h"
 
@@ -24,8 +25,10 @@ struct Festivi {
     std::vector<GiornoMese> date;
     bool pasquetta = false; // Easter Monday of each year is a holiday too
 
-    // Whether that day of that year is one of the holidays.
-    bool Festivo(int giorno, int mese, int anno) const;
+    // Whether the day is one of the holidays.
+    bool Festivo(const Giorno& giorno) const;
+    // The same by the day's numbers, as the meter's band selection still asks.
+    bool Festivo(int giorno, int mese, int anno) const { return Festivo(GiornoDi(anno, mese, giorno)); }
     friend bool operator==(const Festivi&, const Festivi&) = default;
 };
 

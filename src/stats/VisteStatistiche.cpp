@@ -100,7 +100,7 @@ void ScriviMedie(Griglia& griglia, const MedieMese& medie, char separatoreDecima
 
 } // namespace
 
-std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
+std::optional<Giorno> GiornoDaiSelettori(const GiornoScelto& scelto) {
     const std::optional<MeseCalendario> mese = MeseDaiSelettori({scelto.mese, scelto.anno});
     if (!mese) {
         return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
     if (!giorno) {
         return std::nullopt;
     }
-    return DataChiamata{mese->anno, mese->mese, static_cast<int>(*giorno)};
+    return GiornoDi(mese->anno, mese->mese, static_cast<int>(*giorno));
 }
 
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto) {

@@ -36,7 +36,7 @@ struct MeseScelto {
 
 // The chosen day or month, or nothing when the selectors do not name a day of the calendar (31 April) or a
 // month.
-std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto);
+std::optional<Giorno> GiornoDaiSelettori(const GiornoScelto& scelto);
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto);
 
 // The daily view: rewrites `griglia` (made by NuovaGrigliaGiornaliera) with the calls of the day, an empty

@@ -85,11 +85,9 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
     if (!serviziStatistiche_.periodoBolletta)
         serviziStatistiche_.periodoBolletta = [this] { return contatore_.PeriodoBolletta(); };
     if (!serviziStatistiche_.bolletta)
-        serviziStatistiche_.bolletta = [this](const DataChiamata& inizio) {
-            return contatore_.Bolletta(inizio);
-        };
+        serviziStatistiche_.bolletta = [this](const Giorno& inizio) { return contatore_.Bolletta(inizio); };
     if (!serviziStatistiche_.registraBolletta)
-        serviziStatistiche_.registraBolletta = [this](const DataChiamata& inizio,
+        serviziStatistiche_.registraBolletta = [this](const Giorno& inizio,
                                                       const std::optional<BollettaInserita>& bolletta) {
             contatore_.RegistraBolletta(inizio, bolletta);
         };

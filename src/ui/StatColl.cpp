@@ -280,15 +280,15 @@ void StatColl::LeggiBollette() {
     // The period chosen is found again by its first day; the newest one when none is.
     const int scelta = gridBollette_->currentIndex().row();
     const bool cePrima = scelta >= 0 && scelta < static_cast<int>(periodi_.size());
-    const DataChiamata sceltaInizio =
-        cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : DataChiamata{};
+    const veltricanto::Giorno sceltaInizio =
+        cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : veltricanto::Giorno{};
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    const auto bolletta = [this](const DataChiamata& inizio) {
+    const auto bolletta = [this](const veltricanto::Giorno& inizio) {
         return servizi_.bolletta ? servizi_.bolletta(inizio) : std::nullopt;
     };
-    periodi_ = PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}),
-                                  {adesso.anno, adesso.mese, adesso.giorno}, bolletta);
+    periodi_ =
+        PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}), adesso.Data(), bolletta);
     std::vector<bool> inRosso;
     for (const RigaBollette& periodo : periodi_)
         inRosso.push_back(periodo.confronto && periodo.confronto->Discorde());
@@ -433,7 +433,7 @@ void StatColl::MostraMese() {
     modelloMensile_->Ricarica();
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const veltricanto::Giorno oggi = adesso.Data();
     const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
     const std::optional<RegolaPeriodo> regola =
         servizi_.periodoBolletta ? servizi_.periodoBolletta() : std::nullopt;

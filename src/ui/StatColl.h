@@ -3,6 +3,7 @@
 // the bills' periods with the bills the user entered beside the calls the meter recorded.
 #pragma once
 
+#include "common/Calendario.h"
 #include "stats/Griglia.h"
 
 #include <QDialog>
@@ -31,7 +32,6 @@ class Orologio;
 class PostiFinestre;
 struct BollettaInserita;
 struct EsitoStampa;
-struct DataChiamata;
 struct RegolaPeriodo;
 struct RigaBollette;
 class Stampante;
@@ -50,8 +50,8 @@ struct ServiziStatistiche {
     std::function<std::optional<double>()> limiteSpesa = {};
     std::function<std::optional<RegolaPeriodo>()> periodoBolletta = {};
     // The bill entered for the period that starts on a day, and the entry of one (nothing takes it away).
-    std::function<std::optional<BollettaInserita>(const DataChiamata&)> bolletta = {};
-    std::function<void(const DataChiamata&, const std::optional<BollettaInserita>&)> registraBolletta = {};
+    std::function<std::optional<BollettaInserita>(const Giorno&)> bolletta = {};
+    std::function<void(const Giorno&, const std::optional<BollettaInserita>&)> registraBolletta = {};
 };
 
 class StatColl : public QDialog {
