@@ -887,6 +887,18 @@ TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) 
     EXPECT_TRUE(avvisi.Prendi().empty()) << "no call in June 1996";
 }
 
+// Quoted as typed, on Windows' code page too.
+TEST_F(ConfigTest, UnLimiteConLettereAccentateECitatoComeScritto) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    QLineEdit* limite = config_->LimiteSpesa();
+    Digita(limite, QStringLiteral("mille lirè"));
+    EXPECT_EQ(contatore->Campi().LimiteSpesa, QStringLiteral("mille lirè").toLocal8Bit().toStdString());
+    EXPECT_TRUE(limite->toolTip().startsWith(QStringLiteral("«mille lirè» non è un limite di spesa")))
+        << limite->toolTip().toStdString();
+}
+
 TEST_F(ConfigTest, UnLimiteNonValidoAllOkSiDiceERestaNellaCasella) {
     Avvia("[Limite Spesa]\r\nMensile=50000\r\n");
     Mostra();
