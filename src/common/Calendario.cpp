@@ -1,5 +1,8 @@
 #include "common/Calendario.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace veltricanto {
 
 namespace {
@@ -11,7 +14,38 @@ void ScriviCifre(char* inizio, int valore, int cifre) {
         inizio[posizione] = static_cast<char>('0' + valore % 10);
 }
 
+struct Numero {
+    int valore;
+    int cifre;
+};
+
+// Three numbers written over the zeros of `modello` ("0000-00-00", "00:00:00"), its separators kept: the
+// first with its own count of digits, the other two with two each.
+template <std::size_t Lunghezza>
+void AggiungiTre(std::string& testo, const char (&modello)[Lunghezza], Numero primo, int secondo, int terzo) {
+    char cifre[Lunghezza];
+    std::copy(modello, modello + Lunghezza, cifre);
+    ScriviCifre(cifre, primo.valore, primo.cifre);
+    ScriviCifre(cifre + primo.cifre + 1, secondo, 2);
+    ScriviCifre(cifre + primo.cifre + 4, terzo, 2);
+    testo.append(cifre, Lunghezza - 1);
+}
+
+template <class Valore> std::string TestoDi(const Valore& valore) {
+    std::string testo;
+    AggiungiIso(testo, valore);
+    return testo;
+}
+
 } // namespace
+
+std::string TestoIso(const Giorno& giorno) {
+    return TestoDi(giorno);
+}
+
+std::string TestoIso(const OraDelGiorno& ora) {
+    return TestoDi(ora);
+}
 
 Giorno MeseCalendario::Ultimo() const {
     return GiornoDi(anno, mese, GiorniDelMese(mese, anno));
@@ -41,32 +75,12 @@ int GiorniDelMese(int mese, int anno) {
     return mese == 2 && bisestile ? 29 : Giorni[mese - 1];
 }
 
-std::string TestoIso(const Giorno& giorno) {
-    std::string testo;
-    AggiungiIso(testo, giorno);
-    return testo;
-}
-
 void AggiungiIso(std::string& testo, const Giorno& giorno) {
-    char cifre[] = "0000-00-00";
-    ScriviCifre(cifre, AnnoDi(giorno), 4);
-    ScriviCifre(cifre + 5, MeseDi(giorno), 2);
-    ScriviCifre(cifre + 8, NumeroDi(giorno), 2);
-    testo.append(cifre, sizeof cifre - 1);
-}
-
-std::string TestoIso(const OraDelGiorno& ora) {
-    std::string testo;
-    AggiungiIso(testo, ora);
-    return testo;
+    AggiungiTre(testo, "0000-00-00", {AnnoDi(giorno), 4}, MeseDi(giorno), NumeroDi(giorno));
 }
 
 void AggiungiIso(std::string& testo, const OraDelGiorno& ora) {
-    char cifre[] = "00:00:00";
-    ScriviCifre(cifre, OreDi(ora), 2);
-    ScriviCifre(cifre + 3, MinutiDi(ora), 2);
-    ScriviCifre(cifre + 6, SecondiDi(ora), 2);
-    testo.append(cifre, sizeof cifre - 1);
+    AggiungiTre(testo, "00:00:00", {OreDi(ora), 2}, MinutiDi(ora), SecondiDi(ora));
 }
 
 } // namespace veltricanto
