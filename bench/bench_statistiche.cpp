@@ -110,11 +110,11 @@ void CercaData(benchmark::State& stato, const char* data) {
 
 // The views as the window builds them: March 2005 (500 calls) and 15 June 2010 (60 calls).
 void Mensile(VistaRegistro& registro, Griglia& griglia) {
-    LeggiDatabase2(griglia, RiepilogaMese(registro, MeseCalendario{2005, 3}), ',');
+    ScriviVistaMensile(griglia, RiepilogaMese(registro, MeseCalendario{2005, 3}), ',');
 }
 
 void Giornaliera(VistaRegistro& registro, Griglia& griglia) {
-    LeggiDatabase1(griglia, RiepilogaGiorno(registro, DataChiamata{2010, 6, 15}), ',');
+    ScriviVistaGiornaliera(griglia, RiepilogaGiorno(registro, GiornoDi(2010, 6, 15)), ',');
 }
 
 void VistaMensile(benchmark::State& stato) {

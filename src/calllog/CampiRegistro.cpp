@@ -1,8 +1,8 @@
 #include "calllog/CampiRegistro.h"
 
 #include "calllog/RecordChiamata.h"
+#include "common/Calendario.h"
 #include "common/FormeTesto.h"
-#include "common/Orologio.h"
 
 #include <charconv>
 #include <cstddef>
@@ -55,44 +55,9 @@ std::optional<TreParti> LeggiOrario(std::string_view testo, bool unaCifraPossibi
     return TreParti{static_cast<int>(prima), static_cast<int>(seconda), static_cast<int>(terza)};
 }
 
-// The last `cifre` digits of `valore` from `inizio` on, zeros in front: digit by digit, as a long log lists
-// every call's date and times.
-void ScriviCifre(char* inizio, int valore, int cifre) {
-    for (int posizione = cifre - 1; posizione >= 0; --posizione, valore /= 10)
-        inizio[posizione] = static_cast<char>('0' + valore % 10);
-}
-
 } // namespace
 
-std::string DataChiamata::Iso() const {
-    std::string testo;
-    AggiungiIso(testo);
-    return testo;
-}
-
-void DataChiamata::AggiungiIso(std::string& testo) const {
-    char cifre[] = "0000-00-00";
-    ScriviCifre(cifre, anno, 4);
-    ScriviCifre(cifre + 5, mese, 2);
-    ScriviCifre(cifre + 8, giorno, 2);
-    testo.append(cifre, sizeof cifre - 1);
-}
-
-std::string OrarioChiamata::Iso() const {
-    std::string testo;
-    AggiungiIso(testo);
-    return testo;
-}
-
-void OrarioChiamata::AggiungiIso(std::string& testo) const {
-    char cifre[] = "00:00:00";
-    ScriviCifre(cifre, ore, 2);
-    ScriviCifre(cifre + 3, minuti, 2);
-    ScriviCifre(cifre + 6, secondi, 2);
-    testo.append(cifre, sizeof cifre - 1);
-}
-
-std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
+std::optional<Giorno> LeggiDataRecord(std::string_view testo) {
     testo = SenzaRiempimento(testo);
     if (testo.size() != 10 || testo[4] != '/' || testo[7] != '/')
         return std::nullopt;
@@ -105,14 +70,14 @@ std::optional<DataChiamata> LeggiDataRecord(std::string_view testo) {
     const auto anno = static_cast<int>(secolo * 100 + annoDelSecolo);
     if (anno < 1 || static_cast<int>(giorno) > GiorniDelMese(static_cast<int>(mese), anno))
         return std::nullopt;
-    return DataChiamata{anno, static_cast<int>(mese), static_cast<int>(giorno)};
+    return GiornoDi(anno, static_cast<int>(mese), static_cast<int>(giorno));
 }
 
-std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo) {
+std::optional<OraDelGiorno> LeggiOraRecord(std::string_view testo) {
     const auto orario = LeggiOrario(testo, true);
     if (!orario || orario->prima > 23)
         return std::nullopt;
-    return OrarioChiamata{orario->prima, orario->seconda, orario->terza};
+    return OraDi(orario->prima, orario->seconda, orario->terza);
 }
 
 std::optional<long> LeggiDurataRecord(std::string_view testo) {

@@ -2,7 +2,8 @@
 // a text does not hold one, which is how a damaged record shows.
 #pragma once
 
-#include <compare>
+#include "common/Calendario.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,40 +12,33 @@ namespace veltricanto {
 
 struct RecordChiamata;
 
+// The meter's name for a day, kept while the meter still builds its days from three numbers: the same day as
+// a Giorno, to and from which it turns by itself. Nothing else uses it.
 struct DataChiamata {
     int anno = 0;
     int mese = 0;
     int giorno = 0;
-    // "yyyy-mm-dd"
-    std::string Iso() const;
-    void AggiungiIso(std::string& testo) const;
-    auto operator<=>(const DataChiamata&) const = default;
-};
-
-struct OrarioChiamata {
-    int ore = 0;
-    int minuti = 0;
-    int secondi = 0;
-    // "hh:mm:ss"
-    std::string Iso() const;
-    void AggiungiIso(std::string& testo) const;
+    DataChiamata() = default;
+    DataChiamata(int a, int m, int g) : anno(a), mese(m), giorno(g) {}
+    DataChiamata(const Giorno& data) : anno(AnnoDi(data)), mese(MeseDi(data)), giorno(NumeroDi(data)) {}
+    operator Giorno() const { return GiornoDi(anno, mese, giorno); }
 };
 
 // "yyyy/mm/dd", a day of the calendar; blanks after it are the record's padding.
-std::optional<DataChiamata> LeggiDataRecord(std::string_view testo);
+std::optional<Giorno> LeggiDataRecord(std::string_view testo);
 // "hh.mm.ss" (or with ':'), a time of the day; "h.mm.ss" too, as the system's time text has it before 10
 // o'clock.
-std::optional<OrarioChiamata> LeggiOraRecord(std::string_view testo);
+std::optional<OraDelGiorno> LeggiOraRecord(std::string_view testo);
 // "hh.mm.ss" (or with ':'), 0 to 99 hours, as seconds: the meter always writes two digits of hours.
 std::optional<long> LeggiDurataRecord(std::string_view testo);
 
 // A call's record read as what its texts say, each once: what a reader that both lists and checks the calls
 // needs of them.
 struct CampiChiamata {
-    std::optional<DataChiamata> giorno;      // the date, when it is a day of the calendar
-    std::optional<OrarioChiamata> oraInizio; // start and end, when they are times of the day; a call in
-    std::optional<OrarioChiamata> oraFine;   // progress may have no end yet
-    std::optional<long> secondi;             // the duration, when it reads as one
+    std::optional<Giorno> giorno;          // the date, when it is a day of the calendar
+    std::optional<OraDelGiorno> oraInizio; // start and end, when they are times of the day; a call in
+    std::optional<OraDelGiorno> oraFine;   // progress may have no end yet
+    std::optional<long> secondi;           // the duration, when it reads as one
 };
 CampiChiamata LeggiCampi(const RecordChiamata& record);
 

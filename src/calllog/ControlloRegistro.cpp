@@ -85,8 +85,8 @@ void ControlloRegistro::Controlla(long numero, const RecordChiamata& record, con
     if (!campi.giorno)
         return;
     if (precedente_ && *campi.giorno < *precedente_)
-        rilievi_.push_back({numero, "data " + campi.giorno->Iso() + " precedente a quella del record " +
-                                        TestoIntero(numeroPrecedente_) + " (" + precedente_->Iso() +
+        rilievi_.push_back({numero, "data " + TestoIso(*campi.giorno) + " precedente a quella del record " +
+                                        TestoIntero(numeroPrecedente_) + " (" + TestoIso(*precedente_) +
                                         "): la ricerca per data può non trovare queste chiamate"});
     precedente_ = campi.giorno;
     numeroPrecedente_ = numero;

@@ -42,7 +42,7 @@ class ControlloRegistro {
     std::vector<Rilievo> rilievi_;
     std::optional<long> intestazione_;
     long prossimo_ = 2;
-    std::optional<DataChiamata> precedente_;
+    std::optional<Giorno> precedente_;
     long numeroPrecedente_ = 0;
 };
 

@@ -31,16 +31,16 @@ std::string TestoOraFascia(const DataOra& momento) {
     return Cifre(momento.ore, 2) + "." + Cifre(momento.minuti, 2);
 }
 
-std::string DataRegistro(const DataOra& momento) {
-    return Cifre(momento.anno, 4) + "/" + Cifre(momento.mese, 2) + "/" + Cifre(momento.giorno, 2);
+std::string DataRegistro(const Giorno& giorno) {
+    return Cifre(AnnoDi(giorno), 4) + "/" + Cifre(MeseDi(giorno), 2) + "/" + Cifre(NumeroDi(giorno), 2);
 }
 
-std::string DataSalvata(const DataOra& momento) {
-    return Cifre(momento.mese, 2) + "-" + Cifre(momento.giorno, 2) + "-" + Cifre(momento.anno, 4);
+std::string DataSalvata(const Giorno& giorno) {
+    return Cifre(MeseDi(giorno), 2) + "-" + Cifre(NumeroDi(giorno), 2) + "-" + Cifre(AnnoDi(giorno), 4);
 }
 
-std::string DataSchermo(const DataOra& momento) {
-    return Cifre(momento.giorno, 2) + "/" + Cifre(momento.mese, 2) + "/" + Cifre(momento.anno, 2);
+std::string DataSchermo(const Giorno& giorno) {
+    return Cifre(NumeroDi(giorno), 2) + "/" + Cifre(MeseDi(giorno), 2) + "/" + Cifre(AnnoDi(giorno), 2);
 }
 
 std::string DataSchermoDaSalvata(std::string_view salvata) {
@@ -55,31 +55,24 @@ std::string DataSchermoDaSalvata(std::string_view salvata) {
 
 DataOra Orologio::Sposta(const DataOra& momento, long long millisecondi) {
     using namespace std::chrono;
-    const sys_days giorno{year{momento.anno} / month{static_cast<unsigned>(momento.mese)} /
-                          day{static_cast<unsigned>(momento.giorno)}};
+    const sys_days giorno{momento.Data()};
     const sys_time<milliseconds> istante = giorno + hours{momento.ore} + minutes{momento.minuti} +
                                            seconds{momento.secondi} + milliseconds{momento.millisecondi} +
                                            milliseconds{millisecondi};
     const auto secondo = floor<seconds>(istante);
     const auto nuovoGiorno = floor<days>(secondo);
-    const year_month_day data{nuovoGiorno};
-    const hh_mm_ss ora{secondo - nuovoGiorno};
+    const Giorno data{nuovoGiorno};
+    const OraDelGiorno ora{secondo - nuovoGiorno};
     DataOra d;
-    d.anno = static_cast<int>(data.year());
-    d.mese = static_cast<int>(static_cast<unsigned>(data.month()));
-    d.giorno = static_cast<int>(static_cast<unsigned>(data.day()));
-    d.giornoSettimana = static_cast<int>(weekday{nuovoGiorno}.c_encoding());
-    d.ore = static_cast<int>(ora.hours().count());
-    d.minuti = static_cast<int>(ora.minutes().count());
-    d.secondi = static_cast<int>(ora.seconds().count());
+    d.anno = AnnoDi(data);
+    d.mese = MeseDi(data);
+    d.giorno = NumeroDi(data);
+    d.giornoSettimana = GiornoSettimanaDi(data);
+    d.ore = OreDi(ora);
+    d.minuti = MinutiDi(ora);
+    d.secondi = SecondiDi(ora);
     d.millisecondi = static_cast<int>((istante - secondo).count());
     return d;
-}
-
-int GiorniDelMese(int mese, int anno) {
-    static constexpr int Giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
-    return mese == 2 && bisestile ? 29 : Giorni[mese - 1];
 }
 
 } // namespace veltricanto

@@ -1,11 +1,14 @@
 // The wall clock as the program sees it, and the date and time texts made from it.
 #pragma once
 
+#include "common/Calendario.h"
+
 #include <string>
 #include <string_view>
 
 namespace veltricanto {
 
+// A moment of the wall clock: its day and its time, with the weekday the clock gives.
 struct DataOra {
     int anno = 1996;
     int mese = 1;            // 1 to 12
@@ -15,6 +18,9 @@ struct DataOra {
     int minuti = 0;
     int secondi = 0;
     int millisecondi = 0;
+
+    Giorno Data() const { return GiornoDi(anno, mese, giorno); }
+    OraDelGiorno Ora() const { return OraDi(ore, minuti, secondi); }
 };
 
 // The system clock is passed in, so tests can run a day-long call in milliseconds.
@@ -38,15 +44,22 @@ std::string TestoOra(const DataOra& momento);
 // "HH.MM", the text compared with the limits of the tariff bands.
 std::string TestoOraFascia(const DataOra& momento);
 // "yyyy/mm/dd", the date of a call in the call log.
-std::string DataRegistro(const DataOra& momento);
+std::string DataRegistro(const Giorno& giorno);
 // "mm-dd-yyyy", the date of the totals as stored in the settings file.
-std::string DataSalvata(const DataOra& momento);
+std::string DataSalvata(const Giorno& giorno);
 // "dd/mm/yy", a date on screen.
-std::string DataSchermo(const DataOra& momento);
+std::string DataSchermo(const Giorno& giorno);
+// The same of the moment's day.
+inline std::string DataRegistro(const DataOra& momento) {
+    return DataRegistro(momento.Data());
+}
+inline std::string DataSalvata(const DataOra& momento) {
+    return DataSalvata(momento.Data());
+}
+inline std::string DataSchermo(const DataOra& momento) {
+    return DataSchermo(momento.Data());
+}
 // "dd/mm/yy" from a stored "mm-dd-yyyy", by position.
 std::string DataSchermoDaSalvata(std::string_view salvata);
-
-// The days of `mese` (1 to 12) in `anno` of the Gregorian calendar.
-int GiorniDelMese(int mese, int anno);
 
 } // namespace veltricanto

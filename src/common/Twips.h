@@ -6,4 +6,12 @@ namespace veltricanto {
 
 inline constexpr double TwipsPerPollice = 1440.0;
 
+// Left, top, width and height in twips.
+struct RettangoloTwips {
+    double sinistra;
+    double alto;
+    double larghezza;
+    double altezza;
+};
+
 } // namespace veltricanto

@@ -72,7 +72,7 @@ Risultato SalvaPeriodo(FileProfilo& profilo, const std::optional<RegolaPeriodo>&
                            {chiavi::InizioBolletta.sezione, chiavi::InizioBolletta.nome, inizio}});
 }
 
-std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const DataChiamata& inizio) {
+std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const Giorno& inizio) {
     const std::string testo =
         profilo.Leggi(chiavi::SezioneBollette, TestoRicerca(inizio), "", CapacitaBolletta);
     const std::size_t separatore = testo.find(';');
@@ -86,7 +86,7 @@ std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const
     return BollettaInserita{*scatti, *importo};
 }
 
-Risultato SalvaBolletta(FileProfilo& profilo, const DataChiamata& inizio,
+Risultato SalvaBolletta(FileProfilo& profilo, const Giorno& inizio,
                         const std::optional<BollettaInserita>& bolletta) {
     const std::string testo =
         bolletta ? TestoIntero(bolletta->scatti) + ";" + TestoIntero(bolletta->importo) : std::string();

@@ -27,8 +27,8 @@ std::string TestoInizio(int inizio);
 
 // The bill entered for the period that starts on `inizio`; nothing when none was, or the stored text is no
 // bill.
-std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const DataChiamata& inizio);
-Risultato SalvaBolletta(FileProfilo& profilo, const DataChiamata& inizio,
+std::optional<BollettaInserita> CaricaBolletta(const FileProfilo& profilo, const Giorno& inizio);
+Risultato SalvaBolletta(FileProfilo& profilo, const Giorno& inizio,
                         const std::optional<BollettaInserita>& bolletta);
 
 } // namespace veltricanto

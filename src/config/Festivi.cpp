@@ -4,6 +4,7 @@
 
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
+#include "platform/TestoSistema.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
@@ -20,9 +21,9 @@ namespace {
 // Every February has its 29th as a date of the list.
 constexpr int AnnoBisestile = 2000;
 
-// An item shown in a message: a long run of damage is cut.
-std::string VoceNelMessaggio(std::string_view voce) {
-    return Citazione(voce, 16);
+// An item shown in a message, which is UTF-8: a long run of damage is cut.
+std::string VoceNelMessaggio(VistaTestoSistema voce) {
+    return Citazione(Utf8DaTestoSistema(voce), 16);
 }
 
 std::string MeseMinuscolo(int mese) {
@@ -70,11 +71,11 @@ std::optional<GiornoMese> LeggiVoce(std::string_view voce, std::string& errore) 
 
 } // namespace
 
-bool Festivi::Festivo(int giorno, int mese, int anno) const {
-    const GiornoMese data{giorno, mese};
+bool Festivi::Festivo(const Giorno& giorno) const {
+    const GiornoMese data{NumeroDi(giorno), MeseDi(giorno)};
     if (std::find(date.begin(), date.end(), data) != date.end())
         return true;
-    return pasquetta && LunediDiPasqua(anno) == data;
+    return pasquetta && LunediDiPasqua(AnnoDi(giorno)) == data;
 }
 
 const Festivi& FestiviPredefiniti() {

@@ -2,7 +2,9 @@
 // and Easter Monday of each year when the user asks for it.
 #pragma once
 
+#include "common/Calendario.h"
 #include "common/Risultato.h"
+#include "common/TestoSistema.h"
 
 #include <cstddef>
 #include <string>
@@ -23,8 +25,10 @@ struct Festivi {
     std::vector<GiornoMese> date;
     bool pasquetta = false; // Easter Monday of each year is a holiday too
 
-    // Whether that day of that year is one of the holidays.
-    bool Festivo(int giorno, int mese, int anno) const;
+    // Whether the day is one of the holidays.
+    bool Festivo(const Giorno& giorno) const;
+    // The same by the day's numbers, as the meter's band selection still asks.
+    bool Festivo(int giorno, int mese, int anno) const { return Festivo(GiornoDi(anno, mese, giorno)); }
     friend bool operator==(const Festivi&, const Festivi&) = default;
 };
 
@@ -37,14 +41,14 @@ GiornoMese LunediDiPasqua(int anno);
 // A list as Cost.ini holds it: "dd/mm" items joined by commas ("01/01,06/01").
 std::string TestoDate(const std::vector<GiornoMese>& date);
 
-// A typed or stored list: "g/m" items of one or two digits each, separated by commas, with blanks around
-// them. Empty items are skipped, and an empty text is a list without dates. 29/02 is a date: it counts in
-// leap years.
+// A typed or stored list, in the system's 8-bit text: "g/m" items of one or two digits each, separated by
+// commas, with blanks around them. Empty items are skipped, and an empty text is a list without dates. 29/02
+// is a date: it counts in leap years.
 struct DateLette {
     std::vector<GiornoMese> date; // the valid items, in order
     Risultato esito;              // fails naming every item that is not a date, one a line
 };
-DateLette LeggiDate(std::string_view testo);
+DateLette LeggiDate(VistaTestoSistema testo);
 
 // What the user may type in the list (as much as a Qt line edit holds): a longer list, written by hand, is
 // read up to its last whole item before that length.

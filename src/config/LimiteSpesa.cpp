@@ -4,6 +4,7 @@
 
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
+#include "platform/TestoSistema.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
 
@@ -17,9 +18,9 @@ namespace {
 // Up to 999 999 999 999 lire: whole, and exact in a double.
 constexpr std::size_t CifreMassime = 12;
 
-// A text shown in a message: a long one is cut.
-std::string Citato(std::string_view testo) {
-    return Citazione(testo, 20);
+// A text shown in a message, which is UTF-8: a long one is cut.
+std::string Citato(VistaTestoSistema testo) {
+    return Citazione(Utf8DaTestoSistema(testo), 20);
 }
 
 } // namespace

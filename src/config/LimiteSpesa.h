@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Risultato.h"
+#include "common/TestoSistema.h"
 
 #include <array>
 #include <optional>
@@ -16,14 +17,15 @@ class FileProfilo;
 // The per cent of the limit at which the user is told, each once a month.
 inline constexpr std::array<int, 3> SoglieLimite{80, 90, 100};
 
-// A typed or stored limit: empty (or blanks) for none; otherwise a whole number of lire greater than zero,
-// its digits alone or in groups of three parted by dots or blanks, as lire are written ("50000", "50.000",
-// "1 000 000"). A lira has no decimals, so "50.000" can only be fifty thousand; "12,5" is no limit.
+// A typed or stored limit, in the system's 8-bit text: empty (or blanks) for none; otherwise a whole number
+// of lire greater than zero, its digits alone or in groups of three parted by dots or blanks, as lire are
+// written ("50000", "50.000", "1 000 000"). A lira has no decimals, so "50.000" can only be fifty thousand;
+// "12,5" is no limit.
 struct LimiteLetto {
     std::optional<double> lire; // nothing for none, and for a text that is not a limit
     Risultato esito;            // fails saying why the text is not a limit and what is
 };
-LimiteLetto LeggiLimite(std::string_view testo);
+LimiteLetto LeggiLimite(VistaTestoSistema testo);
 
 // As Cost.ini keeps it and the window shows it once saved: the digits alone, or empty for none.
 std::string TestoLimite(const std::optional<double>& lire);

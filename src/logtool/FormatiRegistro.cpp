@@ -157,7 +157,7 @@ void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ost
         AggiungiNumero(riga, chiamata.record);
         riga += ',';
         if (chiamata.giorno)
-            chiamata.giorno->AggiungiIso(riga);
+            AggiungiIso(riga, *chiamata.giorno);
         else
             AggiungiCampoCsv(riga, TestoLeggibile(chiamata.data));
         // The times as the window shows them: digits and ':' alone, never quoted.

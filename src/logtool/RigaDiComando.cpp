@@ -139,19 +139,19 @@ std::optional<Formato> LeggiFormato(const std::string& testo) {
 
 // "AAAA/MM/GG" a day of the calendar, "AAAA/MM" a month: the form the log keeps its dates in. Exactly that
 // form: a blank after it is a mistake, not a day.
-std::optional<DataChiamata> Giorno(const std::string& testo) {
+std::optional<Giorno> GiornoScritto(const std::string& testo) {
     if (testo.size() != 10)
         return std::nullopt;
     return LeggiDataRecord(testo);
 }
 
-std::optional<MeseCalendario> Mese(const std::string& testo) {
+std::optional<MeseCalendario> MeseScritto(const std::string& testo) {
     if (testo.size() != 7)
         return std::nullopt;
-    const std::optional<DataChiamata> primo = Giorno(testo + "/01");
+    const std::optional<Giorno> primo = GiornoScritto(testo + "/01");
     if (!primo)
         return std::nullopt;
-    return MeseCalendario{primo->anno, primo->mese};
+    return MeseCalendario::Di(*primo);
 }
 
 std::string Elencate(const std::vector<std::string>& nomi) {
@@ -209,12 +209,12 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
         if (giorno && mese)
             return ErroreUso("--giorno e --mese non vanno insieme.");
         if (giorno) {
-            richiesta.giorno = Giorno(lettura.Valore(Giorno_));
+            richiesta.giorno = GiornoScritto(lettura.Valore(Giorno_));
             if (!richiesta.giorno)
                 return ErroreUso("giorno non valido: '" + lettura.Valore(Giorno_) +
                                  "' (scrivere AAAA/MM/GG).");
         } else if (mese) {
-            richiesta.mese = Mese(lettura.Valore(Mese_));
+            richiesta.mese = MeseScritto(lettura.Valore(Mese_));
             if (!richiesta.mese)
                 return meseNonValido(lettura.Valore(Mese_));
         }
@@ -224,7 +224,7 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
             return ErroreUso("il comando mese prende il mese come argomento, senza --giorno o --mese.");
         if (posizionali.size() != 2)
             return ErroreUso("il comando mese vuole un mese, AAAA/MM.");
-        richiesta.mese = Mese(posizionali[1]);
+        richiesta.mese = MeseScritto(posizionali[1]);
         if (!richiesta.mese)
             return meseNonValido(posizionali[1]);
     } else if (comando == "bollette") {
@@ -246,7 +246,7 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
     if (lettura.Data(Oggi)) {
         if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
             return ErroreUso("--oggi va solo con il comando mese.");
-        richiesta.oggi = Giorno(lettura.Valore(Oggi));
+        richiesta.oggi = GiornoScritto(lettura.Valore(Oggi));
         if (!richiesta.oggi)
             return ErroreUso("data non valida dopo --oggi: '" + lettura.Valore(Oggi) +
                              "' (scrivere AAAA/MM/GG).");

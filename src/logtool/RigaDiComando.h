@@ -23,9 +23,9 @@ enum class Formato { Testo, Csv, Json };
 
 struct Richiesta {
     Comando comando = Comando::Elenco;
-    std::optional<DataChiamata> giorno; // elenco --giorno
+    std::optional<Giorno> giorno;       // elenco --giorno
     std::optional<MeseCalendario> mese; // elenco --mese, and the month of the command mese
-    std::optional<DataChiamata> oggi; // mese and bollette --oggi: the day of the estimate; nothing for today
+    std::optional<Giorno> oggi; // mese and bollette --oggi: the day of the estimate; nothing for today
     Formato formato = Formato::Testo;
     std::string file; // UTF-8; empty: the log of the data folder
     bool operator==(const Richiesta&) const = default;

@@ -152,12 +152,14 @@ std::optional<char> SistemaSuRichiesta::SeparatoreDecimale() {
     return Come<SeparatoreDelModulo>(separatore_)();
 }
 
-std::optional<DataChiamata> SistemaSuRichiesta::Oggi() {
+std::optional<Giorno> SistemaSuRichiesta::Oggi() {
     if (!Carica())
         return std::nullopt;
-    DataChiamata oggi;
-    Come<OggiDelModulo>(oggi_)(&oggi.anno, &oggi.mese, &oggi.giorno);
-    return oggi;
+    int anno = 0;
+    int mese = 0;
+    int giorno = 0;
+    Come<OggiDelModulo>(oggi_)(&anno, &mese, &giorno);
+    return GiornoDi(anno, mese, giorno);
 }
 
 } // namespace veltricanto

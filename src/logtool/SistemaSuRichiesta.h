@@ -18,7 +18,7 @@ class SistemaSuRichiesta {
     // Each nothing when the module cannot be used; Motivo() then says why, in Italian.
     std::optional<std::string> CartellaDati(); // UTF-8
     std::optional<char> SeparatoreDecimale();
-    std::optional<DataChiamata> Oggi();
+    std::optional<Giorno> Oggi();
     const std::string& Motivo() const { return motivo_; }
 
   private:

@@ -69,8 +69,8 @@ void ScriviBolletteCsv(const std::vector<RigaBollette>& periodi, std::ostream& u
     testo += FineRigaCsv;
     for (const RigaBollette& periodo : periodi) {
         const SommeChiamate& totale = periodo.periodo.totale;
-        testo += periodo.periodo.periodo.inizio.Iso() + "," + periodo.periodo.periodo.fine.Iso() + "," +
-                 TestoIntero(totale.chiamate) + "," + TestoIntero(totale.durata.InSecondi()) + "," +
+        testo += TestoIso(periodo.periodo.periodo.inizio) + "," + TestoIso(periodo.periodo.periodo.fine) +
+                 "," + TestoIntero(totale.chiamate) + "," + TestoIntero(totale.durata.InSecondi()) + "," +
                  TestoIntero(totale.scatti) + "," + Numero(totale.costo) + ",";
         if (const std::optional<ConfrontoBolletta>& confronto = periodo.confronto) {
             testo += TestoIntero(confronto->bolletta.scatti) + "," +
@@ -122,10 +122,10 @@ void ScriviBolletteJson(const std::vector<RigaBollette>& periodi, std::ostream& 
         AggiungiNumeroJson(json, ArrotondaCifreSignificative(totale.costo));
         json += ",\n";
         Chiave(json, "fine");
-        AggiungiTestoJson(json, periodo.periodo.periodo.fine.Iso());
+        AggiungiTestoJson(json, TestoIso(periodo.periodo.periodo.fine));
         json += ",\n";
         Chiave(json, "inizio");
-        AggiungiTestoJson(json, periodo.periodo.periodo.inizio.Iso());
+        AggiungiTestoJson(json, TestoIso(periodo.periodo.periodo.inizio));
         json += ",\n";
         Chiave(json, "scatti");
         AggiungiNumeroJson(json, static_cast<double>(totale.scatti));

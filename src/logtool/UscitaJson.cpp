@@ -186,7 +186,7 @@ void ScriviElencoJson(VistaRegistro& registro, std::string_view periodo, std::os
         riga += primo ? "\n{\"costo\":" : "},\n{\"costo\":";
         primo = false;
         AggiungiNumeroJson(riga, c.costo);
-        const auto iso = [](std::string& json, const auto& campo) { campo.AggiungiIso(json); };
+        const auto iso = [](std::string& json, const auto& campo) { AggiungiIso(json, campo); };
         AggiungiIsoONull(riga, ",\"data\":\"", c.giorno, iso);
         AggiungiIsoONull(riga, ",\"durata\":\"", c.secondi, AggiungiDurataIso);
         AggiungiIsoONull(riga, ",\"ora_fine\":\"", c.oraFine, iso);
@@ -234,7 +234,7 @@ void ScriviMeseJson(const MeseCalendario& mese, const RiepilogoMese& riepilogo,
         json += "null,\n";
     }
     Chiave(json, 4, "mese");
-    AggiungiTestoJson(json, DataChiamata{mese.anno, mese.mese, 1}.Iso().substr(0, 7));
+    AggiungiTestoJson(json, TestoIso(mese.Primo()).substr(0, 7));
     json += ",\n";
     Chiave(json, 4, "stima");
     if (stima)

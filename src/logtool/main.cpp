@@ -116,7 +116,7 @@ bool Elenca(LetturaRegistro& registro, const Richiesta& richiesta, ControlloRegi
 bool Mese(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
     const MeseCalendario& mese = *richiesta.mese;
     // The day of the estimate: the one asked for, or today.
-    const std::optional<DataChiamata> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
+    const std::optional<Giorno> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
     const std::optional<char> separatore =
         richiesta.formato == Formato::Testo ? sistema.SeparatoreDecimale() : std::optional<char>('.');
     if (!oggi || !separatore)
@@ -140,7 +140,7 @@ bool Mese(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichie
 // The bill's period and the entered bills from the Cost.ini beside the log read; without one, calendar
 // months and no bills.
 bool Bollette(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
-    const std::optional<DataChiamata> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
+    const std::optional<Giorno> oggi = richiesta.oggi ? richiesta.oggi : sistema.Oggi();
     const std::optional<char> separatore =
         richiesta.formato == Formato::Testo ? sistema.SeparatoreDecimale() : std::optional<char>('.');
     if (!oggi || !separatore)
@@ -151,7 +151,7 @@ bool Bollette(LetturaRegistro& registro, const Richiesta& richiesta, SistemaSuRi
         std::cerr << "veltricanto-registro: " << periodo.esito.Motivo() << "\n";
     const std::vector<RigaBollette> periodi =
         PeriodiConBollette(registro, periodo.regola.value_or(RegolaPeriodo{}), *oggi,
-                           [&](const DataChiamata& inizio) { return CaricaBolletta(profilo, inizio); });
+                           [&](const Giorno& inizio) { return CaricaBolletta(profilo, inizio); });
     switch (richiesta.formato) {
     case Formato::Testo:
         ScriviBolletteTesto(periodi, *separatore, std::cout);

@@ -132,10 +132,10 @@ std::string TestoByte(std::uint64_t quanti) {
 
 } // namespace
 
-std::optional<std::string> ModuloIncompleto(const std::filesystem::path& file) {
+Risultato ModuloIntero(const std::filesystem::path& file) {
     std::ifstream flusso(file, std::ios::binary);
     if (!flusso)
-        return std::nullopt; // the loader says why it cannot be read
+        return {}; // the loader says why it cannot be read
     std::vector<unsigned char> dati((std::istreambuf_iterator<char>(flusso)),
                                     std::istreambuf_iterator<char>());
     const std::uint64_t dimensione = dati.size();
@@ -145,46 +145,46 @@ std::optional<std::string> ModuloIncompleto(const std::filesystem::path& file) {
                                                     4) == 0;
     const bool pe = dimensione >= 2 && dati[0] == 'M' && dati[1] == 'Z';
     if (!elf && !pe)
-        return std::nullopt;
+        return {};
     LetturaBinaria letto(std::move(dati), false);
     const std::optional<std::uint64_t> fine = elf ? FineElf(letto) : FinePe(letto);
     if (!fine)
-        return "è incompleto: il file di " + TestoByte(dimensione) +
-               " finisce prima delle sue stesse intestazioni";
+        return Risultato::Fallito("è incompleto: il file di " + TestoByte(dimensione) +
+                                  " finisce prima delle sue stesse intestazioni");
     if (*fine > dimensione)
-        return "è incompleto: il file ha " + TestoByte(dimensione) + ", le sue intestazioni ne indicano " +
-               TestoByte(*fine);
-    return std::nullopt;
+        return Risultato::Fallito("è incompleto: il file ha " + TestoByte(dimensione) +
+                                  ", le sue intestazioni ne indicano " + TestoByte(*fine));
+    return {};
 }
 
-std::optional<std::string> ModuloNonFidato(const std::filesystem::path& file, std::uint32_t utente,
-                                           std::uint32_t gruppo) {
+Risultato ModuloFidato(const std::filesystem::path& file, std::uint32_t utente, std::uint32_t gruppo) {
 #ifdef _WIN32
     (void)file;
     (void)utente;
     (void)gruppo;
-    return std::nullopt;
+    return {};
 #else
     struct stat stato {};
     if (::stat(file.c_str(), &stato) != 0)
-        return std::nullopt; // the loader says why it cannot be read
+        return {}; // the loader says why it cannot be read
     if (stato.st_uid != utente && stato.st_uid != 0)
-        return "appartiene a un altro utente (" + std::to_string(stato.st_uid) +
-               "), che potrebbe avervi messo qualunque cosa";
+        return Risultato::Fallito("appartiene a un altro utente (" + std::to_string(stato.st_uid) +
+                                  "), che potrebbe avervi messo qualunque cosa");
     if ((stato.st_mode & S_IWOTH) != 0 || ((stato.st_mode & S_IWGRP) != 0 && stato.st_gid != gruppo)) {
         char permessi[8];
         std::snprintf(permessi, sizeof permessi, "%03o", static_cast<unsigned>(stato.st_mode & 0777));
-        return "può essere modificato da altri utenti (permessi " + std::string(permessi) + ")";
+        return Risultato::Fallito("può essere modificato da altri utenti (permessi " + std::string(permessi) +
+                                  ")");
     }
-    return std::nullopt;
+    return {};
 #endif
 }
 
-std::optional<std::string> ModuloNonFidato(const std::filesystem::path& file) {
+Risultato ModuloFidato(const std::filesystem::path& file) {
 #ifdef _WIN32
-    return ModuloNonFidato(file, 0, 0);
+    return ModuloFidato(file, 0, 0);
 #else
-    return ModuloNonFidato(file, ::getuid(), ::getgid());
+    return ModuloFidato(file, ::getuid(), ::getgid());
 #endif
 }
 

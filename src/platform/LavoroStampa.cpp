@@ -15,7 +15,7 @@ int UltimoLavoro(const QString&) {
 }
 
 EsitoLavoro LavoroConsegnato(const QString&, const QString&, int) {
-    return {true, {}, {}};
+    return {};
 }
 
 #else
@@ -107,7 +107,7 @@ EsitoLavoro LavoroConsegnato(const QString& stampante, const QString& documento,
     const ipp_status_t stato = cupsLastError();
     const QString parole = QString::fromLocal8Bit(cupsLastErrorString());
     if (stato > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return {false, Rifiuto(stato, stampante, parole), {}};
+        return {Risultato::Fallito(Rifiuto(stato, stampante, parole)), {}};
 
     const cups_job_t* trovato = nullptr;
     const Lavori lavori(stampante);
@@ -117,35 +117,31 @@ EsitoLavoro LavoroConsegnato(const QString& stampante, const QString& documento,
             trovato = &lavoro;
     const QString nome = QStringLiteral("«%1»").arg(stampante);
     if (trovato == nullptr)
-        return {false,
-                Testo(QStringLiteral("il servizio di stampa non ha preso il documento per la stampante %1: "
-                                     "non ne ha fatto nessun lavoro")
-                          .arg(nome)),
+        return {Risultato::Fallito(Testo(
+                    QStringLiteral("il servizio di stampa non ha preso il documento per la stampante %1: "
+                                   "non ne ha fatto nessun lavoro")
+                        .arg(nome))),
                 {}};
     const QString numero = QString::number(trovato->id);
     switch (trovato->state) {
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
-        return {false,
-                Testo(QStringLiteral("il servizio di stampa ha annullato il lavoro %1 della stampante %2")
-                          .arg(numero, nome)),
+        return {Risultato::Fallito(
+                    Testo(QStringLiteral("il servizio di stampa ha annullato il lavoro %1 della stampante %2")
+                              .arg(numero, nome))),
                 {}};
     case IPP_JSTATE_STOPPED:
-        return {
-            true, {}, Testo(QStringLiteral("ma il lavoro %1 è fermo nel servizio di stampa").arg(numero))};
+        return {{}, Testo(QStringLiteral("ma il lavoro %1 è fermo nel servizio di stampa").arg(numero))};
     case IPP_JSTATE_HELD:
-        return {true,
-                {},
-                Testo(QStringLiteral("ma il lavoro %1 è trattenuto nel servizio di stampa").arg(numero))};
+        return {{}, Testo(QStringLiteral("ma il lavoro %1 è trattenuto nel servizio di stampa").arg(numero))};
     default:
         break;
     }
     if (trovato->state != IPP_JSTATE_COMPLETED && StampanteFerma(stampante))
-        return {true,
-                {},
+        return {{},
                 Testo(QStringLiteral("ma la stampante è ferma: il lavoro %1 attende che venga riattivata")
                           .arg(numero))};
-    return {true, {}, {}};
+    return {};
 }
 
 #endif

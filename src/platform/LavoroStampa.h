@@ -2,6 +2,8 @@
 // saying whether the print system took it, so the answer is asked of the print system itself (CUPS).
 #pragma once
 
+#include "common/Risultato.h"
+
 #include <QString>
 
 #include <string>
@@ -9,9 +11,8 @@
 namespace veltricanto {
 
 struct EsitoLavoro {
-    bool consegnato = false;
-    std::string motivo; // why it was not taken, in Italian
-    std::string nota;   // what the user must know of a job taken: a printer stopped, a job held
+    Risultato preso;  // fails saying why it was not taken, in Italian
+    std::string nota; // what the user must know of a job taken: a printer stopped, a job held
 };
 
 // The number of the user's latest job on `stampante`, before a document is handed over: the job the document

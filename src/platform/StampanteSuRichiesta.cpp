@@ -116,10 +116,10 @@ Stampante* StampanteSuRichiesta::Modulo() const {
     // Looked at whole before the loader maps it: a file cut short would bring the program down at the first
     // touch of its missing part, and one another user can change is his code running with the user's calls.
     const std::filesystem::path percorso = file.toStdU16String();
-    for (const auto& difetto : {ModuloNonFidato(percorso), ModuloIncompleto(percorso)}) {
-        if (difetto) {
+    for (const Risultato& controllo : {ModuloFidato(percorso), ModuloIntero(percorso)}) {
+        if (!controllo) {
             motivo_ = QStringLiteral("il modulo di stampa %1 %2")
-                          .arg(QDir::toNativeSeparators(file), QString::fromStdString(*difetto))
+                          .arg(QDir::toNativeSeparators(file), QString::fromStdString(controllo.Motivo()))
                           .toStdString();
             return nullptr;
         }

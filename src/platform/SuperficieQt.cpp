@@ -1,11 +1,9 @@
 #include "platform/SuperficieQt.h"
 
 #include "common/Twips.h"
-#include "platform/FileTemporaneo.h"
 #include "platform/LavoroStampa.h"
 #include "platform/MotivoErrore.h"
-#include "platform/Rinomina.h"
-#include "platform/SincronizzaFile.h"
+#include "platform/ScritturaAtomica.h"
 #include "platform/TemporaneiStampa.h"
 
 #include <QDir>
@@ -19,8 +17,6 @@
 #include <QPointF>
 #include <QStringList>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -58,9 +54,10 @@ std::filesystem::path Percorso(const QString& testo) {
 
 } // namespace
 
-// The temporary a PDF is written into, through the handle that created it: never opened again by its name, so
-// nothing put under that name meanwhile is written through. Keeps the first failure with its reason, since
-// the PDF writer does not look at what its writes return.
+// The PDF writer's device over the file the document is written into, whole or not at all
+// (ScritturaAtomica): through the handle that created it, never opened again by its name, so nothing put
+// under that name meanwhile is written through. The PDF writer does not look at what its writes return; the
+// file keeps their first failure.
 class ScritturaFile : public QIODevice {
   public:
     ScritturaFile() = default;
@@ -68,68 +65,35 @@ class ScritturaFile : public QIODevice {
     ScritturaFile& operator=(const ScritturaFile&) = delete;
     ~ScritturaFile() override { Scarta(); }
 
-    // Takes the new file made for the document, open for writing.
-    void Apri(std::FILE* file, std::filesystem::path percorso) {
-        file_ = file;
-        percorso_ = std::move(percorso);
-        errore_.clear();
-        QIODevice::open(QIODevice::WriteOnly);
-    }
-
-    // Puts everything written on the disk and closes the file, then gives it the name `a` when no file has
-    // it; file_exists when one has. A failure of any write, the sync or the close comes first.
-    bool Consegna(const std::filesystem::path& a, std::error_code& errore) {
-        Chiudi();
-        errore = errore_;
-        if (errore || !RinominaSenzaSostituire(percorso_, a, errore))
+    // Makes the new file for a document that will be named after `destinazione`, open for writing.
+    bool Apri(const std::filesystem::path& destinazione, std::error_code& errore) {
+        if (!file_.Apri(destinazione, errore))
             return false;
-        percorso_.clear();
+        QIODevice::open(QIODevice::WriteOnly);
         return true;
     }
 
-    // The temporary, if still there, is taken away.
+    // Gives the whole file the name `a` when no file has it; file_exists when one has. A failure of any
+    // write, the sync or the close comes first.
+    bool Consegna(const std::filesystem::path& a, std::error_code& errore) {
+        QIODevice::close();
+        return file_.ConsegnaSenzaSostituire(a, errore);
+    }
+
+    // The file, if still there, is taken away.
     void Scarta() {
-        Chiudi();
-        if (!percorso_.empty()) {
-            std::error_code ignorato;
-            std::filesystem::remove(percorso_, ignorato);
-            percorso_.clear();
-        }
+        QIODevice::close();
+        file_.Scarta();
     }
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* dati, qint64 quanti) override {
-        if (file_ == nullptr || errore_)
-            return -1;
-        if (std::fwrite(dati, 1, static_cast<std::size_t>(quanti), file_) !=
-            static_cast<std::size_t>(quanti)) {
-            Ricorda();
-            return -1;
-        }
-        return quanti;
+        return file_.Scrivi(dati, static_cast<std::size_t>(quanti)) ? quanti : -1;
     }
 
   private:
-    void Chiudi() {
-        if (file_ == nullptr)
-            return;
-        if (!SincronizzaSuDisco(file_))
-            Ricorda();
-        if (std::fclose(file_) != 0)
-            Ricorda();
-        file_ = nullptr;
-        QIODevice::close();
-    }
-
-    void Ricorda() {
-        if (!errore_)
-            errore_ = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-    }
-
-    std::FILE* file_ = nullptr;
-    std::filesystem::path percorso_;
-    std::error_code errore_;
+    ScritturaAtomica file_;
 };
 
 SuperficieQt::SuperficieQt(const QPrinterInfo& stampante, QString cartella, QString nome)
@@ -249,10 +213,10 @@ EsitoDocumento SuperficieQt::FineDocumento() {
                 // Asked at once: the print system's answer to the handing over is the last it gave.
                 const EsitoLavoro lavoro =
                     LavoroConsegnato(stampanteDiSistema_->printerName(), nome_, lavoroPrima_);
-                esito.consegnato = lavoro.consegnato;
+                esito.consegnato = lavoro.preso.Riuscito();
                 esito.dove = stampanteDiSistema_->printerName().toStdString();
                 esito.nota = lavoro.nota;
-                motivo_ = lavoro.motivo;
+                motivo_ = lavoro.preso.Motivo();
             } else {
                 motivo_ = MotivoStampante();
             }
@@ -299,15 +263,11 @@ bool SuperficieQt::Inizia() {
     iniziato_ = true;
     if (SuFile()) {
         // Created exclusively: never a file that is there, never through a link planted under the name.
-        std::filesystem::path temporaneo;
         std::error_code errore;
-        std::FILE* file =
-            CreaTemporaneoAccanto(Percorso(cartella_) / BaseTemporaneiStampa, temporaneo, errore);
-        if (file == nullptr) {
+        if (!file_->Apri(Percorso(cartella_) / BaseTemporaneiStampa, errore)) {
             motivo_ = MotivoFile(NomeFile(1), errore);
             return false;
         }
-        file_->Apri(file, temporaneo);
     } else {
         lavoroPrima_ = UltimoLavoro(stampanteDiSistema_->printerName());
     }

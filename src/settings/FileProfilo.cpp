@@ -6,7 +6,7 @@
 
 #include "platform/ApriFile.h"
 #include "platform/FileTemporaneo.h"
-#include "platform/SincronizzaFile.h"
+#include "platform/ScritturaAtomica.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -195,12 +195,10 @@ EsitoLettura LeggiTutto(const std::filesystem::path& percorso, std::string& test
     return EsitoLettura::Letto;
 }
 
-// Writes the text to a new file next to the target and renames it over the target, so the target is either
-// the old file or the whole new one.
+// A read-only file is a file the user does not want changed, even where the system would let us replace it;
+// any other is replaced whole, so it is either the old file or the whole new one.
 bool SostituisciFile(const std::filesystem::path& destinazione, const std::string& testo,
                      std::error_code& errore) {
-    // A read-only file is a file the user does not want changed, even where the system would let us replace
-    // it.
     std::error_code ignorato;
     const auto stato = std::filesystem::status(destinazione, ignorato);
     if (std::filesystem::exists(stato) &&
@@ -208,33 +206,7 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
         errore = std::make_error_code(std::errc::permission_denied);
         return false;
     }
-    std::filesystem::path temporaneo;
-    std::FILE* file = CreaTemporaneoAccanto(destinazione, temporaneo, errore);
-    if (file == nullptr) {
-        return false;
-    }
-    bool riuscito = std::fwrite(testo.data(), 1, testo.size(), file) == testo.size();
-    if (!riuscito) {
-        errore = std::error_code(errno, std::generic_category());
-    } else if (!SincronizzaSuDisco(file)) {
-        errore = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-        riuscito = false;
-    }
-    if (std::fclose(file) != 0 && riuscito) {
-        errore = std::error_code(errno, std::generic_category());
-        riuscito = false;
-    }
-    if (riuscito) {
-        // The new text keeps the old file's permissions; a new settings file has those of any new file.
-        if (std::filesystem::exists(stato))
-            std::filesystem::permissions(temporaneo, stato.permissions(), ignorato);
-        std::filesystem::rename(temporaneo, destinazione, errore);
-        riuscito = !errore;
-    }
-    if (!riuscito) {
-        std::filesystem::remove(temporaneo, ignorato);
-    }
-    return riuscito;
+    return ScriviFileAtomico(destinazione, testo, errore);
 }
 
 Risultato Fallito(std::string_view comeFallito, const std::filesystem::path& percorso,

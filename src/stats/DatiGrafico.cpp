@@ -57,7 +57,7 @@ ScalaAsse ScalaDellAsse(double massimo) {
 }
 
 DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<MeseCalendario>& mese,
-                           const std::optional<double>& limite, const DataChiamata& oggi) {
+                           const std::optional<double>& limite, const Giorno& oggi) {
     DatiGrafico dati;
     dati.mese = mese;
     dati.totale = riepilogo.totale.costo;
@@ -80,7 +80,7 @@ DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<M
 }
 
 DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalendario& mese,
-                              const std::optional<double>& limite, const DataChiamata& oggi) {
+                              const std::optional<double>& limite, const Giorno& oggi) {
     DatiGrafico dati;
     dati.mese = mese;
     dati.periodo = riepilogo.periodo;
@@ -88,9 +88,9 @@ DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalen
     dati.chiamate = riepilogo.totale.chiamate;
     dati.limite = limite;
     dati.costi = riepilogo.costi;
-    for (DataChiamata giorno = riepilogo.periodo.inizio; giorno <= riepilogo.periodo.fine;
+    for (Giorno giorno = riepilogo.periodo.inizio; giorno <= riepilogo.periodo.fine;
          giorno = GiornoDopo(giorno))
-        dati.numeriGiorni.push_back(giorno.giorno);
+        dati.numeriGiorni.push_back(NumeroDi(giorno));
     Completa(dati, StimaFinePeriodo(dati.totale, riepilogo.periodo, oggi));
     return dati;
 }

@@ -38,10 +38,10 @@ struct DatiGrafico {
 // drawn with both runs' cost; a cost that is no number or below 0 (a damaged record) is drawn as 0; a call of
 // a damaged day number has no bar, as it has no row.
 DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<MeseCalendario>& mese,
-                           const std::optional<double>& limite, const DataChiamata& oggi);
+                           const std::optional<double>& limite, const Giorno& oggi);
 // The bill's period day by day, the limit spread over its days, the pace and the estimate at its end when it
 // holds `oggi`. `mese` is the month chosen, which the chart's selectors keep.
 DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalendario& mese,
-                              const std::optional<double>& limite, const DataChiamata& oggi);
+                              const std::optional<double>& limite, const Giorno& oggi);
 
 } // namespace veltricanto

@@ -1,82 +1,45 @@
 #include "stats/PeriodoBolletta.h"
 
+#include "common/Calendario.h"
 #include "common/FormeTesto.h"
-#include "common/Orologio.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 
 namespace veltricanto {
 
 namespace {
 
-std::chrono::sys_days Giorni(const DataChiamata& giorno) {
-    return std::chrono::year_month_day{std::chrono::year{giorno.anno},
-                                       std::chrono::month{static_cast<unsigned>(giorno.mese)},
-                                       std::chrono::day{static_cast<unsigned>(giorno.giorno)}};
+// The first day of the period that starts in `mese`.
+Giorno InizioNelMese(const RegolaPeriodo& regola, const MeseCalendario& mese) {
+    return regola.inizio == RegolaPeriodo::UltimoGiorno ? mese.Ultimo()
+                                                        : GiornoDi(mese.anno, mese.mese, regola.inizio);
 }
 
-DataChiamata Data(std::chrono::sys_days giorni) {
-    const std::chrono::year_month_day data{giorni};
-    return {static_cast<int>(data.year()), static_cast<int>(static_cast<unsigned>(data.month())),
-            static_cast<int>(static_cast<unsigned>(data.day()))};
-}
-
-// The first day of the period that starts in `mese` of `anno`.
-DataChiamata InizioNelMese(const RegolaPeriodo& regola, int anno, int mese) {
-    const int giorno =
-        regola.inizio == RegolaPeriodo::UltimoGiorno ? GiorniDelMese(mese, anno) : regola.inizio;
-    return {anno, mese, giorno};
-}
-
-// `mesi` months after (or before, when negative) `mese` of `anno`.
-void SpostaMesi(int& anno, int& mese, int mesi) {
-    const int indice = anno * 12 + (mese - 1) + mesi;
-    anno = indice / 12;
-    mese = indice % 12 + 1;
-}
-
-std::string GiornoEMese(const DataChiamata& giorno) {
-    return AlmenoDueCifre(giorno.giorno) + "/" + AlmenoDueCifre(giorno.mese);
+std::string GiornoEMese(const Giorno& giorno) {
+    return AlmenoDueCifre(NumeroDi(giorno)) + "/" + AlmenoDueCifre(MeseDi(giorno));
 }
 
 } // namespace
 
-DataChiamata GiornoDopo(const DataChiamata& giorno) {
-    return Data(Giorni(giorno) + std::chrono::days{1});
-}
-
-DataChiamata GiornoPrima(const DataChiamata& giorno) {
-    return Data(Giorni(giorno) - std::chrono::days{1});
-}
-
-long GiorniTra(const DataChiamata& da, const DataChiamata& a) {
-    const auto giorni = (Giorni(a) - Giorni(da)).count() + 1;
-    return giorni > 0 ? static_cast<long>(giorni) : 0;
-}
-
-PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const DataChiamata& giorno) {
+PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const Giorno& giorno) {
     const int mesi = regola.mesi == 2 ? 2 : 1;
-    int anno = giorno.anno;
-    int mese = (giorno.mese - 1) / mesi * mesi + 1;
-    DataChiamata inizio = InizioNelMese(regola, anno, mese);
+    MeseCalendario mese{AnnoDi(giorno), (MeseDi(giorno) - 1) / mesi * mesi + 1};
+    Giorno inizio = InizioNelMese(regola, mese);
     if (giorno < inizio) {
-        SpostaMesi(anno, mese, -mesi);
-        inizio = InizioNelMese(regola, anno, mese);
+        mese = mese.Dopo(-mesi);
+        inizio = InizioNelMese(regola, mese);
     }
-    SpostaMesi(anno, mese, mesi);
-    return {inizio, GiornoPrima(InizioNelMese(regola, anno, mese))};
+    return {inizio, GiornoPrima(InizioNelMese(regola, mese.Dopo(mesi)))};
 }
 
 PeriodoBolletta PeriodoPrecedente(const RegolaPeriodo& regola, const PeriodoBolletta& periodo) {
     return PeriodoDelGiorno(regola, GiornoPrima(periodo.inizio));
 }
 
-PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese,
-                               const DataChiamata& oggi) {
-    const int giorno = std::min(oggi.giorno, GiorniDelMese(mese.mese, mese.anno));
-    return PeriodoDelGiorno(regola, {mese.anno, mese.mese, std::max(giorno, 1)});
+PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese, const Giorno& oggi) {
+    const int giorno = std::min(NumeroDi(oggi), GiorniDelMese(mese.mese, mese.anno));
+    return PeriodoDelGiorno(regola, GiornoDi(mese.anno, mese.mese, std::max(giorno, 1)));
 }
 
 std::string TestoPeriodo(const PeriodoBolletta& periodo) {
@@ -84,31 +47,30 @@ std::string TestoPeriodo(const PeriodoBolletta& periodo) {
 }
 
 std::string TestoPeriodoIntero(const PeriodoBolletta& periodo) {
-    return "dal " + GiornoEMese(periodo.inizio) + "/" + TestoIntero(periodo.inizio.anno) + " al " +
-           GiornoEMese(periodo.fine) + "/" + TestoIntero(periodo.fine.anno);
+    return "dal " + GiornoEMese(periodo.inizio) + "/" + TestoIntero(AnnoDi(periodo.inizio)) + " al " +
+           GiornoEMese(periodo.fine) + "/" + TestoIntero(AnnoDi(periodo.fine));
 }
 
 std::string PeriodoSpesa::Chiave() const {
     return bolletta ? TestoRicerca(giorni.inizio) : TestoRicerca(Mese());
 }
 
-PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno) {
+PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const Giorno& giorno) {
     if (!regola)
-        return MeseDiSpesa({giorno.anno, giorno.mese});
+        return MeseDiSpesa(MeseCalendario::Di(giorno));
     return {PeriodoDelGiorno(*regola, giorno), true};
 }
 
 PeriodoSpesa MeseDiSpesa(const MeseCalendario& mese) {
-    return {{{mese.anno, mese.mese, 1}, {mese.anno, mese.mese, GiorniDelMese(mese.mese, mese.anno)}}, false};
+    return {{mese.Primo(), mese.Ultimo()}, false};
 }
 
 void PerOgniChiamataDelPeriodo(VistaRegistro& registro, const PeriodoBolletta& periodo,
                                const std::function<void(const ChiamataLetta&)>& funzione) {
     // Month by month, each found by the search as the monthly view finds it: a period spans three at most.
-    const MeseCalendario ultimo{periodo.fine.anno, periodo.fine.mese};
-    for (MeseCalendario mese{periodo.inizio.anno, periodo.inizio.mese};
-         DataChiamata{mese.anno, mese.mese, 1} <= DataChiamata{ultimo.anno, ultimo.mese, 1};
-         SpostaMesi(mese.anno, mese.mese, 1)) {
+    const MeseCalendario ultimo = MeseCalendario::Di(periodo.fine);
+    for (MeseCalendario mese = MeseCalendario::Di(periodo.inizio); mese.Primo() <= ultimo.Primo();
+         mese = mese.Dopo(1)) {
         PerOgniChiamataLetta(registro, TestoRicerca(mese), [&](const ChiamataLetta& chiamata) {
             if (chiamata.giorno && periodo.Contiene(*chiamata.giorno))
                 funzione(chiamata);
@@ -168,13 +130,15 @@ BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view im
     const std::string serveImporto =
         "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.";
     if (scatti.empty())
-        return {std::nullopt, "Mancano gli scatti: " + servonoScatti};
+        return {std::nullopt, Risultato::Fallito("Mancano gli scatti: " + servonoScatti)};
     if (!numeroScatti)
-        return {std::nullopt, Citazione(scatti, 20) + " non sono scatti: " + servonoScatti};
+        return {std::nullopt,
+                Risultato::Fallito(Citazione(scatti, 20) + " non sono scatti: " + servonoScatti)};
     if (importo.empty())
-        return {std::nullopt, "Manca l'importo: " + serveImporto};
+        return {std::nullopt, Risultato::Fallito("Manca l'importo: " + serveImporto)};
     if (!lire)
-        return {std::nullopt, Citazione(importo, 20) + " non è un importo: " + serveImporto};
+        return {std::nullopt,
+                Risultato::Fallito(Citazione(importo, 20) + " non è un importo: " + serveImporto)};
     return {BollettaInserita{*numeroScatti, *lire}, {}};
 }
 
@@ -185,7 +149,7 @@ RiepilogoMese RiepilogaGiorniDelPeriodo(VistaRegistro& registro, const PeriodoBo
             riepilogo.primoRecord = chiamata.record;
         if (riepilogo.giorni.empty() || riepilogo.giorni.back().chiamate.back().data != chiamata.data) {
             riepilogo.giorni.emplace_back();
-            riepilogo.giorni.back().giorno = chiamata.giorno->giorno;
+            riepilogo.giorni.back().giorno = NumeroDi(*chiamata.giorno);
         }
         GiornoDelMese& giorno = riepilogo.giorni.back();
         giorno.somme.Aggiungi(chiamata.durata, chiamata.scatti, chiamata.costo);
@@ -199,9 +163,8 @@ RiepilogoMese RiepilogaGiorniDelPeriodo(VistaRegistro& registro, const PeriodoBo
 }
 
 std::vector<RiepilogoPeriodo> ElencoPeriodi(VistaRegistro& registro, const RegolaPeriodo& regola,
-                                            const DataChiamata& oggi,
-                                            const std::optional<DataChiamata>& primoGiorno) {
-    std::map<DataChiamata, RiepilogoPeriodo> conChiamate;
+                                            const Giorno& oggi, const std::optional<Giorno>& primoGiorno) {
+    std::map<Giorno, RiepilogoPeriodo> conChiamate;
     PerOgniChiamataLetta(registro, "", [&](const ChiamataLetta& chiamata) {
         if (!chiamata.giorno)
             return;
@@ -213,7 +176,7 @@ std::vector<RiepilogoPeriodo> ElencoPeriodi(VistaRegistro& registro, const Regol
     });
 
     PeriodoBolletta ultimo = PeriodoDelGiorno(regola, oggi);
-    DataChiamata primo = ultimo.inizio;
+    Giorno primo = ultimo.inizio;
     if (!conChiamate.empty()) {
         if (ultimo.inizio < conChiamate.rbegin()->first)
             ultimo = conChiamate.rbegin()->second.periodo;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calllog/CampiRegistro.h"
+#include "common/Risultato.h"
 #include "stats/Riepiloghi.h"
 #include "stats/SommeChiamate.h"
 
@@ -28,26 +29,20 @@ struct RegolaPeriodo {
 
 // A run of days, both ends included.
 struct PeriodoBolletta {
-    DataChiamata inizio;
-    DataChiamata fine;
+    Giorno inizio;
+    Giorno fine;
     bool operator==(const PeriodoBolletta&) const = default;
-    bool Contiene(const DataChiamata& giorno) const { return inizio <= giorno && giorno <= fine; }
+    bool Contiene(const Giorno& giorno) const { return inizio <= giorno && giorno <= fine; }
 };
 
-DataChiamata GiornoDopo(const DataChiamata& giorno);
-DataChiamata GiornoPrima(const DataChiamata& giorno);
-// The days from `da` to `a`, both counted; 0 when `a` comes before `da`.
-long GiorniTra(const DataChiamata& da, const DataChiamata& a);
-
 // The period of `regola` that holds `giorno`, a day of the calendar.
-PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const DataChiamata& giorno);
+PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const Giorno& giorno);
 PeriodoBolletta PeriodoPrecedente(const RegolaPeriodo& regola, const PeriodoBolletta& periodo);
 
 // The period the monthly tab and the chart show for `mese`: the one that holds that month's day of today's
 // number (its last day in a shorter month), so today's month shows today's period and month after month
 // shows period after period.
-PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese,
-                               const DataChiamata& oggi);
+PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario& mese, const Giorno& oggi);
 
 // "dal 15/11 al 14/01", as every text that names a period says it.
 std::string TestoPeriodo(const PeriodoBolletta& periodo);
@@ -59,13 +54,17 @@ std::string TestoPeriodoIntero(const PeriodoBolletta& periodo);
 struct PeriodoSpesa {
     PeriodoBolletta giorni;
     bool bolletta = false;
-    MeseCalendario Mese() const { return {giorni.inizio.anno, giorni.inizio.mese}; }
+    MeseCalendario Mese() const { return MeseCalendario::Di(giorni.inizio); }
     // What the thresholds told are remembered by: "yyyy/mm" for a month, "yyyy/mm/dd" (the first day) for a
     // period.
     std::string Chiave() const;
     bool operator==(const PeriodoSpesa&) const = default;
 };
-PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno);
+PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const Giorno& giorno);
+// The same for the meter, which still names its days by three numbers.
+inline PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno) {
+    return PeriodoDiSpesa(regola, Giorno(giorno));
+}
 PeriodoSpesa MeseDiSpesa(const MeseCalendario& mese);
 
 // A bill as the user entered it from the bill's own figures.
@@ -104,7 +103,7 @@ ConfrontoBolletta Confronta(const RiepilogoPeriodo& periodo, const BollettaInser
 // as lire are ("187000", "187.000"). Both empty is no bill (one entered is taken away).
 struct BollettaLetta {
     std::optional<BollettaInserita> bolletta;
-    std::string errore; // why the texts are not a bill; empty when they are, or are both empty
+    Risultato esito; // fails saying why the texts are not a bill; done when they are, or are both empty
 };
 BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view importo);
 
@@ -115,7 +114,7 @@ RiepilogoMese RiepilogaGiorniDelPeriodo(VistaRegistro& registro, const PeriodoBo
 // The periods from the one of the log's first call (or of `primoGiorno`, when earlier) to the one of
 // `oggi` (or of the log's last call, when later), newest first, each with its sums, in one walk of the log.
 std::vector<RiepilogoPeriodo> ElencoPeriodi(VistaRegistro& registro, const RegolaPeriodo& regola,
-                                            const DataChiamata& oggi,
-                                            const std::optional<DataChiamata>& primoGiorno = std::nullopt);
+                                            const Giorno& oggi,
+                                            const std::optional<Giorno>& primoGiorno = std::nullopt);
 
 } // namespace veltricanto

@@ -8,23 +8,19 @@
 
 namespace veltricanto {
 
-std::string TestoRicerca(const DataChiamata& giorno) {
-    DataOra data;
-    data.anno = giorno.anno;
-    data.mese = giorno.mese;
-    data.giorno = giorno.giorno;
-    return DataRegistro(data);
+std::string TestoRicerca(const Giorno& giorno) {
+    return DataRegistro(giorno);
 }
 
 std::string TestoRicerca(const MeseCalendario& mese) {
-    return TestoRicerca(DataChiamata{mese.anno, mese.mese, 1}).substr(0, 7);
+    return TestoRicerca(mese.Primo()).substr(0, 7);
 }
 
 namespace {
 
 // A sound time shows as what it means; the pattern's own reading is needed only for a damaged one.
-TempoLetto ComeSiMostra(const std::optional<OrarioChiamata>& orario, std::string_view testo) {
-    return orario ? TempoLetto{orario->ore, orario->minuti, orario->secondi} : LeggiTempo(testo);
+TempoLetto ComeSiMostra(const std::optional<OraDelGiorno>& orario, std::string_view testo) {
+    return orario ? TempoLetto{OreDi(*orario), MinutiDi(*orario), SecondiDi(*orario)} : LeggiTempo(testo);
 }
 
 } // namespace
@@ -58,7 +54,7 @@ void PerOgniRecordLetto(VistaRegistro& registro, std::string_view periodo, const
     });
 }
 
-RiepilogoGiorno RiepilogaGiorno(VistaRegistro& registro, const std::optional<DataChiamata>& giorno) {
+RiepilogoGiorno RiepilogaGiorno(VistaRegistro& registro, const std::optional<Giorno>& giorno) {
     RiepilogoGiorno riepilogo;
     if (!giorno)
         return riepilogo;

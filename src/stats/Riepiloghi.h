@@ -18,15 +18,8 @@ namespace veltricanto {
 class VistaRegistro;
 struct RecordChiamata;
 
-// A month of the calendar.
-struct MeseCalendario {
-    int anno = 0;
-    int mese = 0; // 1 to 12
-    bool operator==(const MeseCalendario&) const = default;
-};
-
 // "yyyy/mm/dd" and "yyyy/mm", as the log's dates begin: the texts the search by date compares.
-std::string TestoRicerca(const DataChiamata& giorno);
+std::string TestoRicerca(const Giorno& giorno);
 std::string TestoRicerca(const MeseCalendario& mese);
 
 // One call as the statistics read its record: what its texts mean when they are sound (the fields), and what
@@ -57,7 +50,7 @@ struct RiepilogoGiorno {
 };
 // Nothing for `giorno` (selectors that name no day of the calendar) gives an empty day without reading the
 // log.
-RiepilogoGiorno RiepilogaGiorno(VistaRegistro& registro, const std::optional<DataChiamata>& giorno);
+RiepilogoGiorno RiepilogaGiorno(VistaRegistro& registro, const std::optional<Giorno>& giorno);
 
 // A day of the month: a run of calls of one date in the log.
 struct GiornoDelMese {

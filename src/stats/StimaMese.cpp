@@ -7,12 +7,11 @@
 
 namespace veltricanto {
 
-std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese,
-                                    const DataChiamata& oggi) {
-    if (oggi.anno != mese.anno || oggi.mese != mese.mese || oggi.giorno < 1 || !std::isfinite(costoFinora))
+std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese, const Giorno& oggi) {
+    if (MeseCalendario::Di(oggi) != mese || NumeroDi(oggi) < 1 || !std::isfinite(costoFinora))
         return std::nullopt;
     // Costs near the largest double go past it when multiplied: no figure, rather than infinity.
-    const double stima = costoFinora / oggi.giorno * GiorniDelMese(mese.mese, mese.anno);
+    const double stima = costoFinora / NumeroDi(oggi) * GiorniDelMese(mese.mese, mese.anno);
     if (!std::isfinite(stima))
         return std::nullopt;
     return stima;
@@ -29,7 +28,7 @@ std::string TestoStimaFineMese(double stima) {
 }
 
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
-                                       const DataChiamata& oggi) {
+                                       const Giorno& oggi) {
     if (!periodo.Contiene(oggi) || !std::isfinite(costoFinora))
         return std::nullopt;
     return costoFinora / static_cast<double>(GiorniTra(periodo.inizio, oggi)) *

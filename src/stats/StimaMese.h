@@ -13,7 +13,7 @@ namespace veltricanto {
 // For the month that holds `oggi` only: the cost so far divided by the days gone by, today counted, times the
 // days of the month. Nothing for another month (a past one has its total, a later one nothing to go by), for
 // a cost that is no number (a damaged record) and for an estimate beyond the largest number.
-std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese, const DataChiamata& oggi);
+std::optional<double> StimaFineMese(double costoFinora, const MeseCalendario& mese, const Giorno& oggi);
 
 // The estimate in whole lire, halves to even: a forecast has no decimals worth showing.
 double StimaInLire(double stima);
@@ -23,7 +23,7 @@ std::string TestoStimaFineMese(double stima);
 
 // The same pace over the bill's period that holds `oggi`, and nothing for another period.
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
-                                       const DataChiamata& oggi);
+                                       const Giorno& oggi);
 // "Stima a fine periodo (dal 15/11 al 14/01): 62000 lire".
 std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo);
 

@@ -31,9 +31,9 @@ constexpr std::array<ColonnaBollette, 10> ColonneBollette{{
 
 // "15/11/26-14/01/27": the screen's short dates.
 std::string DateBrevi(const PeriodoBolletta& periodo) {
-    const auto breve = [](const DataChiamata& giorno) {
-        return AlmenoDueCifre(giorno.giorno) + "/" + AlmenoDueCifre(giorno.mese) + "/" +
-               AlmenoDueCifre(giorno.anno % 100);
+    const auto breve = [](const Giorno& giorno) {
+        return AlmenoDueCifre(NumeroDi(giorno)) + "/" + AlmenoDueCifre(MeseDi(giorno)) + "/" +
+               AlmenoDueCifre(AnnoDi(giorno) % 100);
     };
     return breve(periodo.inizio) + "-" + breve(periodo.fine);
 }
@@ -59,8 +59,8 @@ std::string Scatti(long long scatti) {
 } // namespace
 
 std::vector<RigaBollette>
-PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const DataChiamata& oggi,
-                   const std::function<std::optional<BollettaInserita>(const DataChiamata&)>& bolletta) {
+PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const Giorno& oggi,
+                   const std::function<std::optional<BollettaInserita>(const Giorno&)>& bolletta) {
     std::vector<RigaBollette> righe;
     for (RiepilogoPeriodo& periodo : ElencoPeriodi(registro, regola, oggi)) {
         RigaBollette riga;

@@ -22,8 +22,8 @@ struct RigaBollette {
 // The periods of `regola` from the log, newest first (from today's), each with the bill `bolletta` gives for
 // its first day.
 std::vector<RigaBollette>
-PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const DataChiamata& oggi,
-                   const std::function<std::optional<BollettaInserita>(const DataChiamata&)>& bolletta);
+PeriodiConBollette(VistaRegistro& registro, const RegolaPeriodo& regola, const Giorno& oggi,
+                   const std::function<std::optional<BollettaInserita>(const Giorno&)>& bolletta);
 
 Griglia NuovaGrigliaBollette();
 // Rewrites `griglia` (made by NuovaGrigliaBollette) with one row a period.

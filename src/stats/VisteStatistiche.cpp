@@ -78,7 +78,7 @@ void ScriviMedie(Griglia& griglia, const MedieMese& medie, char separatoreDecima
 
 } // namespace
 
-std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
+std::optional<Giorno> GiornoDaiSelettori(const GiornoScelto& scelto) {
     const std::optional<MeseCalendario> mese = MeseDaiSelettori({scelto.mese, scelto.anno});
     if (!mese) {
         return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto) {
     if (scelto.giorno < 0 || scelto.giorno >= GiorniDelMese(mese->mese, mese->anno)) {
         return std::nullopt;
     }
-    return DataChiamata{mese->anno, mese->mese, scelto.giorno + 1};
+    return GiornoDi(mese->anno, mese->mese, scelto.giorno + 1);
 }
 
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto) {
@@ -126,7 +126,7 @@ Griglia NuovaGrigliaMensile() {
     return griglia;
 }
 
-void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale) {
+void ScriviVistaGiornaliera(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale) {
     // One row a call, then an empty row and the total: rows 1 to k, k + 1 and k + 2.
     const int chiamate = static_cast<int>(giorno.chiamate.size());
     griglia.ImpostaRighe(RigheGiornaliereIniziali);
@@ -153,7 +153,7 @@ void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separa
     griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(giorno.totale.costo, separatoreDecimale));
 }
 
-void LeggiDatabase2(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale) {
+void ScriviVistaMensile(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale) {
     for (int riga = 1; riga <= RigaMedia; ++riga) {
         for (int colonna = 1; colonna < ColonneMensili; ++colonna) {
             griglia.ImpostaTesto(riga, colonna, {});

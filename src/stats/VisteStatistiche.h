@@ -37,15 +37,15 @@ struct MeseScelto {
 
 // The chosen day or month, or nothing when the selectors do not name a day of the calendar (31 April) or
 // one of them has no item chosen.
-std::optional<DataChiamata> GiornoDaiSelettori(const GiornoScelto& scelto);
+std::optional<Giorno> GiornoDaiSelettori(const GiornoScelto& scelto);
 std::optional<MeseCalendario> MeseDaiSelettori(const MeseScelto& scelto);
 
 // The daily view: rewrites `griglia` (made by NuovaGrigliaGiornaliera) with the calls of the day, an empty
 // row and the "Totale" row. Numbers are written as plain number text with the given decimal separator.
-void LeggiDatabase1(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale);
+void ScriviVistaGiornaliera(Griglia& griglia, const RiepilogoGiorno& giorno, char separatoreDecimale);
 
 // The monthly view: rewrites columns 1 to 4 of `griglia` (made by NuovaGrigliaMensile) with the days of the
 // month, the "Totale" row and the "Media" row.
-void LeggiDatabase2(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale);
+void ScriviVistaMensile(Griglia& griglia, const RiepilogoMese& mese, char separatoreDecimale);
 
 } // namespace veltricanto

@@ -6,7 +6,7 @@
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QFont>
 #include <QIcon>
@@ -51,7 +51,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    PosizionaInTwips(picIcon, 120, 180, 480, 480);
+    PosizionaInTwips(picIcon, {120, 180, 480, 480});
     picIcon->setPixmap(icona.pixmap(picIcon->size(), devicePixelRatio()));
     picIcon->setAccessibleName(QStringLiteral("Icona di Veltricanto"));
 
@@ -73,16 +73,16 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
           std::tuple{"lbltxt(5)", "Memoria Totale :", 2700.0, false},
           std::tuple{"lbltxt(7)", "Memoria Disp. :", 2940.0, false}}) {
         QLabel* didascalia =
-            EtichettaFissa(QString::fromLatin1(nome), QString::fromLatin1(testo), 480, alto, 1995, 195);
+            EtichettaFissa(QString::fromLatin1(nome), QString::fromLatin1(testo), {480, alto, 1995, 195});
         didascalia->setFont(Grassetto(normale, sottolineato));
         didascalia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    memoriaTotale_ = EtichettaFissa(QStringLiteral("lbltxt(6)"), QString(), 2565, 2700, 1200, 195);
-    memoriaDisponibile_ = EtichettaFissa(QStringLiteral("lbltxt(8)"), QString(), 2565, 2940, 1200, 195);
+    memoriaTotale_ = EtichettaFissa(QStringLiteral("lbltxt(6)"), QString(), {2565, 2700, 1200, 195});
+    memoriaDisponibile_ = EtichettaFissa(QStringLiteral("lbltxt(8)"), QString(), {2565, 2940, 1200, 195});
 
     auto* cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PosizionaInTwips(cmdOk, 3480, 195, 735, 375);
+    PosizionaInTwips(cmdOk, {3480, 195, 735, 375});
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -124,11 +124,10 @@ QLabel* AboutForm::EtichettaAutoDimensionata(const QString& nome, const QString&
     return etichetta;
 }
 
-QLabel* AboutForm::EtichettaFissa(const QString& nome, const QString& testo, double sinistra, double alto,
-                                  double larghezza, double altezza) {
+QLabel* AboutForm::EtichettaFissa(const QString& nome, const QString& testo, const RettangoloTwips& posto) {
     auto* etichetta = new QLabel(testo, this);
     etichetta->setObjectName(nome);
-    PosizionaInTwips(etichetta, sinistra, alto, larghezza, altezza);
+    PosizionaInTwips(etichetta, posto);
     return etichetta;
 }
 

@@ -1,6 +1,7 @@
 // The About window: version, notices and the machine's memory, remembering its place in Cost.ini.
 #pragma once
 
+#include "common/Twips.h"
 #include "platform/MemoriaSistema.h"
 
 #include <QDialog>
@@ -35,8 +36,7 @@ class AboutForm : public QDialog {
     // A label sized to its text, as its font draws it.
     QLabel* EtichettaAutoDimensionata(const QString& nome, const QString& testo, double sinistra, double alto,
                                       const QFont& font);
-    QLabel* EtichettaFissa(const QString& nome, const QString& testo, double sinistra, double alto,
-                           double larghezza, double altezza);
+    QLabel* EtichettaFissa(const QString& nome, const QString& testo, const RettangoloTwips& posto);
     void MostraMemoria(const std::optional<StatoMemoria>& stato);
 
     PostiFinestre& posti_;

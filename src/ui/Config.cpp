@@ -17,7 +17,7 @@
 #include "ui/SceltaFile.h"
 #include "ui/Schede.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,7 +98,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     label1_ = new QLabel(this);
     exit_ = new QPushButton(this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    PosizionaInTwips(label1_, 120, 4200, 3495, 375);
+    PosizionaInTwips(label1_, {120, 4200, 3495, 375});
     label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1_->setLineWidth(1);
     label1_->setAlignment(Qt::AlignCenter);
@@ -107,7 +107,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
 
     exit_->setObjectName(QStringLiteral("Exit"));
     exit_->setText(QStringLiteral("&OK"));
-    PosizionaInTwips(exit_, 3720, 4200, 735, 375);
+    PosizionaInTwips(exit_, {3720, 4200, 735, 375});
     // Enter in a box must not press a button: the boxes hold live values, not a form to submit.
     exit_->setAutoDefault(false);
     connect(exit_, &QPushButton::clicked, this, &Config::Chiudi);
@@ -120,7 +120,7 @@ void Config::CreaPannelloTipo(QWidget* pannello) {
     for (int i = 0; i < NumeroTipiChiamata; ++i) {
         auto* opzione = new QRadioButton(DaTestoSistema(TipiChiamata[i].didascalia), pannello);
         opzione->setObjectName(QStringLiteral("TipoChiamata%1").arg(i));
-        PosizionaInTwips(opzione, 120, 240 + 480 * i, 3855, 375);
+        PosizionaInTwips(opzione, {120, 240.0 + 480 * i, 3855, 375});
         gruppoTipi_->addButton(opzione, i);
         tipoChiamata_[i] = opzione;
         // Every click chooses, even on the option already selected: it reloads the stored lengths.
@@ -150,7 +150,7 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     pasquetta_ = new QCheckBox(QStringLiteral("Pasquetta"), pannello);
     pasquetta_->setObjectName(QStringLiteral("Pasquetta"));
     pasquetta_->setToolTip(QStringLiteral("Anche il lunedì di Pasqua di ogni anno è festivo"));
-    PosizionaInTwips(pasquetta_, 2760, 2625, 1335, 315);
+    PosizionaInTwips(pasquetta_, {2760, 2625, 1335, 315});
     connect(pasquetta_, &QCheckBox::clicked, this,
             [this](bool scelta) { impostazioni_.ImpostaPasquetta(scelta); });
     festivi_ = CasellaConDidascalia(QStringLiteral(" Festivi"), QStringLiteral("Festivi"), pannello,
@@ -163,7 +163,7 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     salva_ = new QPushButton(QStringLiteral("&Save"), pannello);
     salva_->setObjectName(QStringLiteral("Salva"));
     salva_->setAutoDefault(false);
-    PosizionaInTwips(salva_, 3360, 3000, 735, 375);
+    PosizionaInTwips(salva_, {3360, 3000, 735, 375});
     connect(salva_, &QPushButton::clicked, this, [this] { impostazioni_.Salva(); });
 }
 
@@ -188,7 +188,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
 
     // The bill's period, which the limit, its estimate and the chart then count instead of the month.
     QLabel* bolletta = EtichettaBordata(QStringLiteral(" Bolletta"), pannello);
-    PosizionaInTwips(bolletta, 120, 2355, 900, 285);
+    PosizionaInTwips(bolletta, {120, 2355, 900, 285});
     periodoBolletta_ = new QComboBox(pannello);
     periodoBolletta_->setObjectName(QStringLiteral("PeriodoBolletta"));
     periodoBolletta_->addItems(
@@ -196,7 +196,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     periodoBolletta_->setToolTip(
         QStringLiteral("Il periodo che la bolletta addebita: il limite di spesa, la sua stima e il grafico "
                        "contano quello invece del mese solare"));
-    PosizionaInTwips(periodoBolletta_, 1095, 2340, 1500, 315);
+    PosizionaInTwips(periodoBolletta_, {1095, 2340, 1500, 315});
     Lega(bolletta, periodoBolletta_);
     inizioBolletta_ = new QComboBox(pannello);
     inizioBolletta_->setObjectName(QStringLiteral("InizioBolletta"));
@@ -207,7 +207,7 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     inizioBolletta_->setToolTip(QStringLiteral(
         "Il giorno del mese da cui parte ogni periodo, o l'ultimo giorno del mese; il primo periodo parte "
         "in gennaio"));
-    PosizionaInTwips(inizioBolletta_, 2700, 2340, 1335, 315);
+    PosizionaInTwips(inizioBolletta_, {2700, 2340, 1335, 315});
     const auto scelto = [this] {
         const int indice = inizioBolletta_->currentIndex();
         impostazioni_.ImpostaPeriodoBolletta(periodoBolletta_->currentIndex(),
@@ -227,7 +227,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
     for (int i = 0; i < NumeroProgrammi; ++i) {
         auto* immagine = new QToolButton(pannello);
         immagine->setObjectName(QStringLiteral("StartPrograms%1").arg(i));
-        PosizionaInTwips(immagine, 120, 240 + 480 * i, 480, 480);
+        PosizionaInTwips(immagine, {120, 240.0 + 480 * i, 480, 480});
         immagine->setIcon(icona);
         immagine->setIconSize(immagine->size() - QSize(8, 8));
         immagine->setAutoRaise(true);
@@ -238,7 +238,7 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         startPrograms_[i] = immagine;
 
         QLineEdit* casella = Casella(QStringLiteral("Programs%1").arg(i), pannello);
-        PosizionaInTwips(casella, 720, 360 + 480 * i, 3255, 285);
+        PosizionaInTwips(casella, {720, 360.0 + 480 * i, 3255, 285});
         casella->setAccessibleName(QStringLiteral("Programma %1").arg(i + 1));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaProgramma(i, ATestoSistema(testo)); });
@@ -249,19 +249,19 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
 void Config::CreaPannelloConnessione(QWidget* pannello) {
     automatico_ = new QCheckBox(QStringLiteral("Avvia e ferma il conteggio con la connessione"), pannello);
     automatico_->setObjectName(QStringLiteral("Automatico"));
-    PosizionaInTwips(automatico_, 120, 240, 3855, 375);
+    PosizionaInTwips(automatico_, {120, 240, 3855, 375});
     AdattaCarattere(automatico_, [this] { return automatico_->sizeHint().width() <= automatico_->width(); });
     connect(automatico_, &QCheckBox::clicked, this,
             [this](bool acceso) { impostazioni_.ImpostaConnessioneAutomatica(acceso); });
 
     QLabel* etichetta = EtichettaBordata(QStringLiteral(" Interfaccia"), pannello);
-    PosizionaInTwips(etichetta, 120, 840, 1215, 285);
+    PosizionaInTwips(etichetta, {120, 840, 1215, 285});
     // Editable: a modem's interface (ppp0) is there only while it is connected.
     interfaccia_ = new QComboBox(pannello);
     interfaccia_->setObjectName(QStringLiteral("Interfaccia"));
     interfaccia_->setEditable(true);
     interfaccia_->setInsertPolicy(QComboBox::NoInsert);
-    PosizionaInTwips(interfaccia_, 1440, 825, 2055, 315);
+    PosizionaInTwips(interfaccia_, {1440, 825, 2055, 315});
     AllargaPerIlTesto(etichetta, interfaccia_);
     Lega(etichetta, interfaccia_);
     // The box's own text field is what a screen reader lands in when the box is typed into: it has the name

@@ -2,7 +2,7 @@
 // will not take as typed.
 #pragma once
 
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QProxyStyle>
 #include <QString>

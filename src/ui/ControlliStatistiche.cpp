@@ -2,7 +2,7 @@
 
 #include "ui/Caratteri.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,12 +12,12 @@
 
 namespace veltricanto {
 
-QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
+QComboBox* Selettore(const QString& nome, QWidget* genitore, const RettangoloTwips& posto,
                      const std::vector<std::string>& voci) {
     auto* selettore = new QComboBox(genitore);
     selettore->setObjectName(nome);
     selettore->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(selettore, l, t, w, h);
+    PosizionaInTwips(selettore, posto);
     for (const std::string& voce : voci)
         selettore->addItem(DaUtf8(voce));
     // The lists were laid out for a narrower font and a smaller arrow: a list that cannot show its longest
@@ -32,7 +32,7 @@ QLabel* DidascaliaDiSelettore(const QString& nome, const QString& testo, QWidget
     etichetta->setObjectName(nome);
     etichetta->setFont(FontSansSerif(9.75));
     etichetta->setBuddy(campo);
-    PosizionaInTwips(etichetta, l, t, 615, 255);
+    PosizionaInTwips(etichetta, {l, t, 615, 255});
     // Today's fonts draw "Giorno" wider than the label was made for; a caption that would reach its list
     // keeps a little room before it.
     etichetta->resize(std::max(etichetta->width(), etichetta->sizeHint().width()), etichetta->height());

@@ -1,6 +1,8 @@
 // The statistics window's day, month and year lists with their captions, made to fit today's fonts.
 #pragma once
 
+#include "common/Twips.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -15,7 +17,7 @@ class QWidget;
 namespace veltricanto {
 
 // A list of `voci` at its place in twips, widened to show its longest item.
-QComboBox* Selettore(const QString& nome, QWidget* genitore, double l, double t, double w, double h,
+QComboBox* Selettore(const QString& nome, QWidget* genitore, const RettangoloTwips& posto,
                      const std::vector<std::string>& voci);
 
 // The caption of a list, tied to it: its letter moves the focus there.

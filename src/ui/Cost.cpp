@@ -17,7 +17,7 @@
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -49,11 +49,11 @@ constexpr Posizione PosizioneProgetto{8730, 8730};
 
 using Bordo = Etichetta::Bordo;
 
-Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, double l, double t, double w, double h,
+Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, const RettangoloTwips& posto,
                           const QFont& font, Bordo bordo, Qt::Alignment allineamento,
                           const QColor& colore = QColor()) {
     auto* etichetta = new Etichetta(testo, bordo, genitore);
-    PosizionaInTwips(etichetta, l, t, w, h);
+    PosizionaInTwips(etichetta, posto);
     etichetta->setFont(font);
     etichetta->setAlignment(allineamento);
     // Half an x from the box's line, as a label with a frame of its own has its text.
@@ -90,11 +90,9 @@ Cost::Cost(Contatore& contatore, PostiFinestre& posti, ServiziStatistiche statis
     if (!serviziStatistiche_.periodoBolletta)
         serviziStatistiche_.periodoBolletta = [this] { return contatore_.PeriodoBolletta(); };
     if (!serviziStatistiche_.bolletta)
-        serviziStatistiche_.bolletta = [this](const DataChiamata& inizio) {
-            return contatore_.Bolletta(inizio);
-        };
+        serviziStatistiche_.bolletta = [this](const Giorno& inizio) { return contatore_.Bolletta(inizio); };
     if (!serviziStatistiche_.registraBolletta)
-        serviziStatistiche_.registraBolletta = [this](const DataChiamata& inizio,
+        serviziStatistiche_.registraBolletta = [this](const Giorno& inizio,
                                                       const std::optional<BollettaInserita>& bolletta) {
             contatore_.RegistraBolletta(inizio, bolletta);
         };
@@ -132,29 +130,30 @@ void Cost::CreaControlli() {
     const auto sinistra = Qt::AlignLeft | Qt::AlignVCenter;
     const QColor blu = BluCifre();
 
-    label1_ = NuovaEtichetta(this, {}, 120, 120, 4455, 1095, font(), Bordo::Singolo, sinistra);
-    label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), 240, 240, 2295, 375,
+    label1_ = NuovaEtichetta(this, {}, {120, 120, 4455, 1095}, font(), Bordo::Singolo, sinistra);
+    label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), {240, 240, 2295, 375},
                                 FontTimes(14.25), Bordo::Nessuno, sinistra);
-    tempoConn_ = NuovaEtichetta(this, QStringLiteral("00.00.00"), 2520, 120, 1935, 600, FontTimes(24, true),
+    tempoConn_ = NuovaEtichetta(this, QStringLiteral("00.00.00"), {2520, 120, 1935, 600}, FontTimes(24, true),
                                 Bordo::Nessuno, destra, blu);
 
     auto* frame1 = new QFrame(this);
     frame1->setFrameShape(QFrame::Box);
     frame1->setFrameShadow(QFrame::Sunken);
-    PosizionaInTwips(frame1, 240, 600, 4215, 135);
+    PosizionaInTwips(frame1, {240, 600, 4215, 135});
     frame1_ = frame1;
 
-    label2_[1] = NuovaEtichetta(this, QStringLiteral("Totale dal"), 240, 840, 2415, 375, FontTimes(14.25),
+    label2_[1] = NuovaEtichetta(this, QStringLiteral("Totale dal"), {240, 840, 2415, 375}, FontTimes(14.25),
                                 Bordo::Nessuno, sinistra);
-    tempoTot_ = NuovaEtichetta(this, QStringLiteral("000.00.00"), 2400, 720, 2055, 495,
+    tempoTot_ = NuovaEtichetta(this, QStringLiteral("000.00.00"), {2400, 720, 2055, 495},
                                FontTimes(21.75, true), Bordo::Nessuno, destra, blu);
-    label3_ = NuovaEtichetta(this, {}, 120, 1320, 1695, 1455, font(), Bordo::Singolo, sinistra);
-    label2_[2] = NuovaEtichetta(this, QStringLiteral("Rimanenza Scatto"), 240, 1440, 1455, 255, FontTimes(9),
-                                Bordo::Nessuno, sinistra);
-    durata_ = NuovaEtichetta(this, {}, 1800, 1320, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
+    label3_ = NuovaEtichetta(this, {}, {120, 1320, 1695, 1455}, font(), Bordo::Singolo, sinistra);
+    label2_[2] = NuovaEtichetta(this, QStringLiteral("Rimanenza Scatto"), {240, 1440, 1455, 255},
+                                FontTimes(9), Bordo::Nessuno, sinistra);
+    durata_ =
+        NuovaEtichetta(this, {}, {1800, 1320, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
     progressBar_ = new QProgressBar(this);
-    PosizionaInTwips(progressBar_, 1845, 1380, 810, 255);
+    PosizionaInTwips(progressBar_, {1845, 1380, 810, 255});
     progressBar_->setTextVisible(false);
     progressBar_->setRange(0, 1);
     progressBar_->setValue(0);
@@ -164,26 +163,27 @@ void Cost::CreaControlli() {
     durata_->setContentsMargins(progressBar_->geometry().right() + 1 - durata_->x(), margini.top(),
                                 margini.right(), margini.bottom());
 
-    scatti_ = NuovaEtichetta(this, {}, 3720, 1320, 735, 375, FontTimes(14.25), Bordo::Singolo,
+    scatti_ = NuovaEtichetta(this, {}, {3720, 1320, 735, 375}, FontTimes(14.25), Bordo::Singolo,
                              Qt::AlignCenter, RossoLeggibile());
-    label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), 240, 1800, 1455, 255, FontTimes(9),
-                                Bordo::Nessuno, sinistra);
-    costoL_ = NuovaEtichetta(this, {}, 1800, 1680, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
+    label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), {240, 1800, 1455, 255},
+                                FontTimes(9), Bordo::Nessuno, sinistra);
+    costoL_ =
+        NuovaEtichetta(this, {}, {1800, 1680, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
     reset_ = new QPushButton(QStringLiteral("&Reset"), this);
-    PosizionaInTwips(reset_, 3600, 1920, 975, 375);
+    PosizionaInTwips(reset_, {3600, 1920, 975, 375});
 
-    label2_[4] = NuovaEtichetta(this, QStringLiteral("Costo Totale"), 240, 2160, 1455, 255, FontTimes(9),
+    label2_[4] = NuovaEtichetta(this, QStringLiteral("Costo Totale"), {240, 2160, 1455, 255}, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     costoTot_ =
-        NuovaEtichetta(this, {}, 1800, 2040, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
-    label2_[5] = NuovaEtichetta(this, QStringLiteral("Chiamate Totali"), 240, 2520, 1455, 255, FontTimes(9),
+        NuovaEtichetta(this, {}, {1800, 2040, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
+    label2_[5] = NuovaEtichetta(this, QStringLiteral("Chiamate Totali"), {240, 2520, 1455, 255}, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     chiamate_ =
-        NuovaEtichetta(this, {}, 1800, 2400, 1575, 375, FontTimes(14.25), Bordo::Singolo, destra, blu);
+        NuovaEtichetta(this, {}, {1800, 2400, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
     start_ = new QPushButton(QStringLiteral("&Start"), this);
-    PosizionaInTwips(start_, 3600, 2400, 975, 375);
+    PosizionaInTwips(start_, {3600, 2400, 975, 375});
 
     const std::array<std::pair<QWidget*, const char*>, 19> nomi{{
         {label1_, "Label1"},       {label2_[0], "Label2_0"},

@@ -72,7 +72,7 @@ QString GraficoMese::NomeGiorno(std::size_t i) const {
     if (!dati_.periodo)
         return QString::number(giorno) + QLatin1Char(' ') + NomeMese();
     // The month of a day of the period: the months of its start, then each one after a 1st.
-    int mese = dati_.periodo->inizio.mese;
+    int mese = MeseDi(dati_.periodo->inizio);
     for (std::size_t j = 1; j <= i && j < dati_.numeriGiorni.size(); ++j) {
         if (dati_.numeriGiorni[j] == 1)
             mese = mese % 12 + 1;

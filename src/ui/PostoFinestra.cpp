@@ -1,6 +1,6 @@
 #include "ui/PostoFinestra.h"
 
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QWidget>
 

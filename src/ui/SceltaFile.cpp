@@ -4,7 +4,7 @@
 #include "config/SceltaProgramma.h"
 #include "ui/Colori.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,11 +62,11 @@ SceltaFile::SceltaFile(QWidget* parent)
     drive1_->setAccessibleName(QStringLiteral("Unità"));
     dir1_->setAccessibleName(QStringLiteral("Cartelle"));
     file1_->setAccessibleName(QStringLiteral("File"));
-    PosizionaInTwips(drive1_, 120, 120, 3975, 315);
-    PosizionaInTwips(dir1_, 120, 480, 3975, 2280);
-    PosizionaInTwips(file1_, 4080, 480, 2655, 2205);
+    PosizionaInTwips(drive1_, {120, 120, 3975, 315});
+    PosizionaInTwips(dir1_, {120, 480, 3975, 2280});
+    PosizionaInTwips(file1_, {4080, 480, 2655, 2205});
     suggerimento_->setObjectName(QStringLiteral("Suggerimento"));
-    PosizionaInTwips(suggerimento_, 120, 2790, 6615, 315);
+    PosizionaInTwips(suggerimento_, {120, 2790, 6615, 315});
     suggerimento_->setWordWrap(false);
 
     // The folder list shows the way down from the root to the folder shown, then its subfolders; a

@@ -1,6 +1,6 @@
 #include "ui/Schede.h"
 
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QShortcut>
 #include <QTabWidget>

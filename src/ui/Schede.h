@@ -2,7 +2,7 @@
 // configuration and statistics windows have.
 #pragma once
 
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <span>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "ui/PostoFinestra.h"
 #include "ui/Schede.h"
 #include "ui/TestoQt.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -141,13 +141,13 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
 
     QWidget* giornaliero = PreparaPannello(0);
-    giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, 1080, 120, 1095, 315, ElencoGiorni());
+    giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, {1080, 120, 1095, 315}, ElencoGiorni());
     QLabel* didascaliaGiorno = DidascaliaDiSelettore(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"),
                                                      giornaliero, 360, 120, giorno_);
-    mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, 3000, 120, 1095, 315, mesi);
+    mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, {3000, 120, 1095, 315}, mesi);
     QLabel* didascaliaMese = DidascaliaDiSelettore(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"),
                                                    giornaliero, 2400, 120, mese_[0]);
-    anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, 4920, 120, 735, 315, anni);
+    anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, {4920, 120, 735, 315}, anni);
     QLabel* didascaliaAnno = DidascaliaDiSelettore(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"),
                                                    giornaliero, 4320, 120, anno_[0]);
     FaiSpazioNellaRiga({{didascaliaGiorno, giorno_}, {didascaliaMese, mese_[0]}, {didascaliaAnno, anno_[0]}});
@@ -156,9 +156,9 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     gridGiornaliera_->setAccessibleName(QStringLiteral("Spese giornaliere"));
 
     QWidget* mensile = PreparaPannello(1);
-    mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, 960, 120, 1095, 315, mesi);
+    mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, {960, 120, 1095, 315}, mesi);
     DidascaliaDiSelettore(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
-    anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, 4920, 120, 735, 315, anni);
+    anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, {4920, 120, 735, 315}, anni);
     DidascaliaDiSelettore(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
     gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_, AltezzaGrigliaMensile);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
@@ -166,29 +166,29 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     stima_ = new QLabel(gridMensile_->parentWidget());
     stima_->setObjectName(QStringLiteral("StimaFineMese"));
     stima_->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(stima_, 0, AltezzaGrigliaMensile + 60, 6015, 255);
+    PosizionaInTwips(stima_, {0, AltezzaGrigliaMensile + 60, 6015, 255});
 
     QWidget* pannelloGrafico = PreparaPannello(2);
-    mese_[2] = Selettore(QStringLiteral("Mese(2)"), pannelloGrafico, 960, 120, 1095, 315, mesi);
+    mese_[2] = Selettore(QStringLiteral("Mese(2)"), pannelloGrafico, {960, 120, 1095, 315}, mesi);
     DidascaliaDiSelettore(QStringLiteral("Label1(5)"), QStringLiteral("&Mese"), pannelloGrafico, 360, 120,
                           mese_[2]);
-    anno_[2] = Selettore(QStringLiteral("Anno(2)"), pannelloGrafico, 4920, 120, 735, 315, anni);
+    anno_[2] = Selettore(QStringLiteral("Anno(2)"), pannelloGrafico, {4920, 120, 735, 315}, anni);
     DidascaliaDiSelettore(QStringLiteral("Label1(6)"), QStringLiteral("&Anno"), pannelloGrafico, 4320, 120,
                           anno_[2]);
     auto* contenitore = new QWidget(pannelloGrafico);
     contenitore->setObjectName(QStringLiteral("Picture2(2)"));
-    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
+    PosizionaInTwips(contenitore, {0, 720, 6135, 4815});
     grafico_ = new GraficoMese(servizi_.separatoreDecimale, contenitore);
     grafico_->setObjectName(QStringLiteral("Grafico"));
     grafico_->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(grafico_, 0, 0, 6015, AltezzaGriglia);
+    PosizionaInTwips(grafico_, {0, 0, 6015, AltezzaGriglia});
 
     CreaPannelloBollette();
 
     for (QComboBox* selettore : {giorno_, mese_[0], anno_[0]})
-        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase1);
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::MostraGiorno);
     for (QComboBox* selettore : {mese_[1], anno_[1]})
-        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::LeggiDatabase2);
+        connect(selettore, &QComboBox::currentIndexChanged, this, &StatColl::MostraMese);
     for (int i : {1, 2}) {
         connect(mese_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(mese_, i); });
         connect(anno_[i], &QComboBox::currentIndexChanged, this, [this, i] { Accoppia(anno_, i); });
@@ -199,11 +199,11 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     bStampa_ = new QPushButton(QStringLiteral("&Stampa"), this);
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     bStampa_->setObjectName(QStringLiteral("BStampa"));
-    PosizionaInTwips(bStampa_, 4080, 6240, 1095, 375);
+    PosizionaInTwips(bStampa_, {4080, 6240, 1095, 375});
     bStampa_->setAutoDefault(false);
     connect(bStampa_, &QPushButton::clicked, this, &StatColl::Stampa);
     ok_->setObjectName(QStringLiteral("OK"));
-    PosizionaInTwips(ok_, 5400, 6240, 1095, 375);
+    PosizionaInTwips(ok_, {5400, 6240, 1095, 375});
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &StatColl::Chiudi);
 }
@@ -215,7 +215,7 @@ void StatColl::CreaPannelloBollette() {
     regolaBollette_ = new QLabel(pannello);
     regolaBollette_->setObjectName(QStringLiteral("RegolaBollette"));
     regolaBollette_->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(regolaBollette_, 120, 120, 5895, 315);
+    PosizionaInTwips(regolaBollette_, {120, 120, 5895, 315});
 
     gridBollette_ =
         CreaTabella(pannello, SchedaBollette, modelloBollette_, bollette_, AltezzaGrigliaBollette);
@@ -234,7 +234,7 @@ void StatColl::CreaPannelloBollette() {
         etichetta->setFont(FontSansSerif(8.25));
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        PosizionaInTwips(etichetta, 0, y, 6015, altezza);
+        PosizionaInTwips(etichetta, {0, y, 6015, altezza});
         return etichetta;
     };
     confrontoPeriodo_ = riga("ConfrontoPeriodo", AltezzaGrigliaBollette + 60, 255);
@@ -248,26 +248,26 @@ void StatColl::CreaPannelloBollette() {
     const double y = AltezzaGrigliaBollette + 1410;
     auto* didascaliaScatti = new QLabel(QStringLiteral("Scatti &bolletta"), sotto);
     didascaliaScatti->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(didascaliaScatti, 0, y + 30, 1215, 255);
+    PosizionaInTwips(didascaliaScatti, {0, y + 30, 1215, 255});
     scattiBolletta_ = new QLineEdit(sotto);
     scattiBolletta_->setObjectName(QStringLiteral("ScattiBolletta"));
-    PosizionaInTwips(scattiBolletta_, 1260, y, 975, 315);
+    PosizionaInTwips(scattiBolletta_, {1260, y, 975, 315});
     didascaliaScatti->setBuddy(scattiBolletta_);
     auto* didascaliaImporto = new QLabel(QStringLiteral("&Importo (lire)"), sotto);
     didascaliaImporto->setFont(FontSansSerif(8.25));
-    PosizionaInTwips(didascaliaImporto, 2340, y + 30, 1215, 255);
+    PosizionaInTwips(didascaliaImporto, {2340, y + 30, 1215, 255});
     importoBolletta_ = new QLineEdit(sotto);
     importoBolletta_->setObjectName(QStringLiteral("ImportoBolletta"));
     importoBolletta_->setToolTip(
         QStringLiteral("Il totale in lire, IVA compresa, come la bolletta lo scrive"));
-    PosizionaInTwips(importoBolletta_, 3600, y, 1215, 315);
+    PosizionaInTwips(importoBolletta_, {3600, y, 1215, 315});
     didascaliaImporto->setBuddy(importoBolletta_);
     registra_ = new QPushButton(QStringLiteral("&Registra"), sotto);
     registra_->setObjectName(QStringLiteral("RegistraBolletta"));
     registra_->setToolTip(
         QStringLiteral("Registra la bolletta del periodo scelto; con le caselle vuote la toglie"));
     registra_->setAutoDefault(false);
-    PosizionaInTwips(registra_, 4920, y - 30, 1095, 375);
+    PosizionaInTwips(registra_, {4920, y - 30, 1095, 375});
     connect(registra_, &QPushButton::clicked, this, &StatColl::Registra);
     for (QLineEdit* casella : {scattiBolletta_, importoBolletta_})
         connect(casella, &QLineEdit::returnPressed, this, &StatColl::Registra);
@@ -280,15 +280,15 @@ void StatColl::LeggiBollette() {
     // The period chosen is found again by its first day; the newest one when none is.
     const int scelta = gridBollette_->currentIndex().row();
     const bool cePrima = scelta >= 0 && scelta < static_cast<int>(periodi_.size());
-    const DataChiamata sceltaInizio =
-        cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : DataChiamata{};
+    const veltricanto::Giorno sceltaInizio =
+        cePrima ? periodi_[static_cast<std::size_t>(scelta)].periodo.periodo.inizio : veltricanto::Giorno{};
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    const auto bolletta = [this](const DataChiamata& inizio) {
+    const auto bolletta = [this](const veltricanto::Giorno& inizio) {
         return servizi_.bolletta ? servizi_.bolletta(inizio) : std::nullopt;
     };
-    periodi_ = PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}),
-                                  {adesso.anno, adesso.mese, adesso.giorno}, bolletta);
+    periodi_ =
+        PeriodiConBollette(servizi_.registro, regola.value_or(RegolaPeriodo{}), adesso.Data(), bolletta);
     std::vector<bool> inRosso;
     for (const RigaBollette& periodo : periodi_)
         inRosso.push_back(periodo.confronto && periodo.confronto->Discorde());
@@ -334,8 +334,8 @@ void StatColl::Registra() {
         return;
     const BollettaLetta letta =
         LeggiBollettaInserita(AUtf8(scattiBolletta_->text()), AUtf8(importoBolletta_->text()));
-    if (!letta.errore.empty()) {
-        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.errore);
+    if (!letta.esito) {
+        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.esito.Motivo());
         return;
     }
     servizi_.registraBolletta(periodi_[static_cast<std::size_t>(riga)].periodo.periodo.inizio,
@@ -349,7 +349,7 @@ QWidget* StatColl::PreparaPannello(int indice) {
     regola->setObjectName(QStringLiteral("Frame1(%1)").arg(indice));
     regola->setFrameShape(QFrame::Box);
     regola->setFrameShadow(QFrame::Sunken);
-    PosizionaInTwips(regola, 0, 480, 6135, 135);
+    PosizionaInTwips(regola, {0, 480, 6135, 135});
     return pannello;
 }
 
@@ -357,9 +357,9 @@ QTableView* StatColl::CreaTabella(QWidget* pannello, int indice, ModelloGriglia*
                                   const Griglia& griglia, double altezza) {
     auto* contenitore = new QWidget(pannello);
     contenitore->setObjectName(QStringLiteral("Picture2(%1)").arg(indice));
-    PosizionaInTwips(contenitore, 0, 720, 6135, 4815);
+    PosizionaInTwips(contenitore, {0, 720, 6135, 4815});
     auto* tabella = new QTableView(contenitore);
-    PosizionaInTwips(tabella, 0, 0, 6015, altezza);
+    PosizionaInTwips(tabella, {0, 0, 6015, altezza});
     tabella->setModel(modello);
     tabella->verticalHeader()->hide();
     tabella->setSelectionMode(QAbstractItemView::NoSelection);
@@ -409,29 +409,30 @@ void StatColl::Attiva() {
             Seleziona(anno_[i], anno);
         }
     }
-    LeggiDatabase1();
-    LeggiDatabase2();
+    MostraGiorno();
+    MostraMese();
     LeggiBollette();
 }
 
-void StatColl::LeggiDatabase1() {
+void StatColl::MostraGiorno() {
     const GiornoScelto scelto{giorno_->currentIndex(), mese_[0]->currentIndex(), anno_[0]->currentIndex()};
-    veltricanto::LeggiDatabase1(giornaliera_, RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
-                                servizi_.separatoreDecimale);
+    veltricanto::ScriviVistaGiornaliera(giornaliera_,
+                                        RiepilogaGiorno(servizi_.registro, GiornoDaiSelettori(scelto)),
+                                        servizi_.separatoreDecimale);
     modelloGiornaliero_->Ricarica();
 }
 
 // The month is read once: the grid, the estimate and the chart show the same numbers. With a bill's period
 // the grid stays the month's, and the estimate and the chart are the period's the month shows.
-void StatColl::LeggiDatabase2() {
+void StatColl::MostraMese() {
     const MeseScelto scelto{mese_[1]->currentIndex(), anno_[1]->currentIndex()};
     const std::optional<MeseCalendario> mese = MeseDaiSelettori(scelto);
     const RiepilogoMese riepilogo = RiepilogaMese(servizi_.registro, mese);
-    veltricanto::LeggiDatabase2(mensile_, riepilogo, servizi_.separatoreDecimale);
+    veltricanto::ScriviVistaMensile(mensile_, riepilogo, servizi_.separatoreDecimale);
     modelloMensile_->Ricarica();
 
     const DataOra adesso = servizi_.orologio.Adesso();
-    const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const veltricanto::Giorno oggi = adesso.Data();
     const std::optional<double> limite = servizi_.limiteSpesa ? servizi_.limiteSpesa() : std::nullopt;
     const std::optional<RegolaPeriodo> regola =
         servizi_.periodoBolletta ? servizi_.periodoBolletta() : std::nullopt;
@@ -453,7 +454,7 @@ void StatColl::LeggiDatabase2() {
 // front.
 void StatColl::SchedaScelta(int indice) {
     if (indice == 1 || indice == 2)
-        LeggiDatabase2();
+        MostraMese();
     if (indice == SchedaBollette)
         LeggiBollette();
 }

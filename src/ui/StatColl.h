@@ -3,6 +3,7 @@
 // the bills' periods with the bills the user entered beside the calls the meter recorded.
 #pragma once
 
+#include "common/Calendario.h"
 #include "stats/Griglia.h"
 
 #include <QDialog>
@@ -31,7 +32,6 @@ class Orologio;
 class PostiFinestre;
 struct BollettaInserita;
 struct EsitoStampa;
-struct DataChiamata;
 struct RegolaPeriodo;
 struct RigaBollette;
 class Stampante;
@@ -50,8 +50,8 @@ struct ServiziStatistiche {
     std::function<std::optional<double>()> limiteSpesa = {};
     std::function<std::optional<RegolaPeriodo>()> periodoBolletta = {};
     // The bill entered for the period that starts on a day, and the entry of one (nothing takes it away).
-    std::function<std::optional<BollettaInserita>(const DataChiamata&)> bolletta = {};
-    std::function<void(const DataChiamata&, const std::optional<BollettaInserita>&)> registraBolletta = {};
+    std::function<std::optional<BollettaInserita>(const Giorno&)> bolletta = {};
+    std::function<void(const Giorno&, const std::optional<BollettaInserita>&)> registraBolletta = {};
 };
 
 class StatColl : public QDialog {
@@ -105,8 +105,9 @@ class StatColl : public QDialog {
     QTableView* CreaTabella(QWidget* pannello, int indice, ModelloGriglia* modello, const Griglia& griglia,
                             double altezza);
     void Attiva();
-    void LeggiDatabase1();
-    void LeggiDatabase2();
+    // The chosen day's calls and the chosen month's days, read from the log and written on the tables.
+    void MostraGiorno();
+    void MostraMese();
     void CreaPannelloBollette();
     // The periods from the log, newest first, with the bills entered; the period chosen stays chosen.
     void LeggiBollette();

@@ -1,7 +1,9 @@
-// Texts between Qt and the cores. Settings and the call log's fields are the system's 8-bit text, as in the
-// files themselves; the program's own messages are UTF-8; paths go through UTF-16 (PercorsoDaTesto).
+// Texts between Qt and the cores, each pair named after the encoding it takes (common/TestoSistema.h): the
+// settings as typed are the system's 8-bit text, as Cost.ini keeps them; every other text is UTF-8; paths go
+// through UTF-16 (PercorsoDaTesto).
 #pragma once
 
+#include "common/TestoSistema.h"
 #include "platform/PercorsoQt.h"
 
 #include <QString>
@@ -11,11 +13,11 @@
 
 namespace veltricanto {
 
-inline QString DaTestoSistema(std::string_view testo) {
+inline QString DaTestoSistema(VistaTestoSistema testo) {
     return QString::fromLocal8Bit(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
-inline std::string ATestoSistema(const QString& testo) {
+inline TestoSistema ATestoSistema(const QString& testo) {
     return testo.toLocal8Bit().toStdString();
 }
 

@@ -217,9 +217,9 @@ TEST(CampiRegistroTest, DateOreEDurateSiLeggonoSoloQuandoLoSono) {
         EXPECT_EQ(LeggiOraRecord(caso.testo).has_value(), caso.ora);
         EXPECT_EQ(LeggiDurataRecord(caso.testo), caso.durata);
     }
-    EXPECT_EQ(LeggiDataRecord("0996/01/05")->Iso(), "0996-01-05");
-    EXPECT_EQ(LeggiOraRecord("07.08.09")->Iso(), "07:08:09");
-    EXPECT_EQ(LeggiOraRecord("9.05.03 ")->Iso(), "09:05:03");
+    EXPECT_EQ(TestoIso(*LeggiDataRecord("0996/01/05")), "0996-01-05");
+    EXPECT_EQ(TestoIso(*LeggiOraRecord("07.08.09")), "07:08:09");
+    EXPECT_EQ(TestoIso(*LeggiOraRecord("9.05.03 ")), "09:05:03");
 }
 
 TEST(CampiRegistroTest, DurateIsoETestiLeggibili) {

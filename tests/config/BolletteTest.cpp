@@ -62,12 +62,12 @@ TEST(BolletteTest, PeriodoEBolletteSalvatiSiRileggono) {
     EXPECT_EQ(CaricaPeriodo(profilo).regola, (RegolaPeriodo{2, RegolaPeriodo::UltimoGiorno}));
     EXPECT_EQ(profilo.Leggi("Periodo Bolletta", "Inizio", "", 16), "ultimo");
 
-    ASSERT_TRUE(SalvaBolletta(profilo, {2026, 11, 15}, BollettaInserita{1234, 187000}));
+    ASSERT_TRUE(SalvaBolletta(profilo, GiornoDi(2026, 11, 15), BollettaInserita{1234, 187000}));
     EXPECT_EQ(profilo.Leggi("Bollette", "2026/11/15", "", 64), "1234;187000");
-    EXPECT_EQ(CaricaBolletta(profilo, {2026, 11, 15}), (BollettaInserita{1234, 187000}));
-    EXPECT_FALSE(CaricaBolletta(profilo, {2026, 9, 15}));
-    ASSERT_TRUE(SalvaBolletta(profilo, {2026, 11, 15}, std::nullopt));
-    EXPECT_FALSE(CaricaBolletta(profilo, {2026, 11, 15}));
+    EXPECT_EQ(CaricaBolletta(profilo, GiornoDi(2026, 11, 15)), (BollettaInserita{1234, 187000}));
+    EXPECT_FALSE(CaricaBolletta(profilo, GiornoDi(2026, 9, 15)));
+    ASSERT_TRUE(SalvaBolletta(profilo, GiornoDi(2026, 11, 15), std::nullopt));
+    EXPECT_FALSE(CaricaBolletta(profilo, GiornoDi(2026, 11, 15)));
 
     ASSERT_TRUE(SalvaPeriodo(profilo, std::nullopt));
     EXPECT_FALSE(CaricaPeriodo(profilo).regola);
@@ -79,10 +79,10 @@ TEST(BolletteTest, UnaBollettaScrittaAManoCheNonLoENonCe) {
                     "[Bollette]\r\n2026/01/01=12;\r\n2026/03/01=dodici;100\r\n2026/05/01=-1;100\r\n"
                     "2026/07/01= 12 ; 1500 \r\n");
     const FileProfilo profilo(cartella.Percorso() / "Cost.ini");
-    EXPECT_FALSE(CaricaBolletta(profilo, {2026, 1, 1}));
-    EXPECT_FALSE(CaricaBolletta(profilo, {2026, 3, 1}));
-    EXPECT_FALSE(CaricaBolletta(profilo, {2026, 5, 1}));
-    EXPECT_EQ(CaricaBolletta(profilo, {2026, 7, 1}), (BollettaInserita{12, 1500}));
+    EXPECT_FALSE(CaricaBolletta(profilo, GiornoDi(2026, 1, 1)));
+    EXPECT_FALSE(CaricaBolletta(profilo, GiornoDi(2026, 3, 1)));
+    EXPECT_FALSE(CaricaBolletta(profilo, GiornoDi(2026, 5, 1)));
+    EXPECT_EQ(CaricaBolletta(profilo, GiornoDi(2026, 7, 1)), (BollettaInserita{12, 1500}));
 }
 
 } // namespace

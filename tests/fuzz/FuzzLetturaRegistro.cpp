@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const MeseCalendario giugno{1996, 6};
     const RiepilogoMese mese = RiepilogaMese(registro, giugno);
     // With the estimate of 3 June, as on that day: made from whatever the damaged records sum to.
-    const std::optional<double> stima = StimaFineMese(mese.totale.costo, giugno, DataChiamata{1996, 6, 3});
+    const std::optional<double> stima = StimaFineMese(mese.totale.costo, giugno, GiornoDi(1996, 6, 3));
     ScriviMeseTesto(mese, stima, ',', uscita);
     ScriviMeseCsv(mese, stima, uscita);
     ScriviMeseJson(giugno, mese, stima, uscita);

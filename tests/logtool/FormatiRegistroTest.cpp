@@ -52,7 +52,7 @@ TEST(FormatiRegistroTest, UnRecordDanneggiatoSiElencaComeLoMostraLaFinestra) {
     const ChiamataLetta danneggiata = LeggiChiamata(3, *registro.Leggi(3));
     EXPECT_FALSE(danneggiata.oraInizio.has_value());
     ASSERT_TRUE(danneggiata.oraFine.has_value());
-    EXPECT_EQ(danneggiata.oraFine->Iso(), "09:06:08");
+    EXPECT_EQ(TestoIso(*danneggiata.oraFine), "09:06:08");
     EXPECT_FALSE(danneggiata.secondi.has_value());
 }
 

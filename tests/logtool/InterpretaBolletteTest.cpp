@@ -39,7 +39,7 @@ TEST_P(InterpretaBolletteTest, LaRichiestaOLErrore) {
               "veltricanto-registro: " + caso.errore + "\nUsa veltricanto-registro --help per l'aiuto.\n");
 }
 
-Richiesta Bollette(Formato formato, std::optional<DataChiamata> oggi, std::string file = {}) {
+Richiesta Bollette(Formato formato, std::optional<Giorno> oggi, std::string file = {}) {
     Richiesta richiesta;
     richiesta.comando = Comando::Bollette;
     richiesta.formato = formato;
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoBollette{"Semplice", {"bollette"}, Bollette(Formato::Testo, std::nullopt), ""},
                       CasoBollette{"JsonAUnGiorno",
                                    {"bollette", "--oggi", "2027/01/20", "--formato", "json"},
-                                   Bollette(Formato::Json, DataChiamata{2027, 1, 20}),
+                                   Bollette(Formato::Json, GiornoDi(2027, 1, 20)),
                                    ""},
                       CasoBollette{"CsvDaUnFile",
                                    {"--file", "copia.rec", "bollette", "--formato", "csv"},

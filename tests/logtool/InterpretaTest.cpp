@@ -73,10 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"ElencoDiTutto", Argomenti({"elenco"}), Elenco()},
         Caso{"ElencoDiUnGiornoInCsv", Argomenti({"elenco", "--giorno", "2026/12/13", "--formato", "csv"}),
-             Con(Elenco(Formato::Csv),
-                 [](Richiesta& r) {
-                     r.giorno = DataChiamata{2026, 12, 13};
-                 })},
+             Con(Elenco(Formato::Csv), [](Richiesta& r) { r.giorno = GiornoDi(2026, 12, 13); })},
         Caso{"ElencoDiUnMeseInJsonConUguale", Argomenti({"elenco", "--mese=2026/02", "--formato=json"}),
              Con(Elenco(Formato::Json),
                  [](Richiesta& r) {
@@ -96,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Richiesta& r) {
                      r.comando = Comando::Mese;
                      r.mese = MeseCalendario{2024, 2};
-                     r.oggi = DataChiamata{2024, 2, 29};
+                     r.oggi = GiornoDi(2024, 2, 29);
                  })},
         Caso{"Verifica", Argomenti({"verifica"}),
              Con(Elenco(), [](Richiesta& r) { r.comando = Comando::Verifica; })},
@@ -178,10 +175,7 @@ TEST(InterpretaAiutoTest, LAiutoDiceTutto) {
 
 TEST(InterpretaAiutoTest, IlPeriodoDaElencare) {
     EXPECT_EQ(PeriodoDaElencare(Elenco()), "");
-    EXPECT_EQ(PeriodoDaElencare(Con(Elenco(),
-                                    [](Richiesta& r) {
-                                        r.giorno = DataChiamata{996, 1, 5};
-                                    })),
+    EXPECT_EQ(PeriodoDaElencare(Con(Elenco(), [](Richiesta& r) { r.giorno = GiornoDi(996, 1, 5); })),
               "0996/01/05");
     EXPECT_EQ(PeriodoDaElencare(Con(Elenco(),
                                     [](Richiesta& r) {

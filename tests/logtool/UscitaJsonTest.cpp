@@ -108,8 +108,8 @@ TEST(UscitaJsonTest, IlMeseComeLoScriveQt) {
         // On 20 January 2002: January has an estimate, the other months "stima" null.
         const RiepilogoMese riepilogo = RiepilogaMese(registro, mese);
         std::ostringstream json;
-        ScriviMeseJson(mese, riepilogo,
-                       StimaFineMese(riepilogo.totale.costo, mese, DataChiamata{2002, 1, 20}), json);
+        ScriviMeseJson(mese, riepilogo, StimaFineMese(riepilogo.totale.costo, mese, GiornoDi(2002, 1, 20)),
+                       json);
         EXPECT_EQ(json.str(), RiscrittoDaQt(json.str(), QJsonDocument::Indented));
     }
 }

@@ -162,11 +162,11 @@ TEST_F(StampanteSuRichiestaTest, UnModuloCheAltriPossonoScrivereNonSiCarica) {
     // The group's right to write is the user's own when the group is his: a umask of 002 gives it.
     fs::permissions(copia, fs::perms::others_write, fs::perm_options::remove);
     fs::permissions(copia, fs::perms::group_write, fs::perm_options::add);
-    EXPECT_EQ(ModuloNonFidato(copia, ::getuid(), ::getgid()), std::nullopt);
-    EXPECT_NE(ModuloNonFidato(copia, ::getuid(), ::getgid() + 1), std::nullopt);
+    EXPECT_TRUE(ModuloFidato(copia, ::getuid(), ::getgid()));
+    EXPECT_FALSE(ModuloFidato(copia, ::getuid(), ::getgid() + 1));
     // Another user's file, even one only its owner can write.
     fs::permissions(copia, fs::perms::group_write, fs::perm_options::remove);
-    EXPECT_EQ(ModuloNonFidato(copia, ::getuid(), ::getgid()), std::nullopt);
+    EXPECT_TRUE(ModuloFidato(copia, ::getuid(), ::getgid()));
     if (::getuid() == 0) {
         ASSERT_EQ(::chown(copia.c_str(), 4242, 4242), 0);
         EXPECT_NE(StampanteSuRichiesta(Testo(dati.Percorso()), {Testo(moduli.Percorso())}, true)
@@ -174,9 +174,11 @@ TEST_F(StampanteSuRichiestaTest, UnModuloCheAltriPossonoScrivereNonSiCarica) {
                       .find("appartiene a un altro utente (4242)"),
                   std::string::npos);
     } else {
-        const auto motivo = ModuloNonFidato(copia, ::getuid() + 1, ::getgid());
-        ASSERT_TRUE(motivo.has_value());
-        EXPECT_EQ(motivo->rfind("appartiene a un altro utente (" + std::to_string(::getuid()) + ")", 0), 0u);
+        const Risultato fidato = ModuloFidato(copia, ::getuid() + 1, ::getgid());
+        ASSERT_FALSE(fidato);
+        EXPECT_EQ(
+            fidato.Motivo().rfind("appartiene a un altro utente (" + std::to_string(::getuid()) + ")", 0),
+            0u);
     }
 }
 #endif

@@ -18,7 +18,7 @@ constexpr int Ultimo = RegolaPeriodo::UltimoGiorno;
 struct CasoPeriodo {
     std::string nome;
     RegolaPeriodo regola;
-    DataChiamata giorno;
+    Giorno giorno;
     PeriodoBolletta periodo;
 };
 
@@ -34,72 +34,125 @@ TEST_P(PeriodoDelGiornoTest, IlPeriodoCheContieneIlGiorno) {
     EXPECT_EQ(PeriodoDelGiorno(caso.regola, GiornoDopo(periodo.fine)).inizio, GiornoDopo(periodo.fine));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, PeriodoDelGiornoTest,
-    ::testing::Values(
-        CasoPeriodo{"MensileDalPrimoEIlMese", {1, 1}, {2026, 11, 20}, {{2026, 11, 1}, {2026, 11, 30}}},
-        CasoPeriodo{"MensileDalPrimoFebbraioBisestile", {1, 1}, {2024, 2, 29}, {{2024, 2, 1}, {2024, 2, 29}}},
-        CasoPeriodo{"MensileDal15DopoIlGiorno", {1, 15}, {2026, 11, 20}, {{2026, 11, 15}, {2026, 12, 14}}},
-        CasoPeriodo{"MensileDal15PrimaDelGiorno", {1, 15}, {2026, 11, 14}, {{2026, 10, 15}, {2026, 11, 14}}},
-        CasoPeriodo{"MensileDal15AFineAnno", {1, 15}, {2027, 1, 5}, {{2026, 12, 15}, {2027, 1, 14}}},
-        CasoPeriodo{"MensileDal28InFebbraio", {1, 28}, {2026, 3, 1}, {{2026, 2, 28}, {2026, 3, 27}}},
-        CasoPeriodo{
-            "BimestraleDal15AttraversaLAnno", {2, 15}, {2026, 12, 20}, {{2026, 11, 15}, {2027, 1, 14}}},
-        CasoPeriodo{"BimestraleDal15PrimoDellAnno", {2, 15}, {2027, 1, 1}, {{2026, 11, 15}, {2027, 1, 14}}},
-        CasoPeriodo{
-            "BimestraleDal15SuoUltimoGiorno", {2, 15}, {2027, 1, 14}, {{2026, 11, 15}, {2027, 1, 14}}},
-        CasoPeriodo{"BimestraleDal15SuoPrimoGiorno", {2, 15}, {2027, 1, 15}, {{2027, 1, 15}, {2027, 3, 14}}},
-        CasoPeriodo{"BimestraleDal15MeseDispari", {2, 15}, {2026, 4, 2}, {{2026, 3, 15}, {2026, 5, 14}}},
-        CasoPeriodo{
-            "BimestraleDalPrimoGennaioFebbraio", {2, 1}, {2026, 2, 28}, {{2026, 1, 1}, {2026, 2, 28}}},
-        CasoPeriodo{
-            "BimestraleDalPrimoNovembreDicembre", {2, 1}, {2026, 12, 31}, {{2026, 11, 1}, {2026, 12, 31}}},
-        CasoPeriodo{"UltimoGiornoFebbraioCorto", {1, Ultimo}, {2026, 2, 28}, {{2026, 2, 28}, {2026, 3, 30}}},
-        CasoPeriodo{
-            "UltimoGiornoPrimaDiFebbraio", {1, Ultimo}, {2026, 2, 27}, {{2026, 1, 31}, {2026, 2, 27}}},
-        CasoPeriodo{"UltimoGiornoMeseDiTrenta", {1, Ultimo}, {2026, 4, 30}, {{2026, 4, 30}, {2026, 5, 30}}},
-        CasoPeriodo{"UltimoGiornoBisestile", {1, Ultimo}, {2024, 2, 29}, {{2024, 2, 29}, {2024, 3, 30}}},
-        CasoPeriodo{"UltimoGiornoAFineAnno", {1, Ultimo}, {2027, 1, 10}, {{2026, 12, 31}, {2027, 1, 30}}},
-        CasoPeriodo{"UltimoGiornoBimestrale", {2, Ultimo}, {2026, 1, 31}, {{2026, 1, 31}, {2026, 3, 30}}},
-        CasoPeriodo{
-            "UltimoGiornoBimestralePrima", {2, Ultimo}, {2026, 1, 30}, {{2025, 11, 30}, {2026, 1, 30}}}),
-    NomeDelCaso{});
+INSTANTIATE_TEST_SUITE_P(Casi, PeriodoDelGiornoTest,
+                         ::testing::Values(CasoPeriodo{"MensileDalPrimoEIlMese",
+                                                       {1, 1},
+                                                       GiornoDi(2026, 11, 20),
+                                                       {GiornoDi(2026, 11, 1), GiornoDi(2026, 11, 30)}},
+                                           CasoPeriodo{"MensileDalPrimoFebbraioBisestile",
+                                                       {1, 1},
+                                                       GiornoDi(2024, 2, 29),
+                                                       {GiornoDi(2024, 2, 1), GiornoDi(2024, 2, 29)}},
+                                           CasoPeriodo{"MensileDal15DopoIlGiorno",
+                                                       {1, 15},
+                                                       GiornoDi(2026, 11, 20),
+                                                       {GiornoDi(2026, 11, 15), GiornoDi(2026, 12, 14)}},
+                                           CasoPeriodo{"MensileDal15PrimaDelGiorno",
+                                                       {1, 15},
+                                                       GiornoDi(2026, 11, 14),
+                                                       {GiornoDi(2026, 10, 15), GiornoDi(2026, 11, 14)}},
+                                           CasoPeriodo{"MensileDal15AFineAnno",
+                                                       {1, 15},
+                                                       GiornoDi(2027, 1, 5),
+                                                       {GiornoDi(2026, 12, 15), GiornoDi(2027, 1, 14)}},
+                                           CasoPeriodo{"MensileDal28InFebbraio",
+                                                       {1, 28},
+                                                       GiornoDi(2026, 3, 1),
+                                                       {GiornoDi(2026, 2, 28), GiornoDi(2026, 3, 27)}},
+                                           CasoPeriodo{"BimestraleDal15AttraversaLAnno",
+                                                       {2, 15},
+                                                       GiornoDi(2026, 12, 20),
+                                                       {GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}},
+                                           CasoPeriodo{"BimestraleDal15PrimoDellAnno",
+                                                       {2, 15},
+                                                       GiornoDi(2027, 1, 1),
+                                                       {GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}},
+                                           CasoPeriodo{"BimestraleDal15SuoUltimoGiorno",
+                                                       {2, 15},
+                                                       GiornoDi(2027, 1, 14),
+                                                       {GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}},
+                                           CasoPeriodo{"BimestraleDal15SuoPrimoGiorno",
+                                                       {2, 15},
+                                                       GiornoDi(2027, 1, 15),
+                                                       {GiornoDi(2027, 1, 15), GiornoDi(2027, 3, 14)}},
+                                           CasoPeriodo{"BimestraleDal15MeseDispari",
+                                                       {2, 15},
+                                                       GiornoDi(2026, 4, 2),
+                                                       {GiornoDi(2026, 3, 15), GiornoDi(2026, 5, 14)}},
+                                           CasoPeriodo{"BimestraleDalPrimoGennaioFebbraio",
+                                                       {2, 1},
+                                                       GiornoDi(2026, 2, 28),
+                                                       {GiornoDi(2026, 1, 1), GiornoDi(2026, 2, 28)}},
+                                           CasoPeriodo{"BimestraleDalPrimoNovembreDicembre",
+                                                       {2, 1},
+                                                       GiornoDi(2026, 12, 31),
+                                                       {GiornoDi(2026, 11, 1), GiornoDi(2026, 12, 31)}},
+                                           CasoPeriodo{"UltimoGiornoFebbraioCorto",
+                                                       {1, Ultimo},
+                                                       GiornoDi(2026, 2, 28),
+                                                       {GiornoDi(2026, 2, 28), GiornoDi(2026, 3, 30)}},
+                                           CasoPeriodo{"UltimoGiornoPrimaDiFebbraio",
+                                                       {1, Ultimo},
+                                                       GiornoDi(2026, 2, 27),
+                                                       {GiornoDi(2026, 1, 31), GiornoDi(2026, 2, 27)}},
+                                           CasoPeriodo{"UltimoGiornoMeseDiTrenta",
+                                                       {1, Ultimo},
+                                                       GiornoDi(2026, 4, 30),
+                                                       {GiornoDi(2026, 4, 30), GiornoDi(2026, 5, 30)}},
+                                           CasoPeriodo{"UltimoGiornoBisestile",
+                                                       {1, Ultimo},
+                                                       GiornoDi(2024, 2, 29),
+                                                       {GiornoDi(2024, 2, 29), GiornoDi(2024, 3, 30)}},
+                                           CasoPeriodo{"UltimoGiornoAFineAnno",
+                                                       {1, Ultimo},
+                                                       GiornoDi(2027, 1, 10),
+                                                       {GiornoDi(2026, 12, 31), GiornoDi(2027, 1, 30)}},
+                                           CasoPeriodo{"UltimoGiornoBimestrale",
+                                                       {2, Ultimo},
+                                                       GiornoDi(2026, 1, 31),
+                                                       {GiornoDi(2026, 1, 31), GiornoDi(2026, 3, 30)}},
+                                           CasoPeriodo{"UltimoGiornoBimestralePrima",
+                                                       {2, Ultimo},
+                                                       GiornoDi(2026, 1, 30),
+                                                       {GiornoDi(2025, 11, 30), GiornoDi(2026, 1, 30)}}),
+                         NomeDelCaso{});
 
 TEST(PeriodoBollettaTest, TestoDelPeriodoGiornoEMese) {
-    EXPECT_EQ(TestoPeriodo({{2026, 11, 15}, {2027, 1, 14}}), "dal 15/11 al 14/01");
-    EXPECT_EQ(TestoPeriodo({{2026, 2, 1}, {2026, 2, 28}}), "dal 01/02 al 28/02");
+    EXPECT_EQ(TestoPeriodo({GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}), "dal 15/11 al 14/01");
+    EXPECT_EQ(TestoPeriodo({GiornoDi(2026, 2, 1), GiornoDi(2026, 2, 28)}), "dal 01/02 al 28/02");
 }
 
 TEST(PeriodoBollettaTest, SenzaRegolaIlMeseDelCalendario) {
-    const PeriodoSpesa mese = PeriodoDiSpesa(std::nullopt, {2024, 2, 10});
+    const PeriodoSpesa mese = PeriodoDiSpesa(std::nullopt, GiornoDi(2024, 2, 10));
     EXPECT_FALSE(mese.bolletta);
-    EXPECT_EQ(mese.giorni, (PeriodoBolletta{{2024, 2, 1}, {2024, 2, 29}}));
+    EXPECT_EQ(mese.giorni, (PeriodoBolletta{GiornoDi(2024, 2, 1), GiornoDi(2024, 2, 29)}));
     EXPECT_EQ(mese.Chiave(), "2024/02");
-    const PeriodoSpesa periodo = PeriodoDiSpesa(RegolaPeriodo{2, 15}, {2027, 1, 4});
+    const PeriodoSpesa periodo = PeriodoDiSpesa(RegolaPeriodo{2, 15}, GiornoDi(2027, 1, 4));
     EXPECT_TRUE(periodo.bolletta);
-    EXPECT_EQ(periodo.giorni, (PeriodoBolletta{{2026, 11, 15}, {2027, 1, 14}}));
+    EXPECT_EQ(periodo.giorni, (PeriodoBolletta{GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}));
     EXPECT_EQ(periodo.Chiave(), "2026/11/15");
 }
 
 TEST(PeriodoBollettaTest, StimaSuiGiorniDelPeriodo) {
-    const PeriodoBolletta periodo{{2026, 11, 15}, {2027, 1, 14}}; // 61 days
-    EXPECT_DOUBLE_EQ(*StimaFinePeriodo(1000, periodo, {2026, 11, 24}), 1000.0 / 10 * 61);
-    EXPECT_DOUBLE_EQ(*StimaFinePeriodo(6100, periodo, {2027, 1, 14}), 6100);
-    EXPECT_FALSE(StimaFinePeriodo(1000, periodo, {2027, 1, 15}));
-    EXPECT_FALSE(StimaFinePeriodo(1000, periodo, {2026, 11, 14}));
+    const PeriodoBolletta periodo{GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)}; // 61 days
+    EXPECT_DOUBLE_EQ(*StimaFinePeriodo(1000, periodo, GiornoDi(2026, 11, 24)), 1000.0 / 10 * 61);
+    EXPECT_DOUBLE_EQ(*StimaFinePeriodo(6100, periodo, GiornoDi(2027, 1, 14)), 6100);
+    EXPECT_FALSE(StimaFinePeriodo(1000, periodo, GiornoDi(2027, 1, 15)));
+    EXPECT_FALSE(StimaFinePeriodo(1000, periodo, GiornoDi(2026, 11, 14)));
     EXPECT_EQ(TestoStimaFinePeriodo(62000.5, periodo),
               "Stima a fine periodo (dal 15/11 al 14/01): 62000 lire");
 }
 
 TEST(PeriodoBollettaTest, IlMeseMostraIlPeriodoDelGiornoDiOggi) {
     const RegolaPeriodo dal15{1, 15};
-    const DataChiamata oggi{2027, 1, 4};
-    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 1}, oggi).inizio, (DataChiamata{2026, 12, 15})) << "today's";
-    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 2}, oggi).inizio, (DataChiamata{2027, 1, 15}));
-    EXPECT_EQ(PeriodoDelMese(dal15, {2026, 12}, oggi).inizio, (DataChiamata{2026, 11, 15}));
+    const Giorno oggi = GiornoDi(2027, 1, 4);
+    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 1}, oggi).inizio, (GiornoDi(2026, 12, 15))) << "today's";
+    EXPECT_EQ(PeriodoDelMese(dal15, {2027, 2}, oggi).inizio, (GiornoDi(2027, 1, 15)));
+    EXPECT_EQ(PeriodoDelMese(dal15, {2026, 12}, oggi).inizio, (GiornoDi(2026, 11, 15)));
     // The 31st in February: its last day.
-    EXPECT_EQ(PeriodoDelMese(RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}, {2026, 2}, {2026, 1, 31}).inizio,
-              (DataChiamata{2026, 2, 28}));
+    EXPECT_EQ(PeriodoDelMese(RegolaPeriodo{1, RegolaPeriodo::UltimoGiorno}, {2026, 2}, GiornoDi(2026, 1, 31))
+                  .inizio,
+              (GiornoDi(2026, 2, 28)));
 }
 
 // A log across a year's end with a bimonthly bill from the 15th: calls on each side of the periods' ends.
@@ -120,7 +173,8 @@ class ChiamateDelPeriodoTest : public ::testing::Test {
 };
 
 TEST_F(ChiamateDelPeriodoTest, IlPeriodoContaLeChiamateDelleSueDate) {
-    const RiepilogoPeriodo riepilogo = RiepilogaPeriodo(registro, {{2026, 11, 15}, {2027, 1, 14}});
+    const RiepilogoPeriodo riepilogo =
+        RiepilogaPeriodo(registro, {GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)});
     EXPECT_EQ(riepilogo.totale.chiamate, 3);
     EXPECT_EQ(riepilogo.totale.scatti, 8);
     EXPECT_DOUBLE_EQ(riepilogo.totale.costo, 800);
@@ -132,22 +186,22 @@ TEST_F(ChiamateDelPeriodoTest, IlPeriodoContaLeChiamateDelleSueDate) {
 }
 
 TEST_F(ChiamateDelPeriodoTest, ElencoDalPiuRecenteConIPeriodiVuoti) {
-    const std::vector<RiepilogoPeriodo> elenco = ElencoPeriodi(registro, bimestrale, {2027, 2, 1});
+    const std::vector<RiepilogoPeriodo> elenco = ElencoPeriodi(registro, bimestrale, GiornoDi(2027, 2, 1));
     ASSERT_EQ(elenco.size(), 3U);
-    EXPECT_EQ(elenco[0].periodo, (PeriodoBolletta{{2027, 1, 15}, {2027, 3, 14}}));
+    EXPECT_EQ(elenco[0].periodo, (PeriodoBolletta{GiornoDi(2027, 1, 15), GiornoDi(2027, 3, 14)}));
     EXPECT_DOUBLE_EQ(elenco[0].totale.costo, 400);
-    EXPECT_EQ(elenco[1].periodo.inizio, (DataChiamata{2026, 11, 15}));
+    EXPECT_EQ(elenco[1].periodo.inizio, (GiornoDi(2026, 11, 15)));
     EXPECT_DOUBLE_EQ(elenco[1].totale.costo, 800);
-    EXPECT_EQ(elenco[2].periodo, (PeriodoBolletta{{2026, 9, 15}, {2026, 11, 14}}));
+    EXPECT_EQ(elenco[2].periodo, (PeriodoBolletta{GiornoDi(2026, 9, 15), GiornoDi(2026, 11, 14)}));
     EXPECT_EQ(elenco[2].totale.chiamate, 2) << "the call across midnight stays with its record's date";
 
     // A bill entered for a period before the first call, and today far on: the empty periods are listed.
     const std::vector<RiepilogoPeriodo> esteso =
-        ElencoPeriodi(registro, bimestrale, {2027, 5, 20}, {{2026, 8, 1}});
+        ElencoPeriodi(registro, bimestrale, GiornoDi(2027, 5, 20), {GiornoDi(2026, 8, 1)});
     ASSERT_EQ(esteso.size(), 6U);
-    EXPECT_EQ(esteso.front().periodo.inizio, (DataChiamata{2027, 5, 15}));
+    EXPECT_EQ(esteso.front().periodo.inizio, (GiornoDi(2027, 5, 15)));
     EXPECT_EQ(esteso.front().totale.chiamate, 0);
-    EXPECT_EQ(esteso.back().periodo.inizio, (DataChiamata{2026, 7, 15}));
+    EXPECT_EQ(esteso.back().periodo.inizio, (GiornoDi(2026, 7, 15)));
     EXPECT_EQ(esteso.back().totale.chiamate, 0);
 }
 

@@ -47,10 +47,10 @@ TEST(RiepilogoMeseTest, UnGiornoPerOgniTrattoDiUnaDataEMedieSuiGiorni) {
     EXPECT_EQ(prima.record, primo);
     EXPECT_EQ(prima.inizio, (TempoLetto{9, 5, 3}));
     ASSERT_TRUE(prima.oraInizio.has_value());
-    EXPECT_EQ(prima.oraInizio->Iso(), "09:05:03");
+    EXPECT_EQ(TestoIso(*prima.oraInizio), "09:05:03");
     EXPECT_EQ(prima.secondi, 600);
     ASSERT_TRUE(prima.giorno.has_value());
-    EXPECT_EQ(prima.giorno->Iso(), "1996-05-03");
+    EXPECT_EQ(TestoIso(*prima.giorno), "1996-05-03");
     const ChiamataLetta& inCorso = mese.giorni[0].chiamate[1];
     EXPECT_FALSE(inCorso.oraFine.has_value());
     EXPECT_EQ(inCorso.fine, (TempoLetto{0, 0, 0}));
@@ -83,7 +83,7 @@ TEST(RiepilogoGiornoTest, LeChiamateDelGiornoEIlTotaleComeSiMostrano) {
     registro.AggiungiChiamata("1996/05/05", "10.00.00", "10.30.20", "00.30.20", 11, 302.26);
     registro.AggiungiChiamata("1996/05/06", "08.00.00", "08.05.00", "00.05.00", 2, 302.26);
 
-    const RiepilogoGiorno giorno = RiepilogaGiorno(registro, DataChiamata{1996, 5, 5});
+    const RiepilogoGiorno giorno = RiepilogaGiorno(registro, GiornoDi(1996, 5, 5));
     ASSERT_EQ(giorno.chiamate.size(), 2U);
     EXPECT_EQ(giorno.chiamate[0].record, 3);
     EXPECT_EQ(giorno.chiamate[1].record, 4);

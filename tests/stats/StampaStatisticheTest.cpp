@@ -327,7 +327,8 @@ TEST_F(StampaTest, UnPeriodoDellaBollettaComeUnMese) {
     Chiamata("1996/12/31", "00.40.50", 15, 2267.03, "9.05.03", "09.45.53");
     Chiamata("1997/01/02", "00.30.20", 11, 1662.43, "11.00.00", "11.30.20");
     Chiamata("1997/01/15", "00.10.00", 4, 604.52);
-    const EsitoStampa esito = Stampa_Periodo(registro, stampante, {{1996, 11, 15}, {1997, 1, 14}}, ',');
+    const EsitoStampa esito =
+        Stampa_Periodo(registro, stampante, {GiornoDi(1996, 11, 15), GiornoDi(1997, 1, 14)}, ',');
     EXPECT_EQ(esito.stato, EsitoStampa::Stato::Stampato);
     EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche dal 15-11-1996 al 14-01-1997"});
     EXPECT_NE(Voce("Stampa Statistiche dal 15/11 al 14/01"), nullptr);
@@ -345,7 +346,7 @@ TEST_F(StampaTest, UnPeriodoDellaBollettaComeUnMese) {
         " TOTALE                                                        01:11:10       26      3929,46");
 
     stampante.documenti.clear();
-    EXPECT_EQ(Stampa_Periodo(registro, stampante, {{1996, 9, 15}, {1996, 11, 13}}, ',').stato,
+    EXPECT_EQ(Stampa_Periodo(registro, stampante, {GiornoDi(1996, 9, 15), GiornoDi(1996, 11, 13)}, ',').stato,
               EsitoStampa::Stato::NienteDaStampare);
     EXPECT_TRUE(stampante.documenti.empty()) << "no document for a period without calls";
 }

@@ -19,7 +19,7 @@ struct CasoStima {
     std::string nome;
     double costo;
     MeseCalendario mese;
-    DataChiamata oggi;
+    Giorno oggi;
     std::optional<double> stima;
 };
 
@@ -38,21 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, StimaTest,
     ::testing::Values(
         // The first day counts as a whole day gone by: its cost is a thirty-first of the month.
-        CasoStima{"PrimoGiorno", 453.39, {2026, 12}, {2026, 12, 1}, 453.39 * 31},
-        CasoStima{"UltimoGiornoLaStimaEIlCosto", 3173.73, {2026, 12}, {2026, 12, 31}, 3173.73},
-        CasoStima{"UltimoGiornoDiUnMeseDiTrenta", 3000, {2026, 11}, {2026, 11, 30}, 3000},
-        CasoStima{"FebbraioBisestile", 1000, {2024, 2}, {2024, 2, 10}, 2900},
-        CasoStima{"FebbraioBisestileUltimoGiorno", 2900, {2024, 2}, {2024, 2, 29}, 2900},
-        CasoStima{"FebbraioDelDuemilaBisestile", 1000, {2000, 2}, {2000, 2, 10}, 2900},
-        CasoStima{"FebbraioComune", 1000, {2026, 2}, {2026, 2, 10}, 2800},
-        CasoStima{"FebbraioDelMillenovecentoComune", 1000, {1900, 2}, {1900, 2, 10}, 2800},
-        CasoStima{"NessunaSpesa", 0, {2026, 12}, {2026, 12, 14}, 0.0},
-        CasoStima{"MesePassato", 3173.73, {2026, 11}, {2026, 12, 1}, std::nullopt},
-        CasoStima{"MeseFuturo", 0, {2027, 1}, {2026, 12, 31}, std::nullopt},
-        CasoStima{"StessoMeseDiUnAltroAnno", 3173.73, {2025, 12}, {2026, 12, 14}, std::nullopt},
-        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, {2026, 12, 14}, std::nullopt},
+        CasoStima{"PrimoGiorno", 453.39, {2026, 12}, GiornoDi(2026, 12, 1), 453.39 * 31},
+        CasoStima{"UltimoGiornoLaStimaEIlCosto", 3173.73, {2026, 12}, GiornoDi(2026, 12, 31), 3173.73},
+        CasoStima{"UltimoGiornoDiUnMeseDiTrenta", 3000, {2026, 11}, GiornoDi(2026, 11, 30), 3000},
+        CasoStima{"FebbraioBisestile", 1000, {2024, 2}, GiornoDi(2024, 2, 10), 2900},
+        CasoStima{"FebbraioBisestileUltimoGiorno", 2900, {2024, 2}, GiornoDi(2024, 2, 29), 2900},
+        CasoStima{"FebbraioDelDuemilaBisestile", 1000, {2000, 2}, GiornoDi(2000, 2, 10), 2900},
+        CasoStima{"FebbraioComune", 1000, {2026, 2}, GiornoDi(2026, 2, 10), 2800},
+        CasoStima{"FebbraioDelMillenovecentoComune", 1000, {1900, 2}, GiornoDi(1900, 2, 10), 2800},
+        CasoStima{"NessunaSpesa", 0, {2026, 12}, GiornoDi(2026, 12, 14), 0.0},
+        CasoStima{"MesePassato", 3173.73, {2026, 11}, GiornoDi(2026, 12, 1), std::nullopt},
+        CasoStima{"MeseFuturo", 0, {2027, 1}, GiornoDi(2026, 12, 31), std::nullopt},
+        CasoStima{"StessoMeseDiUnAltroAnno", 3173.73, {2025, 12}, GiornoDi(2026, 12, 14), std::nullopt},
+        CasoStima{"CostoCheNonENumero", std::nan(""), {2026, 12}, GiornoDi(2026, 12, 14), std::nullopt},
         // A damaged record's cost: the estimate would pass the largest double.
-        CasoStima{"OltreIlNumeroPiuGrande", 1.7e308, {2026, 12}, {2026, 12, 14}, std::nullopt}),
+        CasoStima{"OltreIlNumeroPiuGrande", 1.7e308, {2026, 12}, GiornoDi(2026, 12, 14), std::nullopt}),
     NomeDelCaso{});
 
 TEST(StimaTest, InLireIntereMetaAlPari) {
@@ -113,7 +113,7 @@ class GraficoTest : public ::testing::Test {
         registro.AggiungiChiamata("2026/12/20", "22.00.00", "22.01.00", "00.01.00", 1, -100);
         registro.AggiungiChiamata("2027/01/02", "10.00.00", "10.01.00", "00.01.00", 1, 151.13);
     }
-    DatiGrafico Grafico(const std::optional<double>& limite, const DataChiamata& oggi) {
+    DatiGrafico Grafico(const std::optional<double>& limite, const Giorno& oggi) {
         return GraficoDelMese(RiepilogaMese(registro, dicembre), dicembre, limite, oggi);
     }
     const MeseCalendario dicembre{2026, 12};
@@ -121,7 +121,7 @@ class GraficoTest : public ::testing::Test {
 };
 
 TEST_F(GraficoTest, UnaBarraPerGiornoConTuttoIlSuoCosto) {
-    const DatiGrafico dati = Grafico(std::nullopt, {2027, 1, 10});
+    const DatiGrafico dati = Grafico(std::nullopt, GiornoDi(2027, 1, 10));
     ASSERT_EQ(dati.costi.size(), 31U);
     for (std::size_t i = 0; i < dati.costi.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -140,7 +140,7 @@ TEST_F(GraficoTest, UnaBarraPerGiornoConTuttoIlSuoCosto) {
 }
 
 TEST_F(GraficoTest, NelMeseInCorsoIlLimiteAlGiornoEIlRitmoStannoNellAsse) {
-    const DatiGrafico dati = Grafico(93000, {2026, 12, 14});
+    const DatiGrafico dati = Grafico(93000, GiornoDi(2026, 12, 14));
     ASSERT_TRUE(dati.limiteGiornaliero);
     EXPECT_DOUBLE_EQ(*dati.limite, 93000);
     EXPECT_DOUBLE_EQ(*dati.limiteGiornaliero, 3000);
@@ -151,13 +151,14 @@ TEST_F(GraficoTest, NelMeseInCorsoIlLimiteAlGiornoEIlRitmoStannoNellAsse) {
 }
 
 TEST_F(GraficoTest, UnMeseSenzaChiamateEUnMeseCheNonCE) {
-    const DatiGrafico novembre = GraficoDelMese(RiepilogaMese(registro, MeseCalendario{2026, 11}),
-                                                MeseCalendario{2026, 11}, std::nullopt, {2026, 12, 14});
+    const DatiGrafico novembre =
+        GraficoDelMese(RiepilogaMese(registro, MeseCalendario{2026, 11}), MeseCalendario{2026, 11},
+                       std::nullopt, GiornoDi(2026, 12, 14));
     EXPECT_EQ(novembre.costi, std::vector<double>(30, 0.0));
     EXPECT_EQ(novembre.chiamate, 0);
     EXPECT_EQ(novembre.scala, ScalaDellAsse(0));
 
-    const DatiGrafico nessuno = GraficoDelMese({}, std::nullopt, 1000.0, {2026, 12, 14});
+    const DatiGrafico nessuno = GraficoDelMese({}, std::nullopt, 1000.0, GiornoDi(2026, 12, 14));
     EXPECT_TRUE(nessuno.costi.empty());
     EXPECT_FALSE(nessuno.limiteGiornaliero);
 }

@@ -14,7 +14,7 @@ namespace {
 
 RiepilogoPeriodo Periodo(long long chiamate, long long scatti, double costo, long secondi) {
     RiepilogoPeriodo riepilogo;
-    riepilogo.periodo = {{2026, 11, 15}, {2027, 1, 14}};
+    riepilogo.periodo = {GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)};
     for (long long i = 0; i < chiamate; ++i)
         riepilogo.totale.Aggiungi({0, 0, 0}, 0, 0);
     riepilogo.totale.durata.Aggiungi(secondi / 3600, secondi / 60 % 60, secondi % 60);
@@ -26,7 +26,7 @@ RiepilogoPeriodo Periodo(long long chiamate, long long scatti, double costo, lon
 TEST(VistaBolletteTest, UnaRigaAPeriodoConLaBollettaAccanto) {
     const RiepilogoPeriodo conBolletta = Periodo(57, 1236, 186345.6, 3 * 3600 + 25 * 60 + 7);
     RiepilogoPeriodo senza = Periodo(0, 0, 0, 0);
-    senza.periodo = {{2026, 9, 15}, {2026, 11, 14}};
+    senza.periodo = {GiornoDi(2026, 9, 15), GiornoDi(2026, 11, 14)};
     const std::vector<RigaBollette> righe{{conBolletta, Confronta(conBolletta, {1234, 187000}), {}},
                                           {senza, {}, {}}};
     Griglia griglia = NuovaGrigliaBollette();
@@ -115,8 +115,8 @@ TEST_P(LeggiBollettaTest, ScattiEImportoComeLaBollettaLiScrive) {
     const CasoInserita& caso = GetParam();
     const BollettaLetta letta = LeggiBollettaInserita(caso.scatti, caso.importo);
     EXPECT_EQ(letta.bolletta, caso.bolletta);
-    EXPECT_EQ(letta.errore.rfind(caso.errore, 0), 0U) << letta.errore;
-    EXPECT_EQ(letta.errore.empty(), caso.errore.empty());
+    EXPECT_EQ(letta.esito.Motivo().rfind(caso.errore, 0), 0U) << letta.esito.Motivo();
+    EXPECT_EQ(letta.esito.Riuscito(), caso.errore.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,11 +50,11 @@ Righe Contenuto(const Griglia& griglia) {
 // The views as the window builds them: the selectors turned into a day or a month once, the log read, the
 // grid written.
 void Giornaliera(VistaRegistro& registro, Griglia& griglia, const GiornoScelto& scelto, char separatore) {
-    LeggiDatabase1(griglia, RiepilogaGiorno(registro, GiornoDaiSelettori(scelto)), separatore);
+    ScriviVistaGiornaliera(griglia, RiepilogaGiorno(registro, GiornoDaiSelettori(scelto)), separatore);
 }
 
 void Mensile(VistaRegistro& registro, Griglia& griglia, const MeseScelto& scelto, char separatore) {
-    LeggiDatabase2(griglia, RiepilogaMese(registro, MeseDaiSelettori(scelto)), separatore);
+    ScriviVistaMensile(griglia, RiepilogaMese(registro, MeseDaiSelettori(scelto)), separatore);
 }
 
 // A date with NUL bytes, as a damaged log may hold one.

@@ -6,7 +6,7 @@
 #include "settings/PostiFinestre.h"
 #include "supporto/CartellaTemporanea.h"
 #include "ui/Immagini.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

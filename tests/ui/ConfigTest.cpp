@@ -9,7 +9,7 @@
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "ui/SceltaFile.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,8 +64,13 @@ class ConfigTest : public testing::Test, protected test::ContatoreDiProva {
             casella->selectAll();
         if (testo.isEmpty())
             QTest::keyClick(casella, Qt::Key_Delete);
-        else
-            QTest::keyClicks(casella, testo);
+        for (const QChar carattere : testo) {
+            // QTest types ASCII only; a letter of another keyboard comes as the text of its key.
+            if (carattere.unicode() < 0x80)
+                QTest::keyClick(casella, carattere.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, casella, Qt::Key_unknown, QString(carattere), {});
+        }
     }
 
     std::string Ini(const char* sezione, const std::string& chiave) const {
@@ -818,6 +823,37 @@ TEST_F(ConfigTest, LOkConFestiviNonValidiLiSalvaEDiceCosaNonConta) {
     EXPECT_EQ(contatore->Configurazione().FestiviInUso(), (Festivi{{{2, 6}}, false}));
 }
 
+// What the user types is held and stored in the system's 8-bit text, as Windows' profile functions keep it;
+// the messages that quote it are UTF-8 and show what was typed, on Windows' code page too.
+TEST_F(ConfigTest, UnaListaConLettereAccentateECitataComeScritta) {
+    Avvia();
+    Mostra();
+    Scheda(1);
+    const QString lista = QStringLiteral("02/06,Città");
+    const std::string comeNelSistema = lista.toLocal8Bit().toStdString();
+    QLineEdit* casella = config_->Festivi();
+    Digita(casella, lista);
+    EXPECT_EQ(contatore->Configurazione().Campi().Festivi, comeNelSistema);
+    EXPECT_TRUE(casella->toolTip().endsWith(QStringLiteral("\n«Città» non è una data nella forma gg/mm.")))
+        << casella->toolTip().toStdString();
+
+    QTest::mouseClick(config_->Exit(), Qt::LeftButton);
+    const std::string testo = cartella.Leggi("Cost.ini");
+    EXPECT_NE(testo.find("Date=" + comeNelSistema + "\r\n"), std::string::npos) << testo;
+    const auto detti = avvisi.Prendi();
+    ASSERT_EQ(detti.size(), 1u);
+    EXPECT_NE(QString::fromStdString(detti[0]).indexOf(QStringLiteral("«Città» non è una data")), -1)
+        << detti[0];
+
+    // Read back from the file at the next start, and quoted so again.
+    config_.reset();
+    Avvia();
+    EXPECT_EQ(config_->Festivi()->text(), lista);
+    const auto letti = avvisi.Prendi();
+    ASSERT_EQ(letti.size(), 1u);
+    EXPECT_NE(QString::fromStdString(letti[0]).indexOf(QStringLiteral("«Città»")), -1) << letti[0];
+}
+
 // The monthly limit on the totals tab: shown as stored, in error while it is not a limit, and saved by the OK
 // as the meter reads it, within the OK's one replacement of Cost.ini.
 TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) {
@@ -849,6 +885,18 @@ TEST_F(ConfigTest, IlLimiteDiSpesaNeiTotaliSiSalvaConLOkComeLoLeggeIlContatore) 
     EXPECT_EQ(Ini("Limite Spesa", "Mensile"), "1000");
     EXPECT_EQ(limite->text(), QStringLiteral("1000")) << "shown as it was read";
     EXPECT_TRUE(avvisi.Prendi().empty()) << "no call in June 1996";
+}
+
+// Quoted as typed, on Windows' code page too.
+TEST_F(ConfigTest, UnLimiteConLettereAccentateECitatoComeScritto) {
+    Avvia();
+    Mostra();
+    Scheda(2);
+    QLineEdit* limite = config_->LimiteSpesa();
+    Digita(limite, QStringLiteral("mille lirè"));
+    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa, QStringLiteral("mille lirè").toLocal8Bit().toStdString());
+    EXPECT_TRUE(limite->toolTip().startsWith(QStringLiteral("«mille lirè» non è un limite di spesa")))
+        << limite->toolTip().toStdString();
 }
 
 TEST_F(ConfigTest, UnLimiteNonValidoAllOkSiDiceERestaNellaCasella) {

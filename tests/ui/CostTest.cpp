@@ -11,7 +11,7 @@
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
 #include "ui/SceltaFile.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAccessible>
 #include <QApplication>

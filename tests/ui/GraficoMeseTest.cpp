@@ -33,7 +33,8 @@ class GraficoMeseTest : public ::testing::TestWithParam<Dimensione> {
         registro.AggiungiChiamata("2024/02/10", "10.00.00", "10.01.00", "00.01.00", 1, 151.13);
         registro.AggiungiChiamata("2024/02/29", "10.00.00", "10.05.00", "00.05.00", 2, 302.26);
         const MeseCalendario febbraio{2024, 2};
-        grafico.Imposta(GraficoDelMese(RiepilogaMese(registro, febbraio), febbraio, 58000.0, {2024, 2, 10}));
+        grafico.Imposta(
+            GraficoDelMese(RiepilogaMese(registro, febbraio), febbraio, 58000.0, GiornoDi(2024, 2, 10)));
         grafico.resize(GetParam().dimensione);
     }
     RegistroInMemoria registro;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Dimensioni, GraficoMeseTest,
 TEST(GraficoMeseVuotoTest, SenzaMeseNienteBarre) {
     GraficoMese grafico(',');
     grafico.resize(401, 313);
-    grafico.Imposta(GraficoDelMese({}, std::nullopt, std::nullopt, {2024, 2, 10}));
+    grafico.Imposta(GraficoDelMese({}, std::nullopt, std::nullopt, GiornoDi(2024, 2, 10)));
     const GraficoMese::Geometria geometria = grafico.CalcolaGeometria();
     EXPECT_TRUE(geometria.barre.empty());
     EXPECT_FALSE(geometria.yLimite);

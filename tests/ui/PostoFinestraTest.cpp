@@ -6,7 +6,7 @@
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/NomeCaso.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QGuiApplication>
 #include <QScreen>

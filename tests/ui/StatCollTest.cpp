@@ -9,7 +9,7 @@
 #include "supporto/StampanteRegistrata.h"
 #include "ui/Cost.h"
 #include "ui/GraficoMese.h"
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -544,7 +544,8 @@ TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
         }
         // April shows the period its 3rd, today's day, falls in.
         Scegli(s.Mese(2), QStringLiteral("Aprile"));
-        EXPECT_EQ(s.Grafico()->Dati().periodo, (PeriodoBolletta{{1996, 3, 15}, {1996, 5, 14}}));
+        EXPECT_EQ(s.Grafico()->Dati().periodo,
+                  (PeriodoBolletta{GiornoDi(1996, 3, 15), GiornoDi(1996, 5, 14)}));
         EXPECT_EQ(s.Grafico()->Dati().chiamate, 1);
         EXPECT_FALSE(s.Grafico()->accessibleDescription().contains(QStringLiteral("Ritmo")));
     });

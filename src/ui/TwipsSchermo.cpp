@@ -1,4 +1,4 @@
-#include "ui/Twips.h"
+#include "ui/TwipsSchermo.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,10 +24,10 @@ double DpiLogico(const QWidget* widget) {
     return dpi > 0 ? dpi : 96.0;
 }
 
-void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larghezza, double altezza) {
+void PosizionaInTwips(QWidget* widget, const RettangoloTwips& posto) {
     const double dpi = DpiLogico(widget);
-    widget->setGeometry(PixelDaTwips(sinistra, dpi), PixelDaTwips(alto, dpi), PixelDaTwips(larghezza, dpi),
-                        PixelDaTwips(altezza, dpi));
+    widget->setGeometry(PixelDaTwips(posto.sinistra, dpi), PixelDaTwips(posto.alto, dpi),
+                        PixelDaTwips(posto.larghezza, dpi), PixelDaTwips(posto.altezza, dpi));
 }
 
 void DimensioneFissaInTwips(QWidget* finestra, double larghezza, double altezza) {

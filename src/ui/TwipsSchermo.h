@@ -1,4 +1,5 @@
-// Places and sizes in twips (1440 per inch), the unit every window position is designed and stored in.
+// Places and sizes in twips (1440 per inch), the unit every window position is designed and stored in, on
+// the screen.
 #pragma once
 
 #include "common/Twips.h"
@@ -10,25 +11,14 @@ class QWidget;
 
 namespace veltricanto {
 
-// Left, top, width and height in twips.
-struct RettangoloTwips {
-    double sinistra;
-    double alto;
-    double larghezza;
-    double altezza;
-};
-
 // Twips to the toolkit's pixels at the given logical DPI, to the nearest pixel.
 int PixelDaTwips(double twips, double dpiLogico);
 // Pixels back to twips, whole.
 double TwipsDaPixel(int pixel, double dpiLogico);
 // The logical DPI of the screen the widget is on (96 on a plain desktop).
 double DpiLogico(const QWidget* widget);
-// Sets a child's geometry from left, top, width and height in twips.
-void PosizionaInTwips(QWidget* widget, double sinistra, double alto, double larghezza, double altezza);
-inline void PosizionaInTwips(QWidget* widget, const RettangoloTwips& posto) {
-    PosizionaInTwips(widget, posto.sinistra, posto.alto, posto.larghezza, posto.altezza);
-}
+// Sets a child's geometry from its place in twips.
+void PosizionaInTwips(QWidget* widget, const RettangoloTwips& posto);
 // Makes a window exactly the given width and height in twips, neither more nor less.
 void DimensioneFissaInTwips(QWidget* finestra, double larghezza, double altezza);
 // Moves a top-level window so its frame's top-left corner is at the given place in twips, then keeps it on
