@@ -12,18 +12,6 @@ namespace veltricanto {
 
 struct RecordChiamata;
 
-// The meter's name for a day, kept while the meter still builds its days from three numbers: the same day as
-// a Giorno, to and from which it turns by itself. Nothing else uses it.
-struct DataChiamata {
-    int anno = 0;
-    int mese = 0;
-    int giorno = 0;
-    DataChiamata() = default;
-    DataChiamata(int a, int m, int g) : anno(a), mese(m), giorno(g) {}
-    DataChiamata(const Giorno& data) : anno(AnnoDi(data)), mese(MeseDi(data)), giorno(NumeroDi(data)) {}
-    operator Giorno() const { return GiornoDi(anno, mese, giorno); }
-};
-
 // "yyyy/mm/dd", a day of the calendar; blanks after it are the record's padding.
 std::optional<Giorno> LeggiDataRecord(std::string_view testo);
 // "hh.mm.ss" (or with ':'), a time of the day; "h.mm.ss" too, as the system's time text has it before 10

@@ -28,7 +28,6 @@ struct Festivi {
     // Whether the day is one of the holidays.
     bool Festivo(const Giorno& giorno) const;
     // The same by the day's numbers, as the meter's band selection still asks.
-    bool Festivo(int giorno, int mese, int anno) const { return Festivo(GiornoDi(anno, mese, giorno)); }
     friend bool operator==(const Festivi&, const Festivi&) = default;
 };
 

@@ -9,8 +9,6 @@
 
 namespace veltricanto {
 
-using OraDelGiorno = std::chrono::hh_mm_ss<std::chrono::seconds>;
-
 // The longest time a record's duration field holds: hh.mm.ss.
 inline constexpr long SecondiMassimiDelRecord = 99 * 3600L + 59 * 60 + 59;
 
@@ -19,7 +17,7 @@ struct ValoriChiamata {
     double Costo = 0;          // what the call has cost so far, VAT included
     double CostoScattoIva = 0; // the price of the next pulse, VAT included
     long NumeroRecord = 0;     // its record in the call log
-    std::chrono::year_month_day DataChiamata{};
+    Giorno DataChiamata{};
     OraDelGiorno OraInizio{};
     // The end of the last call that ended in this run: a record written while a call runs keeps it, as the
     // program has always written them. Nothing before the first.
@@ -47,17 +45,6 @@ struct MostraChiamata {
     std::optional<Titolo> NelTitolo;
     bool InCorso = false; // the button says Stop
 };
-
-inline std::chrono::year_month_day GiornoDi(const DataOra& momento) {
-    return std::chrono::year_month_day{std::chrono::year{momento.anno},
-                                       std::chrono::month{static_cast<unsigned>(momento.mese)},
-                                       std::chrono::day{static_cast<unsigned>(momento.giorno)}};
-}
-
-inline OraDelGiorno OraDi(const DataOra& momento) {
-    return OraDelGiorno{std::chrono::hours{momento.ore} + std::chrono::minutes{momento.minuti} +
-                        std::chrono::seconds{momento.secondi}};
-}
 
 // A cost sum is kept to the 15 significant digits its text shows, so the figure and the text are always the
 // same number, as when the sums lived in their texts.

@@ -135,8 +135,8 @@ void Contatore::AvviaChiamata() {
 
     const DataOra adesso = servizi_.orologio.Adesso();
     orologio_->Inizia();
-    chiamata_.DataChiamata = GiornoDi(adesso);
-    chiamata_.OraInizio = OraDi(adesso);
+    chiamata_.DataChiamata = adesso.Data();
+    chiamata_.OraInizio = adesso.Ora();
     chiamata_.NumeroRecord = registro_.NuovoRecord();
     // The first pulse is charged now: the call's record goes to the log at once, with its start as its end
     // until the next write, so a crash before the first pulse ends loses nothing charged.
@@ -173,7 +173,7 @@ void Contatore::AvviaChiamata() {
 
 void Contatore::FermaChiamata(std::optional<long long> fine) {
     ContaSecondiDovuti(fine);
-    chiamata_.OraFine = OraDi(MomentoDi(fine));
+    chiamata_.OraFine = MomentoDi(fine).Ora();
     timerAttivo_ = false;
     ++generazioneChiamata_;
     mostra_.NelTitolo.reset();
@@ -224,7 +224,7 @@ void Contatore::CollegamentoCambiato() {
 
 void Contatore::ScriviChiamataInterrotta() {
     ContaSecondiDovuti();
-    chiamata_.OraFine = OraDi(servizi_.orologio.Adesso());
+    chiamata_.OraFine = servizi_.orologio.Adesso().Ora();
     ScriviRecordChiamata();
 }
 
@@ -295,13 +295,13 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
         return;
     }
     recordDaScrivere_ = false;
-    const OraDelGiorno fine = OraDi(momento);
+    const OraDelGiorno fine = momento.Ora();
     ScriviRecordChiamata(fine);
 
     chiamata_.SecondiNeiRecordPrecedenti = InSecondi(orologio_->Conn());
     chiamata_.ScattiNeiRecordPrecedenti = chiamata_.NumeroScatti;
     chiamata_.CostoDelRecord = 0;
-    chiamata_.DataChiamata = GiornoDi(momento);
+    chiamata_.DataChiamata = momento.Data();
     chiamata_.OraInizio = fine;
     chiamata_.OraFine = fine;
     chiamata_.NumeroRecord = registro_.NuovoRecord();

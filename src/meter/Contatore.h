@@ -34,7 +34,6 @@ class RegistroChiamate;
 class Risultato;
 class Totali;
 struct BollettaInserita;
-struct DataChiamata;
 struct PeriodoSpesa;
 struct RecordChiamata;
 struct RegolaPeriodo;
@@ -111,10 +110,10 @@ class Contatore {
     // The bill's period in use: the one saved; nothing for the calendar month.
     const std::optional<RegolaPeriodo>& PeriodoBolletta() const;
     // The bill entered for the period that starts on `inizio`, as Cost.ini keeps it beside the calls' data.
-    std::optional<BollettaInserita> Bolletta(const DataChiamata& inizio) const;
+    std::optional<BollettaInserita> Bolletta(const Giorno& inizio) const;
     // Enters that bill, or with nothing takes it away, in one replacement of Cost.ini; a failure is told.
     // Neither the log nor the totals change.
-    void RegistraBolletta(const DataChiamata& inizio, const std::optional<BollettaInserita>& bolletta);
+    void RegistraBolletta(const Giorno& inizio, const std::optional<BollettaInserita>& bolletta);
 
   private:
     void AvviaChiamata();

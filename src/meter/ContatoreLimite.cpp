@@ -20,12 +20,11 @@ const std::optional<RegolaPeriodo>& Contatore::PeriodoBolletta() const {
     return limite_->Periodo();
 }
 
-std::optional<BollettaInserita> Contatore::Bolletta(const DataChiamata& inizio) const {
+std::optional<BollettaInserita> Contatore::Bolletta(const Giorno& inizio) const {
     return CaricaBolletta(profilo_, inizio);
 }
 
-void Contatore::RegistraBolletta(const DataChiamata& inizio,
-                                 const std::optional<BollettaInserita>& bolletta) {
+void Contatore::RegistraBolletta(const Giorno& inizio, const std::optional<BollettaInserita>& bolletta) {
     const GruppoScritture gruppo = Azione();
     Avvisa(SalvaBolletta(profilo_, inizio, bolletta));
 }
@@ -75,14 +74,8 @@ void Contatore::ConfigurazioneCambiata(CambiamentoConfigurazione cambiamento, in
 // The month or period a running call's cost falls in is its record's date's, as the views count it, even
 // after midnight at its end; between calls it is today's.
 PeriodoSpesa Contatore::PeriodoDelLimite() const {
-    if (chiamataInCorso_) {
-        const std::chrono::year_month_day& giorno = chiamata_.DataChiamata;
-        return PeriodoDiSpesa(limite_->Periodo(), {static_cast<int>(giorno.year()),
-                                                   static_cast<int>(static_cast<unsigned>(giorno.month())),
-                                                   static_cast<int>(static_cast<unsigned>(giorno.day()))});
-    }
-    const DataOra adesso = servizi_.orologio.Adesso();
-    return PeriodoDiSpesa(limite_->Periodo(), {adesso.anno, adesso.mese, adesso.giorno});
+    const Giorno giorno = chiamataInCorso_ ? chiamata_.DataChiamata : servizi_.orologio.Adesso().Data();
+    return PeriodoDiSpesa(limite_->Periodo(), giorno);
 }
 
 void Contatore::ControllaLimite() {

@@ -120,7 +120,7 @@ void ControlloLimite::Controlla(VistaRegistro& registro, const PeriodoSpesa& per
     std::string testo = "Spese " + NomePeriodo(periodo) + ": raggiunto " + Raggiunto(soglia, periodo) +
                         ".\nSpesa finora: " + TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_) +
                         " lire su un limite di " + TestoLimite(limite_) + " lire.";
-    const DataChiamata oggi{adesso.anno, adesso.mese, adesso.giorno};
+    const Giorno oggi = adesso.Data();
     if (periodo.bolletta) {
         if (const std::optional<double> stima = StimaFinePeriodo(spesa, periodo.giorni, oggi))
             testo += "\n" + TestoStimaFinePeriodo(*stima, periodo.giorni) + ".";

@@ -37,7 +37,7 @@ bool GiornoFestivo(int giorno, int mese) {
 }
 
 TipoGiorno TipoDelGiorno(const DataOra& momento, const Festivi& festivi) {
-    if (momento.giornoSettimana == 0 || festivi.Festivo(momento.giorno, momento.mese, momento.anno)) {
+    if (momento.giornoSettimana == 0 || festivi.Festivo(momento.Data())) {
         return TipoGiorno::Festivo;
     }
     return momento.giornoSettimana == 6 ? TipoGiorno::Sabato : TipoGiorno::Feriale;

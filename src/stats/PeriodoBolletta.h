@@ -61,10 +61,6 @@ struct PeriodoSpesa {
     bool operator==(const PeriodoSpesa&) const = default;
 };
 PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const Giorno& giorno);
-// The same for the meter, which still names its days by three numbers.
-inline PeriodoSpesa PeriodoDiSpesa(const std::optional<RegolaPeriodo>& regola, const DataChiamata& giorno) {
-    return PeriodoDiSpesa(regola, Giorno(giorno));
-}
 PeriodoSpesa MeseDiSpesa(const MeseCalendario& mese);
 
 // A bill as the user entered it from the bill's own figures.

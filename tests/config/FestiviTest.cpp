@@ -24,8 +24,8 @@ TEST(FestiviPredefiniti, SonoLeOttoDateStoricheSenzaPasquetta) {
     EXPECT_FALSE(predefiniti.pasquetta);
     EXPECT_EQ(TestoDate(predefiniti.date), "01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12");
     // 8 April is a fixed date: a holiday in a year whose Easter Monday is another day.
-    EXPECT_TRUE(predefiniti.Festivo(8, 4, 2024));
-    EXPECT_FALSE(predefiniti.Festivo(1, 4, 2024));
+    EXPECT_TRUE(predefiniti.Festivo(GiornoDi(2024, 4, 8)));
+    EXPECT_FALSE(predefiniti.Festivo(GiornoDi(2024, 4, 1)));
 }
 
 struct Pasqua {
@@ -57,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Anni, LunediDiPasquaGregoriano,
 
 TEST(Festivi, LaPasquettaSiAggiungeAllaListaSoloNelSuoAnno) {
     const Festivi festivi{{{2, 6}, {8, 12}}, true};
-    EXPECT_TRUE(festivi.Festivo(2, 6, 1998));
-    EXPECT_TRUE(festivi.Festivo(8, 12, 1997));
-    EXPECT_TRUE(festivi.Festivo(8, 4, 1996));
-    EXPECT_FALSE(festivi.Festivo(8, 4, 1997));
-    EXPECT_TRUE(festivi.Festivo(1, 4, 2024));
-    EXPECT_FALSE(festivi.Festivo(1, 1, 1996));
-    EXPECT_FALSE((Festivi{{{2, 6}, {8, 12}}, false}).Festivo(8, 4, 1996));
+    EXPECT_TRUE(festivi.Festivo(GiornoDi(1998, 6, 2)));
+    EXPECT_TRUE(festivi.Festivo(GiornoDi(1997, 12, 8)));
+    EXPECT_TRUE(festivi.Festivo(GiornoDi(1996, 4, 8)));
+    EXPECT_FALSE(festivi.Festivo(GiornoDi(1997, 4, 8)));
+    EXPECT_TRUE(festivi.Festivo(GiornoDi(2024, 4, 1)));
+    EXPECT_FALSE(festivi.Festivo(GiornoDi(1996, 1, 1)));
+    EXPECT_FALSE((Festivi{{{2, 6}, {8, 12}}, false}).Festivo(GiornoDi(1996, 4, 8)));
 }
 
 struct Elenco {

@@ -894,7 +894,8 @@ TEST_F(ConfigTest, UnLimiteConLettereAccentateECitatoComeScritto) {
     Scheda(2);
     QLineEdit* limite = config_->LimiteSpesa();
     Digita(limite, QStringLiteral("mille lirè"));
-    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa, QStringLiteral("mille lirè").toLocal8Bit().toStdString());
+    EXPECT_EQ(contatore->Configurazione().Campi().LimiteSpesa,
+              QStringLiteral("mille lirè").toLocal8Bit().toStdString());
     EXPECT_TRUE(limite->toolTip().startsWith(QStringLiteral("«mille lirè» non è un limite di spesa")))
         << limite->toolTip().toStdString();
 }
