@@ -473,7 +473,8 @@ void StatColl::Stampa() {
     }
     const MeseScelto scelto{AUtf8(mese_.at(scheda)->currentText()), AUtf8(anno_.at(scheda)->currentText())};
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    const std::string domanda = DomandaStampa(scelto.mese) + "\n" + servizi_.stampante.Destinazione();
+    const std::string domanda =
+        DomandaStampa(scelto.mese, scelto.anno) + "\n" + servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
