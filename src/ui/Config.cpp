@@ -12,6 +12,7 @@
 #include "ui/Caratteri.h"
 #include "ui/Colori.h"
 #include "ui/ControlliConfig.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
@@ -69,6 +70,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
                           Qt::MSWindowsFixedSizeDialogHint),
       impostazioni_(impostazioni), posti_(posti), gruppoTipi_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Config"));
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace veltricanto {
 
+class Annuncio;
 class Config;
 class Etichetta;
 class IconaVassoio;
@@ -113,6 +114,7 @@ class Cost : public QWidget {
     Etichetta* chiamate_ = nullptr;
     QPushButton* reset_ = nullptr;
     QPushButton* start_ = nullptr;
+    Annuncio* annuncio_ = nullptr;
 };
 
 } // namespace veltricanto

@@ -3,6 +3,7 @@
 
 #include "config/SceltaProgramma.h"
 #include "ui/Colori.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/TestoQt.h"
 #include "ui/Twips.h"
 
@@ -52,6 +53,7 @@ SceltaFile::SceltaFile(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)),
       suggerimento_(new QLabel(this)), cornice_(new QFocusFrame(this)) {
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Selezione Programma"));
     // A line taller than designed, for the hint under the lists.
     DimensioneFissaInTwips(this, 6840, 3195);

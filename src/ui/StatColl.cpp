@@ -12,6 +12,7 @@
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
 #include "ui/ControlliStatistiche.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/GraficoMese.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/PostoFinestra.h"
@@ -128,6 +129,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
       modelloMensile_(new ModelloGriglia(mensile_, this)),
       modelloBollette_(new ModelloGriglia(bollette_, this)) {
     setObjectName(QStringLiteral("StatColl"));
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
 

@@ -114,6 +114,47 @@ TEST_F(StatCollTest, SiApreColFuocoSulleSchedeEIPannelliNellePagine) {
     }
 }
 
+// A screen reader finds in every selector the item it shows, as its text and its value, beside the caption
+// that names it: Orca reads a list's text, and says "Giorno casella combinata 3".
+TEST_F(StatCollTest, ISelettoriDiconoAUnLettoreDelloSchermoCheCosaMostrano) {
+    ApriDalMenu([](StatColl& s) {
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        const struct {
+            QComboBox* selettore;
+            const char* didascalia;
+            const char* valore;
+        } attesi[] = {{s.Giorno(), "Giorno", "3"}, {s.Mese(0), "Mese", "Giugno"},
+                      {s.Anno(0), "Anno", "1996"}, {s.Mese(1), "Mese", "Maggio"},
+                      {s.Anno(1), "Anno", "1996"}, {s.Mese(2), "Mese", "Maggio"},
+                      {s.Anno(2), "Anno", "1996"}};
+        for (const auto& atteso : attesi) {
+            SCOPED_TRACE(atteso.selettore->objectName().toStdString());
+            QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(atteso.selettore);
+            ASSERT_NE(interfaccia, nullptr);
+            EXPECT_EQ(interfaccia->role(), QAccessible::ComboBox);
+            EXPECT_EQ(interfaccia->text(QAccessible::Value), QString::fromUtf8(atteso.valore));
+            QAccessibleTextInterface* testo = interfaccia->textInterface();
+            ASSERT_NE(testo, nullptr);
+            EXPECT_EQ(testo->text(0, testo->characterCount()), QString::fromUtf8(atteso.valore));
+            EXPECT_EQ(interfaccia->editableTextInterface(), nullptr);
+            const auto etichette = interfaccia->relations(QAccessible::Label);
+            ASSERT_EQ(etichette.size(), 1);
+            EXPECT_EQ(etichette[0].first->text(QAccessible::Name), QString::fromUtf8(atteso.didascalia));
+            // Still a list that opens: its items are its child, Alt+Down or the reader's action opens it.
+            ASSERT_EQ(interfaccia->childCount(), 1);
+            EXPECT_EQ(interfaccia->child(0)->object(), atteso.selettore->view());
+            ASSERT_NE(interfaccia->actionInterface(), nullptr);
+            EXPECT_TRUE(interfaccia->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+            EXPECT_TRUE(interfaccia->state().expandable);
+        }
+        QAccessibleInterface* giorno = QAccessible::queryAccessibleInterface(s.Giorno());
+        Scegli(s.Giorno(), QStringLiteral("17"));
+        EXPECT_EQ(giorno->textInterface()->text(0, giorno->textInterface()->characterCount()),
+                  QStringLiteral("17"));
+    });
+}
+
 TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
     ApriDalMenu([](StatColl& s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistiche sui Collegamenti"));
