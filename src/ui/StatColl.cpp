@@ -503,8 +503,9 @@ void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::s
         servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche " + quali +
-                                " sono state salvate nel file " + esito.documento.dove + ".");
+        servizi_.avvisi.InformaDiUnFile("Non c'è una stampante predefinita: le statistiche " + quali +
+                                            " sono state salvate nel file " + esito.documento.dove + ".",
+                                        esito.documento.dove);
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         // A printer that took the job but stopped: something for the user to see to.
         if (esito.documento.nota.empty())

@@ -549,6 +549,19 @@ TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
     });
 }
 
+// With no printer the report is a file: the notice says where, and offers to open it.
+TEST_F(StatCollTest, SenzaStampanteLAvvisoOffreIlFileSalvato) {
+    stampante.superficie.suFile = "/dati/Statistiche Giugno 1996.pdf";
+    ApriDalMenu([this](StatColl& s) {
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_EQ(
+            avvisi.PrendiAvvisi(),
+            (std::vector<Avviso>{{"Non c'è una stampante predefinita: le statistiche di Giugno 1996 sono "
+                                  "state salvate nel file /dati/Statistiche Giugno 1996.pdf.",
+                                  GenereAvviso::Informazione, "/dati/Statistiche Giugno 1996.pdf"}}));
+    });
+}
+
 // December asked for in January is last year's: the question names the year of the month it prints.
 TEST_F(StatCollTest, LaDomandaDiStampaDiceAncheLAnno) {
     orologio.Imposta(2027, 1, 5, 10, 0, 0);
