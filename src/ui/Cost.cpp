@@ -457,6 +457,7 @@ void Cost::CreaVassoio() {
                           [this] { MostraConfig(); }, [this] { close(); }, [this] { MostraInPrimoPiano(); }},
                          this);
     Aggiorna();
+    emit VassoioMostrato(&vassoio_->Icona());
 }
 
 void Cost::MostraInPrimoPiano() {

@@ -17,6 +17,7 @@ class QMenu;
 class QMouseEvent;
 class QProgressBar;
 class QPushButton;
+class QSystemTrayIcon;
 class QTimer;
 
 namespace veltricanto {
@@ -59,6 +60,10 @@ class Cost : public QWidget {
     // The folder whose files the user chose to take in place of those in use: taken once the program has
     // quit and closed them. Empty when none.
     const std::filesystem::path& DaImportare() const { return daImportare_; }
+
+  signals:
+    // The icon in the desktop's tray is there, after the window's first paint; never where there is no tray.
+    void VassoioMostrato(QSystemTrayIcon* icona);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
