@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
