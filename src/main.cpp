@@ -11,6 +11,7 @@
 #include "platform/IstanzaUnica.h"
 #include "platform/MemoriaSistema.h"
 #include "platform/NotificheDesktop.h"
+#include "platform/NotificheVassoio.h"
 #include "platform/OrologioSistema.h"
 #include "platform/PrimoDisegno.h"
 #include "platform/SeparatoreDecimale.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -81,7 +83,12 @@ int main(int argc, char** argv) {
     OrologioSistema orologio;
     AvvioProgrammiQt avvio;
     ConfermaQt conferma;
+#ifdef Q_OS_WIN
+    // Windows tells notices in the balloon of the program's icon by the clock, once the window has made it.
+    NotificheVassoio notifiche;
+#else
     NotificheDesktop notifiche;
+#endif
     AvvisiQt avvisi({}, &notifiche);
     CollegamentoQt collegamento;
     StampanteSuRichiesta stampante(cartella);
@@ -124,6 +131,11 @@ int main(int argc, char** argv) {
     Cost cost(contatore, posti,
               ServiziStatistiche{registro, orologio, separatoreDecimale, conferma, stampante, avvisi},
               LeggiStatoMemoria);
+#ifdef Q_OS_WIN
+    QObject::connect(&cost, &Cost::VassoioMostrato, [&notifiche](QSystemTrayIcon* icona) {
+        notifiche.ImpostaFumetto(NotificheVassoio::FumettoDi(icona));
+    });
+#endif
     const bool avviato = contatore.Avvia();
     cost.DopoAvvio();
     principale = &cost;

@@ -13,6 +13,10 @@ void CodaAvvisi::Informa(const std::string& testo) {
     Accoda({testo, GenereAvviso::Informazione});
 }
 
+void CodaAvvisi::InformaDiUnFile(const std::string& testo, const std::string& file) {
+    Accoda({testo, GenereAvviso::Informazione, file});
+}
+
 void CodaAvvisi::Accoda(Avviso avviso) {
     if (std::find(inAttesa_.begin(), inAttesa_.end(), avviso) == inAttesa_.end())
         inAttesa_.push_back(std::move(avviso));

@@ -35,12 +35,16 @@ class Avvisi {
     virtual void Avvisa(const std::string& testo) = 0;
     // Information, told as a warning is, with its own icon; a sink that has no kinds takes it as a warning.
     virtual void Informa(const std::string& testo) { Avvisa(testo); }
+    // Information about a file the program made (a report saved as PDF), told with a way to open it where
+    // the notice can offer one; a sink that cannot takes it as information.
+    virtual void InformaDiUnFile(const std::string& testo, const std::string& /*file*/) { Informa(testo); }
 };
 
 // A notice as it waits to be shown.
 struct Avviso {
     std::string testo;
     GenereAvviso genere = GenereAvviso::Avvertimento;
+    std::string file = {}; // the file the notice offers to open (UTF-8 path), empty for none
     bool operator==(const Avviso&) const = default;
 };
 
@@ -51,6 +55,7 @@ class CodaAvvisi : public Avvisi {
   public:
     void Avvisa(const std::string& testo) override;
     void Informa(const std::string& testo) override;
+    void InformaDiUnFile(const std::string& testo, const std::string& file) override;
     // The notices waiting, now taken: their texts, or the texts with their kinds.
     std::vector<std::string> Prendi();
     std::vector<Avviso> PrendiAvvisi();

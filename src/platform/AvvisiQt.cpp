@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,8 +42,10 @@ std::vector<std::pair<GenereAvviso, QString>> PerGenere(const std::vector<Avviso
 
 } // namespace
 
-AvvisiQt::AvvisiQt(Scrittura senzaUtente, Notifiche* notifiche)
-    : notifiche_(notifiche), senzaUtente_(std::move(senzaUtente)) {
+AvvisiQt::AvvisiQt(Scrittura senzaUtente, Notifiche* notifiche, Apertura apri)
+    : notifiche_(notifiche), senzaUtente_(std::move(senzaUtente)), apri_(std::move(apri)) {
+    if (!apri_)
+        apri_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     if (!senzaUtente_) {
         // stdio, not std::cerr: the C++ streams would be set up at every start for a line that is rarely
         // written.
@@ -60,6 +65,11 @@ void AvvisiQt::Informa(const std::string& testo) {
     Accoda();
 }
 
+void AvvisiQt::InformaDiUnFile(const std::string& testo, const std::string& file) {
+    coda_.InformaDiUnFile(testo, file);
+    Accoda();
+}
+
 void AvvisiQt::Accoda() {
     if (!inCoda_) {
         inCoda_ = true;
@@ -69,7 +79,15 @@ void AvvisiQt::Accoda() {
 
 void AvvisiQt::Mostra() {
     inCoda_ = false;
-    for (auto& [genere, testo] : PerGenere(coda_.PrendiAvvisi())) {
+    // A notice of a file stands apart, in a window with its button.
+    std::vector<Avviso> avvisi;
+    for (Avviso& avviso : coda_.PrendiAvvisi()) {
+        if (avviso.file.empty())
+            avvisi.push_back(std::move(avviso));
+        else
+            Apri(QString::fromStdString(avviso.testo), avviso.genere, QString::fromStdString(avviso.file));
+    }
+    for (auto& [genere, testo] : PerGenere(avvisi)) {
         if (!presente_) {
             senzaUtente_(testo.toStdString());
         } else if (notifiche_) {
@@ -83,7 +101,7 @@ void AvvisiQt::Mostra() {
 
 // A window of its own, not over the main one: shown even while the meter is minimised, and the meter keeps
 // working beside it. Over a window that holds the others (the statistics), so that it can be answered.
-void AvvisiQt::Apri(const QString& testo, GenereAvviso genere) {
+void AvvisiQt::Apri(const QString& testo, GenereAvviso genere, const QString& file) {
     if (!presente_) {
         senzaUtente_(testo.toStdString());
         return;
@@ -92,6 +110,17 @@ void AvvisiQt::Apri(const QString& testo, GenereAvviso genere) {
         new QMessageBox(Icona(genere), Titolo, testo, QMessageBox::Ok, QApplication::activeModalWidget());
     finestra->setObjectName(QStringLiteral("Avviso"));
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    if (!file.isEmpty()) {
+        // The notice closes as the file opens; one that no program opens says so.
+        QPushButton* apri = finestra->addButton(QStringLiteral("&Apri il file"), QMessageBox::ActionRole);
+        apri->setObjectName(QStringLiteral("ApriFile"));
+        QObject::connect(apri, &QPushButton::clicked, this, [this, file] {
+            if (!apri_(file))
+                Avvisa(QStringLiteral("Nessun programma del desktop ha aperto il file %1.")
+                           .arg(file)
+                           .toStdString());
+        });
+    }
     finestra->setWindowModality(Qt::NonModal);
     // The focus stays where the user has it: on Stop during a call.
     finestra->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -21,15 +21,21 @@ class AvvisiQt : public QObject, public Avvisi {
     Q_OBJECT
   public:
     using Scrittura = std::function<void(const std::string&)>;
+    // Opens a file with the desktop's program for it; false when none opened it.
+    using Apertura = std::function<bool(const QString& file)>;
 
     // `senzaUtente` takes the notices that no one will read; by default the error output. Without `notifiche`
-    // every notice has a window of its own.
-    explicit AvvisiQt(Scrittura senzaUtente = {}, Notifiche* notifiche = nullptr);
+    // every notice has a window of its own. `apri` opens the file a notice tells of; by default the desktop
+    // opens it (QDesktopServices).
+    explicit AvvisiQt(Scrittura senzaUtente = {}, Notifiche* notifiche = nullptr, Apertura apri = {});
 
     // Kept until the event loop is free again, so a notice never interrupts the meter in the middle of a
     // step; then shown without waiting for anyone: Stop stops while a warning is on screen.
     void Avvisa(const std::string& testo) override;
     void Informa(const std::string& testo) override;
+    // In a window of its own with a button that opens the file: the desktops' notifications do not all
+    // offer one.
+    void InformaDiUnFile(const std::string& testo, const std::string& file) override;
     // Shows what is waiting now, without waiting for anyone.
     void Mostra();
     // Shows what is waiting and waits until it is read: at the end of the program, when nothing is left to
@@ -42,7 +48,7 @@ class AvvisiQt : public QObject, public Avvisi {
 
   private:
     void Accoda();
-    void Apri(const QString& testo, GenereAvviso genere);
+    void Apri(const QString& testo, GenereAvviso genere, const QString& file = {});
 
     CodaAvvisi coda_;
     bool inCoda_ = false;
@@ -50,6 +56,7 @@ class AvvisiQt : public QObject, public Avvisi {
     Notifiche* notifiche_;
     std::vector<QPointer<QMessageBox>> aperti_; // the windows shown and not yet answered
     Scrittura senzaUtente_;
+    Apertura apri_;
 };
 
 } // namespace veltricanto

@@ -73,8 +73,11 @@ DatiGrafico GraficoDelMese(const RiepilogoMese& riepilogo, const std::optional<M
         if (giorno.giorno >= 1 && giorno.giorno <= giorni)
             dati.costi[static_cast<std::size_t>(giorno.giorno - 1)] += giorno.somme.costo;
     }
-    for (int giorno = 1; giorno <= giorni; ++giorno)
+    for (int giorno = 1; giorno <= giorni; ++giorno) {
         dati.numeriGiorni.push_back(giorno);
+        if (GiornoDi(mese->anno, mese->mese, giorno) <= oggi)
+            ++dati.giorniPassati;
+    }
     Completa(dati, StimaFineMese(dati.totale, *mese, oggi));
     return dati;
 }
@@ -89,8 +92,11 @@ DatiGrafico GraficoDelPeriodo(const RiepilogoPeriodo& riepilogo, const MeseCalen
     dati.limite = limite;
     dati.costi = riepilogo.costi;
     for (Giorno giorno = riepilogo.periodo.inizio; giorno <= riepilogo.periodo.fine;
-         giorno = GiornoDopo(giorno))
+         giorno = GiornoDopo(giorno)) {
         dati.numeriGiorni.push_back(NumeroDi(giorno));
+        if (giorno <= oggi)
+            ++dati.giorniPassati;
+    }
     Completa(dati, StimaFinePeriodo(dati.totale, riepilogo.periodo, oggi));
     return dati;
 }

@@ -25,6 +25,7 @@ struct DatiGrafico {
     std::optional<PeriodoBolletta> periodo; // the bill's period, drawn instead of the month when one is set
     std::vector<double> costi;              // the cost of each day of the month, day 1 first; 0 without calls
     std::vector<int> numeriGiorni;          // each bar's day of the month
+    std::size_t giorniPassati = 0;          // the bars up to today: all of a month gone, none of one to come
     double totale = 0;                      // the month's cost, as the monthly view's "Totale"
     long long chiamate = 0;                 // the month's calls
     std::optional<double> limite;           // the monthly limit, when one is set

@@ -154,11 +154,11 @@ class Rapporto {
 
 } // namespace
 
-std::string DomandaStampa(std::string_view mese) {
+std::string DomandaStampa(std::string_view mese, std::string_view anno) {
     std::string maiuscolo(mese);
     std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return "Confermi la Stampa del Mese di " + maiuscolo + " ?";
+    return "Confermi la Stampa del Mese di " + maiuscolo + " " + std::string(anno) + " ?";
 }
 
 std::string TogliZeri(std::string_view stringa) {
@@ -226,9 +226,10 @@ EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, co
     if (riepilogo.primoRecord < 2)
         return esito;
 
-    const std::string nome(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]);
-    return StampaGiorni(riepilogo, stampante, "Statistiche " + nome + " " + TestoIntero(mese.anno),
-                        "Stampa Statistiche di " + nome, separatoreDecimale);
+    const std::string nome =
+        std::string(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]) + " " + TestoIntero(mese.anno);
+    return StampaGiorni(riepilogo, stampante, "Statistiche " + nome, "Stampa Statistiche di " + nome,
+                        separatoreDecimale);
 }
 
 EsitoStampa Stampa_Periodo(VistaRegistro& registro, Stampante& stampante, const PeriodoBolletta& periodo,

@@ -15,8 +15,9 @@ class VistaRegistro;
 
 inline constexpr std::string_view TitoloStampa = "Stampa Statistiche";
 
-// "Confermi la Stampa del Mese di MAGGIO ?"
-std::string DomandaStampa(std::string_view mese);
+// "Confermi la Stampa del Mese di MAGGIO 1996 ?": the year too, so that December asked in January is not
+// taken for the one to come.
+std::string DomandaStampa(std::string_view mese, std::string_view anno);
 
 // The leading zeros of the text turned into blanks: "0012.50" gives "  12.50", "000" three blanks.
 std::string TogliZeri(std::string_view stringa);

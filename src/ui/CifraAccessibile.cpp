@@ -1,6 +1,7 @@
 #include "ui/CifraAccessibile.h"
 
 #include "ui/Etichetta.h"
+#include "ui/TestoSoloLettura.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,16 +20,15 @@ AscoltoAnnunci& Ascolto() {
 
 // Read as a field that cannot be edited, whose text and value are the figure; a count has a number for
 // value as well, so that its changes can be told.
-class InterfacciaCifra : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
-                         public QAccessibleValueInterface {
+class InterfacciaCifra : public QAccessibleWidget, public TestoSoloLettura, public QAccessibleValueInterface {
   public:
     explicit InterfacciaCifra(CifraAccessibile* cifra)
         : QAccessibleWidget(cifra, QAccessible::EditableText) {}
 
     QString text(QAccessible::Text tipo) const override {
-        return tipo == QAccessible::Value ? Valore() : QAccessibleWidget::text(tipo);
+        return tipo == QAccessible::Value ? TestoLetto() : QAccessibleWidget::text(tipo);
     }
+    using TestoSoloLettura::text;
     QAccessible::State state() const override {
         QAccessible::State stato = QAccessibleWidget::state();
         stato.readOnly = true;
@@ -43,24 +43,7 @@ class InterfacciaCifra : public QAccessibleWidget,
         return QAccessibleWidget::interface_cast(tipo);
     }
 
-    // The text, read only: no selection, the cursor at its start.
-    void selection(int, int* inizio, int* fine) const override { *inizio = *fine = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int inizio, int fine) const override { return Valore().mid(inizio, fine - inizio); }
-    int characterCount() const override { return static_cast<int>(Valore().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* inizio, int* fine) const override {
-        *inizio = 0;
-        *fine = characterCount();
-        return {};
-    }
+    QString TestoLetto() const override { return Cifra().Figura().Valore(); }
 
     QVariant currentValue() const override { return Cifra().ValoreConteggio(); }
     void setCurrentValue(const QVariant&) override {}
@@ -70,26 +53,39 @@ class InterfacciaCifra : public QAccessibleWidget,
 
   private:
     const CifraAccessibile& Cifra() const { return *static_cast<const CifraAccessibile*>(widget()); }
-    QString Valore() const { return Cifra().Figura().Valore(); }
 };
 
-// CifraAccessibile has no meta-object of its own: it is asked for as a QWidget.
+// A notice of the window, named after what it says.
+class InterfacciaAnnuncio : public QAccessibleWidget {
+  public:
+    explicit InterfacciaAnnuncio(Annuncio* annuncio)
+        : QAccessibleWidget(annuncio, QAccessible::Notification) {}
+};
+
+// CifraAccessibile and Annuncio have no meta-object of their own: they are asked for as a QWidget.
 QAccessibleInterface* Fabbrica(const QString& classe, QObject* oggetto) {
     if (classe != QLatin1String("QWidget"))
         return nullptr;
-    auto* cifra = dynamic_cast<CifraAccessibile*>(oggetto);
-    return cifra ? new InterfacciaCifra(cifra) : nullptr;
+    if (auto* cifra = dynamic_cast<CifraAccessibile*>(oggetto))
+        return new InterfacciaCifra(cifra);
+    if (auto* annuncio = dynamic_cast<Annuncio*>(oggetto))
+        return new InterfacciaAnnuncio(annuncio);
+    return nullptr;
+}
+
+void InstallaFabbrica() {
+    static const bool installata = [] {
+        QAccessible::installFactory(Fabbrica);
+        return true;
+    }();
+    static_cast<void>(installata);
 }
 
 } // namespace
 
 CifraAccessibile::CifraAccessibile(Etichetta* etichetta, bool conteggio)
     : QWidget(etichetta->parentWidget()), etichetta_(etichetta), conteggio_(conteggio) {
-    static const bool installata = [] {
-        QAccessible::installFactory(Fabbrica);
-        return true;
-    }();
-    static_cast<void>(installata);
+    InstallaFabbrica();
     // Without the focus it has no size: laid over the figures, it would be painted again with every second's
     // new figure.
     move(etichetta->pos());
@@ -127,6 +123,22 @@ void CifraAccessibile::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
     pittore.setPen(QPen(etichetta_->palette().color(QPalette::WindowText), 1, Qt::DotLine));
     pittore.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+Annuncio::Annuncio(QWidget* finestra) : QWidget(finestra) {
+    InstallaFabbrica();
+    setObjectName(QStringLiteral("Annuncio"));
+    // Nothing to see and nothing to click: it is there for a screen reader alone.
+    resize(0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Annuncio::Di(const QString& testo) {
+    setAccessibleName(testo);
+    // A reader speaks a notice as it comes on the screen, wherever the focus is.
+    QAccessibleEvent evento(this, QAccessible::ObjectShow);
+    Annuncia(evento);
 }
 
 void Annuncia(QAccessibleEvent& evento) {

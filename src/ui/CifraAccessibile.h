@@ -37,6 +37,14 @@ class CifraAccessibile : public QWidget {
     bool conteggio_;
 };
 
+// Tells a screen reader something it did not ask for, wherever the focus is: a notice of the window, without
+// a size of its own, that says each new text as a notice just come on the screen.
+class Annuncio : public QWidget {
+  public:
+    explicit Annuncio(QWidget* finestra);
+    void Di(const QString& testo);
+};
+
 // Tells a screen reader through Qt, which passes it on only while a reader listens; and whoever listens
 // here. Tests listen here: Qt's own listener hears nothing on a platform with no reader, as theirs is.
 void Annuncia(QAccessibleEvent& evento);

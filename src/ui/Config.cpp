@@ -12,6 +12,7 @@
 #include "ui/Caratteri.h"
 #include "ui/Colori.h"
 #include "ui/ControlliConfig.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
 #include "ui/SceltaFile.h"
@@ -69,6 +70,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
                           Qt::MSWindowsFixedSizeDialogHint),
       impostazioni_(impostazioni), posti_(posti), gruppoTipi_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Config"));
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 
@@ -395,12 +397,19 @@ void Config::SegnalaLimite() {
 
 // A list with items that are not dates is kept as typed but shown in error, with the items the meter will not
 // count.
+// The box has the room of the tab's design, where eight dates do not fit: a list it cannot show whole is
+// written whole in its tooltip, one date after the other.
 void Config::SegnalaFestivi() {
     const DateLette lette = LeggiDate(ATestoSistema(festivi_->text()));
-    const QString suggerimento = lette.esito
-                                     ? FormaFestivi()
-                                     : FormaFestivi() + QStringLiteral("\n\nNon contano come festivi:\n") +
-                                           DaUtf8(lette.esito.Motivo());
+    QString suggerimento = FormaFestivi();
+    const int spazio =
+        festivi_->width() - 2 * (festivi_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+    if (festivi_->fontMetrics().horizontalAdvance(festivi_->text()) > spazio)
+        suggerimento +=
+            QStringLiteral("\n\nIn elenco: ") +
+            festivi_->text().split(QLatin1Char(','), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+    if (!lette.esito)
+        suggerimento += QStringLiteral("\n\nNon contano come festivi:\n") + DaUtf8(lette.esito.Motivo());
     MostraErrore(festivi_, !lette.esito, suggerimento);
 }
 

@@ -64,11 +64,16 @@ Etichetta* NuovaEtichetta(QWidget* genitore, const QString& testo, const Rettang
     return etichetta;
 }
 
-// The main window is the program's own frame for a screen reader, not a filler inside another window.
+// The main window is the program's own frame for a screen reader, not a filler inside another window. Its
+// bar repeats the pulse's countdown, which the box it lies in says in figures: a reader would otherwise say
+// each change of it, "5 per cento" every few seconds of a call; the bar keeps its name and has no value.
 QAccessibleInterface* InterfacciaFinestra(const QString& classe, QObject* oggetto) {
-    if (classe != QLatin1String(Cost::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Window);
+    if (classe == QLatin1String(Cost::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Window);
+    if (classe == QLatin1String("QProgressBar") &&
+        qobject_cast<Cost*>(static_cast<QWidget*>(oggetto)->parentWidget()))
+        return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::ProgressBar);
+    return nullptr;
 }
 
 } // namespace
@@ -223,6 +228,7 @@ void Cost::RendiUdibile() {
     scatti_->RendiCifra(true);
     scatti_->Cifra()->setAccessibleName(QStringLiteral("Scatti"));
     progressBar_->setAccessibleName(QStringLiteral("Rimanenza scatto"));
+    annuncio_ = new Annuncio(this);
     const std::array<QWidget*, 9> ordine{tempoConn_->Cifra(), tempoTot_->Cifra(), durata_->Cifra(),
                                          scatti_->Cifra(),    costoL_->Cifra(),   reset_,
                                          costoTot_->Cifra(),  chiamate_->Cifra(), start_};
@@ -333,12 +339,19 @@ void Cost::Aggiorna() {
     label2_[1]->setText(DaTestoSistema(totali.Label2_1));
     durata_->setText(DaTestoSistema(t.Durata));
     const QString scatti = DaTestoSistema(t.Scatti);
+    bool fineScatto = false;
     if (scatti != scatti_->text()) {
-        // A pulse charged: a screen reader on the count hears it.
+        // A pulse charged: a screen reader on the count hears it. The first pulse, charged at Start, is no
+        // pulse's end; a count that falls is a new call's.
+        const int prima = scatti_->Valore().toInt();
         scatti_->setText(scatti);
         scatti_->Cifra()->AnnunciaValore();
+        fineScatto = contatore_.ChiamataInCorso() && prima >= 1 && scatti_->Valore().toInt() > prima;
     }
     costoL_->setText(DaTestoSistema(t.CostoL));
+    // Wherever the focus is, a reader says the pulse's end with what the call has cost so far.
+    if (fineScatto)
+        annuncio_->Di(QStringLiteral("Scatto %1, costo %2 lire").arg(scatti_->Valore(), costoL_->Valore()));
     costoTot_->setText(DaTestoSistema(totali.CostoTot));
     chiamate_->setText(DaTestoSistema(totali.Chiamate));
     start_->setText(DaTestoSistema(t.CaptionStart));
@@ -450,6 +463,7 @@ void Cost::CreaVassoio() {
                           [this] { MostraConfig(); }, [this] { close(); }, [this] { MostraInPrimoPiano(); }},
                          this);
     Aggiorna();
+    emit VassoioMostrato(&vassoio_->Icona());
 }
 
 void Cost::MostraInPrimoPiano() {

@@ -17,10 +17,12 @@ class QMenu;
 class QMouseEvent;
 class QProgressBar;
 class QPushButton;
+class QSystemTrayIcon;
 class QTimer;
 
 namespace veltricanto {
 
+class Annuncio;
 class Config;
 class Etichetta;
 class IconaVassoio;
@@ -58,6 +60,10 @@ class Cost : public QWidget {
     // The folder whose files the user chose to take in place of those in use: taken once the program has
     // quit and closed them. Empty when none.
     const std::filesystem::path& DaImportare() const { return daImportare_; }
+
+  signals:
+    // The icon in the desktop's tray is there, after the window's first paint; never where there is no tray.
+    void VassoioMostrato(QSystemTrayIcon* icona);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -113,6 +119,7 @@ class Cost : public QWidget {
     Etichetta* chiamate_ = nullptr;
     QPushButton* reset_ = nullptr;
     QPushButton* start_ = nullptr;
+    Annuncio* annuncio_ = nullptr;
 };
 
 } // namespace veltricanto

@@ -246,7 +246,8 @@ bool GraficoMese::event(QEvent* evento) {
     return true;
 }
 
-// Every day's cost, then the month's figures: what the bars and the lines show, for a screen reader.
+// The cost of every day gone by and of any day to come that has calls, then the month's figures: what the
+// bars and the lines show, for a screen reader, without a run of noughts for the days still to come.
 void GraficoMese::AggiornaDescrizione() {
     if (!dati_.mese) {
         setAccessibleDescription(QStringLiteral("Nessun mese scelto."));
@@ -254,9 +255,13 @@ void GraficoMese::AggiornaDescrizione() {
     }
     QStringList giorni;
     for (std::size_t i = 0; i < dati_.costi.size(); ++i) {
+        if (i >= dati_.giorniPassati && dati_.costi[i] <= 0)
+            continue;
         const QString giorno = dati_.periodo ? NomeGiorno(i) : QString::number(i + 1);
         giorni << QStringLiteral("%1: %2").arg(giorno, Lire(dati_.costi[i]));
     }
+    if (giorni.isEmpty())
+        giorni << QStringLiteral("Nessun giorno passato");
     QString descrizione = QStringLiteral("%1 per giorno, in lire. %2. Totale: %3.")
                               .arg(Spese(), giorni.join(QStringLiteral("; ")), Lire(dati_.totale));
     if (dati_.limite && dati_.limiteGiornaliero)

@@ -3,6 +3,7 @@
 
 #include "config/SceltaProgramma.h"
 #include "ui/Colori.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/TestoQt.h"
 #include "ui/TwipsSchermo.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -50,7 +52,8 @@ SceltaFile::SceltaFile(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)),
-      suggerimento_(new QLabel(this)) {
+      suggerimento_(new QLabel(this)), cornice_(new QFocusFrame(this)) {
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Selezione Programma"));
     // A line taller than designed, for the hint under the lists.
     DimensioneFissaInTwips(this, 6840, 3195);
@@ -88,7 +91,11 @@ SceltaFile::SceltaFile(QWidget* parent)
 
     setTabOrder(drive1_, dir1_);
     setTabOrder(dir1_, file1_);
-    // A list with the focus shows where it is even before anything is chosen.
+    // A list with the focus shows where it is even before anything is chosen, and a frame around it says
+    // which list the keys move in: the styles mark a chosen item the same with the focus or without.
+    cornice_->setObjectName(QStringLiteral("CorniceFuoco"));
+    cornice_->hide();
+    dir1_->installEventFilter(this);
     file1_->installEventFilter(this);
 }
 
@@ -97,6 +104,10 @@ bool SceltaFile::eventFilter(QObject* oggetto, QEvent* evento) {
         !file1_->currentIndex().isValid())
         file1_->selectionModel()->setCurrentIndex(file1_->model()->index(0, 0),
                                                   QItemSelectionModel::NoUpdate);
+    if (evento->type() == QEvent::FocusIn)
+        cornice_->setWidget(static_cast<QWidget*>(oggetto));
+    else if (evento->type() == QEvent::FocusOut && cornice_->widget() == oggetto)
+        cornice_->setWidget(nullptr);
     return QDialog::eventFilter(oggetto, evento);
 }
 

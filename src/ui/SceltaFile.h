@@ -8,6 +8,7 @@
 #include <optional>
 
 class QComboBox;
+class QFocusFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -58,6 +59,7 @@ class SceltaFile : public QDialog {
     QTreeWidget* dir1_;
     QListWidget* file1_;
     QLabel* suggerimento_;
+    QFocusFrame* cornice_;                  // around the list that has the focus
     QString cartella_;                      // absolute, with '/' separators
     QHash<QString, QString> cartellaUnita_; // the folder last shown on each drive, by the drive's root
     QString programmaScelto_;

@@ -12,6 +12,7 @@
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
 #include "ui/ControlliStatistiche.h"
+#include "ui/ElencoAccessibile.h"
 #include "ui/GraficoMese.h"
 #include "ui/ModelloGriglia.h"
 #include "ui/PostoFinestra.h"
@@ -128,6 +129,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
       modelloMensile_(new ModelloGriglia(mensile_, this)),
       modelloBollette_(new ModelloGriglia(bollette_, this)) {
     setObjectName(QStringLiteral("StatColl"));
+    RendiElenchiUdibili();
     setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
 
@@ -474,7 +476,8 @@ void StatColl::Stampa() {
     const MeseScelto scelto{mese_.at(scheda)->currentIndex(), anno_.at(scheda)->currentIndex()};
     const std::string nomeMese = AUtf8(mese_.at(scheda)->currentText());
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
-    const std::string domanda = DomandaStampa(nomeMese) + "\n" + servizi_.stampante.Destinazione();
+    const std::string domanda = DomandaStampa(nomeMese, AUtf8(anno_.at(scheda)->currentText())) + "\n" +
+                                servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
@@ -501,8 +504,9 @@ void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::s
         servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.Informa("Non c'è una stampante predefinita: le statistiche " + quali +
-                                " sono state salvate nel file " + esito.documento.dove + ".");
+        servizi_.avvisi.InformaDiUnFile("Non c'è una stampante predefinita: le statistiche " + quali +
+                                            " sono state salvate nel file " + esito.documento.dove + ".",
+                                        esito.documento.dove);
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         // A printer that took the job but stopped: something for the user to see to.
         if (esito.documento.nota.empty())

@@ -120,6 +120,49 @@ TEST_F(AvvisiQtTest, LeNotificheDelDesktopPrimaDellaFinestra) {
     }
 }
 
+// A report saved as a file is told in a window of its own, even where the desktop has notifications, with a
+// button that opens the file with the desktop's program and closes the notice; it holds nothing meanwhile. A
+// file no program opens is said.
+TEST_F(AvvisiQtTest, LAvvisoDiUnFileHaUnPulsanteCheLoApre) {
+    for (const bool aperto : {true, false}) {
+        SCOPED_TRACE(aperto);
+        NotificheFinte notifiche;
+        std::vector<QString> aperti;
+        AvvisiQt avvisi(Scrivi(), &notifiche, [&](const QString& file) {
+            aperti.push_back(file);
+            return aperto;
+        });
+        const QString testo =
+            QStringLiteral("Le statistiche sono state salvate nel file /dati/Statistiche.pdf.");
+        avvisi.InformaDiUnFile(testo.toStdString(), "/dati/Statistiche.pdf");
+        avvisi.Informa("Stampa inviata");
+        FineDelPasso();
+        EXPECT_EQ(notifiche.ricevute.size(), 1u) << "the other notice goes to the desktop as before";
+        QMessageBox* finestra = Finestra(testo);
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(finestra->icon(), QMessageBox::Information);
+        EXPECT_FALSE(finestra->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        auto* apri = finestra->findChild<QPushButton*>(QStringLiteral("ApriFile"));
+        ASSERT_NE(apri, nullptr);
+        EXPECT_EQ(apri->text(), QStringLiteral("&Apri il file"));
+        EXPECT_TRUE(aperti.empty());
+        apri->click();
+        EXPECT_EQ(aperti, std::vector<QString>{QStringLiteral("/dati/Statistiche.pdf")});
+        FineDelPasso();
+        EXPECT_EQ(Finestra(testo), nullptr);
+        const auto ultime = notifiche.ricevute;
+        ASSERT_EQ(ultime.size(), aperto ? 1u : 2u);
+        if (!aperto) {
+            EXPECT_EQ(std::get<1>(ultime.back()),
+                      "Nessun programma del desktop ha aperto il file /dati/Statistiche.pdf.");
+        }
+        for (QMessageBox* altra : Finestre())
+            altra->close();
+        FineDelPasso();
+    }
+}
+
 // The end on a request of the system closes the windows no one answered and writes what they said; every
 // later notice is written at once.
 TEST_F(AvvisiQtTest, LaFineSenzaUtenteChiudeLeFinestreEScriveCioCheDicevano) {

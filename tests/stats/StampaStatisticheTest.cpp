@@ -75,8 +75,9 @@ TEST(StampaTestoTest, TogliZeriSoloQuelliInTesta) {
     EXPECT_EQ(TogliZeri(""), "");
 }
 
-TEST(StampaTestoTest, LaDomandaDiConfermaNominaIlMeseInMaiuscolo) {
-    EXPECT_EQ(DomandaStampa("Maggio"), "Confermi la Stampa del Mese di MAGGIO ?");
+TEST(StampaTestoTest, LaDomandaDiConfermaNominaIlMeseInMaiuscoloEIlSuoAnno) {
+    EXPECT_EQ(DomandaStampa("Maggio", "1996"), "Confermi la Stampa del Mese di MAGGIO 1996 ?");
+    EXPECT_EQ(DomandaStampa("Dicembre", "2026"), "Confermi la Stampa del Mese di DICEMBRE 2026 ?");
     EXPECT_EQ(TitoloStampa, "Stampa Statistiche");
 }
 
@@ -117,13 +118,13 @@ TEST_F(StampaTest, LIntestazioneDellaPagina) {
     Chiamata("1996/05/07");
     Stampa();
     const SuperficieRegistrata& s = stampante.superficie;
-    const auto* titolo = Voce("Stampa Statistiche di Maggio");
+    const auto* titolo = Voce("Stampa Statistiche di Maggio 1996");
     ASSERT_NE(titolo, nullptr);
     EXPECT_EQ(titolo->tipo, Tipo::Testo);
     EXPECT_EQ(titolo->font.nome, "Times New Roman");
     EXPECT_EQ(titolo->font.dimensione, 22);
     EXPECT_DOUBLE_EQ(titolo->y, 567);
-    EXPECT_DOUBLE_EQ(titolo->x, (11906 - 28 * 220) / 2.0); // centred: 28 characters of 220 twips
+    EXPECT_DOUBLE_EQ(titolo->x, (11906 - 33 * 220) / 2.0); // centred: 33 characters of 220 twips
     const auto* pagina = Voce("Pag. 01");
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->tipo, Tipo::TestoACapo);
@@ -167,7 +168,7 @@ TEST_P(ColoriTest, SoloUnaStampanteAColoriCambiaIColori) {
     Stampa();
     const std::vector<std::string> righe = Righe();
     ASSERT_EQ(righe.size(), 5u);
-    EXPECT_EQ(Voce("Stampa Statistiche di Maggio")->font.colore, caso.titolo);
+    EXPECT_EQ(Voce("Stampa Statistiche di Maggio 1996")->font.colore, caso.titolo);
     EXPECT_EQ(Voce("Pag. 01")->font.colore, caso.titolo);
     EXPECT_EQ(Voce(righe[0])->font.colore, caso.intestazione);
     EXPECT_EQ(Voce(righe[1])->font.colore, caso.chiamata);

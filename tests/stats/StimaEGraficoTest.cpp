@@ -150,6 +150,18 @@ TEST_F(GraficoTest, NelMeseInCorsoIlLimiteAlGiornoEIlRitmoStannoNellAsse) {
     EXPECT_EQ(dati.scala, (ScalaAsse{3000, 1000})) << "the limit's line is the highest";
 }
 
+// The days of the month up to today, which a screen reader hears even without calls.
+TEST_F(GraficoTest, IGiorniPassatiFinoAOggi) {
+    EXPECT_EQ(Grafico(std::nullopt, GiornoDi(2027, 1, 10)).giorniPassati, 31U) << "a month gone by";
+    EXPECT_EQ(Grafico(std::nullopt, GiornoDi(2026, 12, 14)).giorniPassati, 14U) << "today counted";
+    EXPECT_EQ(Grafico(std::nullopt, GiornoDi(2026, 12, 1)).giorniPassati, 1U);
+    EXPECT_EQ(Grafico(std::nullopt, GiornoDi(2026, 11, 30)).giorniPassati, 0U) << "a month to come";
+    const RiepilogoPeriodo periodo =
+        RiepilogaPeriodo(registro, PeriodoBolletta{GiornoDi(2026, 11, 15), GiornoDi(2027, 1, 14)});
+    EXPECT_EQ(GraficoDelPeriodo(periodo, dicembre, std::nullopt, GiornoDi(2026, 12, 14)).giorniPassati, 30U)
+        << "16 days of November, 14 of December";
+}
+
 TEST_F(GraficoTest, UnMeseSenzaChiamateEUnMeseCheNonCE) {
     const DatiGrafico novembre =
         GraficoDelMese(RiepilogaMese(registro, MeseCalendario{2026, 11}), MeseCalendario{2026, 11},

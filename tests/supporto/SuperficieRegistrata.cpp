@@ -130,7 +130,8 @@ EsitoDocumento SuperficieRegistrata::FineDocumento() {
         return esito;
     esito.consegnato = !motivoRifiuto;
     esito.motivo = motivoRifiuto.value_or("");
-    esito.dove = "registrata";
+    esito.dove = suFile.value_or("registrata");
+    esito.suFile = suFile.has_value();
     return esito;
 }
 

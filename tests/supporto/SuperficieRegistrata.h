@@ -98,6 +98,7 @@ class SuperficieRegistrata : public SuperficieStampa {
     double larghezzaPagina = 11906;
     double altezzaPagina = 16838;
     std::optional<std::string> motivoRifiuto;
+    std::optional<std::string> suFile; // the file a document handed over went to, as with no printer
 
   private:
     void Registra(Tipo tipo, std::string testo = {});

@@ -716,6 +716,23 @@ TEST_F(ConfigTest, IFestiviMostratiSonoQuelliDelFileOLeOttoDateStoriche) {
               QStringLiteral("Giorni festivi: date gg/mm, separate da virgole"));
 }
 
+// Eight dates do not fit in the box the tab has room for: its tooltip has them all, each whole.
+TEST_F(ConfigTest, UnElencoPiuLungoDellaCasellaSiLeggeTuttoNelSuggerimento) {
+    Avvia();
+    QLineEdit* casella = config_->Festivi();
+    ASSERT_GT(casella->fontMetrics().horizontalAdvance(casella->text()), casella->width());
+    EXPECT_EQ(casella->toolTip(),
+              QStringLiteral("Giorni festivi: date gg/mm, separate da virgole\n\nIn elenco: 01/01, "
+                             "06/01, 08/04, 25/04, 01/05, 15/08, 25/12, 26/12"));
+    Mostra();
+    Scheda(1);
+    Digita(casella, QStringLiteral("01/01,06/01,08/04,25/04,01/05,15/08,25/12,26/12,31/04"));
+    EXPECT_TRUE(casella->toolTip().endsWith(QStringLiteral(
+        "In elenco: 01/01, 06/01, 08/04, 25/04, 01/05, 15/08, 25/12, 26/12, 31/04\n\nNon contano "
+        "come festivi:\n«31/04» non è una data: aprile ha i giorni da 01 a 30.")))
+        << casella->toolTip().toStdString();
+}
+
 struct CasoFestivi {
     const char* nome;
     const char* testo;

@@ -345,6 +345,42 @@ TEST_F(FinestraCostTest, LaFineDiUnoScattoSiAnnunciaSulConteggio) {
     EXPECT_EQ(Testo("Scatti"), QStringLiteral("2"));
 }
 
+// A pulse's end is told wherever the focus is, as a notice with the count and the cost so far; the first
+// pulse, charged at Start, and a new call's count are not; the bar, whose countdown its box says in figures,
+// tells no value at all.
+TEST_F(FinestraCostTest, LaFineDiUnoScattoSiAnnunciaOvunqueSiaIlFuoco) {
+    Apri();
+    std::vector<std::pair<QAccessible::Role, QString>> notizie;
+    const AscoltoAnnunci prima = AscoltaAnnunci([&](QAccessibleEvent& evento) {
+        if (evento.type() != QAccessible::ObjectShow)
+            return;
+        QAccessibleInterface* interfaccia = evento.accessibleInterface();
+        ASSERT_NE(interfaccia, nullptr);
+        notizie.emplace_back(interfaccia->role(), interfaccia->text(QAccessible::Name));
+    });
+    const auto secondi = [&](int quanti) {
+        for (int secondo = 0; secondo < quanti; ++secondo) {
+            orologio.AvanzaMs(1000);
+            contatore->Battito();
+        }
+    };
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    secondi(169);
+    EXPECT_TRUE(notizie.empty()) << "nothing at Start, nothing every second";
+    secondi(1); // the 170 s pulse ends
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton); // a new call: its count falls to 1
+    secondi(1);
+    QTest::mouseClick(Controllo("Start"), Qt::LeftButton);
+    AscoltaAnnunci(prima);
+
+    EXPECT_EQ(notizie, (std::vector<std::pair<QAccessible::Role, QString>>{
+                           {QAccessible::Notification, QStringLiteral("Scatto 2, costo 302.26 lire")}}));
+    QAccessibleInterface* barra = Accessibile(Controllo("ProgressBar"));
+    EXPECT_EQ(barra->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(barra->valueInterface(), nullptr);
+}
+
 // Counts the paint events of the widgets it watches.
 class ContaDisegni : public QObject {
   public:

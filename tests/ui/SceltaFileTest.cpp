@@ -7,8 +7,10 @@
 #include "ui/Config.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +112,29 @@ TEST_F(SceltaFileTest, FinestraDelPicker) {
                                       std::pair<QWidget*, QString>{picker.File1(), QStringLiteral("File")}})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(lista)->text(QAccessible::Name), nome);
     EXPECT_EQ(picker.Dir1()->headerItem()->text(0), QStringLiteral("Cartelle"));
+}
+
+// The styles mark a chosen item alike with the focus or without: a frame says which list the keys move in.
+TEST_F(SceltaFileTest, LaListaColFuocoHaUnaCornice) {
+    contatore->Configurazione().ImpostaProgramma(
+        0, (Net() + QDir::separator() + QStringLiteral("x.exe")).toStdString());
+    Scegli(0, [](SceltaFile& picker) {
+        auto* cornice = picker.findChild<QFocusFrame*>(QStringLiteral("CorniceFuoco"));
+        ASSERT_NE(cornice, nullptr);
+        QApplication::setActiveWindow(&picker);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+        for (QWidget* lista : std::initializer_list<QWidget*>{picker.Dir1(), picker.File1()}) {
+            SCOPED_TRACE(lista->objectName().toStdString());
+            lista->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(lista->hasFocus());
+            EXPECT_TRUE(cornice->isVisible());
+            EXPECT_EQ(cornice->widget(), lista);
+            EXPECT_TRUE(cornice->geometry().contains(lista->geometry()));
+            EXPECT_NE(cornice->geometry(), lista->geometry());
+        }
+        picker.Drive1()->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(cornice->isVisible()) << "not around a list without the focus";
+    });
 }
 
 // Closing the picker without choosing is a cancel: the slot keeps its program, by the close box as by Escape.

@@ -114,6 +114,47 @@ TEST_F(StatCollTest, SiApreColFuocoSulleSchedeEIPannelliNellePagine) {
     }
 }
 
+// A screen reader finds in every selector the item it shows, as its text and its value, beside the caption
+// that names it: Orca reads a list's text, and says "Giorno casella combinata 3".
+TEST_F(StatCollTest, ISelettoriDiconoAUnLettoreDelloSchermoCheCosaMostrano) {
+    ApriDalMenu([](StatColl& s) {
+        Scegli(s.Mese(1), QStringLiteral("Maggio"));
+        const struct {
+            QComboBox* selettore;
+            const char* didascalia;
+            const char* valore;
+        } attesi[] = {{s.Giorno(), "Giorno", "3"}, {s.Mese(0), "Mese", "Giugno"},
+                      {s.Anno(0), "Anno", "1996"}, {s.Mese(1), "Mese", "Maggio"},
+                      {s.Anno(1), "Anno", "1996"}, {s.Mese(2), "Mese", "Maggio"},
+                      {s.Anno(2), "Anno", "1996"}};
+        for (const auto& atteso : attesi) {
+            SCOPED_TRACE(atteso.selettore->objectName().toStdString());
+            QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(atteso.selettore);
+            ASSERT_NE(interfaccia, nullptr);
+            EXPECT_EQ(interfaccia->role(), QAccessible::ComboBox);
+            EXPECT_EQ(interfaccia->text(QAccessible::Value), QString::fromUtf8(atteso.valore));
+            QAccessibleTextInterface* testo = interfaccia->textInterface();
+            ASSERT_NE(testo, nullptr);
+            EXPECT_EQ(testo->text(0, testo->characterCount()), QString::fromUtf8(atteso.valore));
+            EXPECT_EQ(interfaccia->editableTextInterface(), nullptr);
+            const auto etichette = interfaccia->relations(QAccessible::Label);
+            ASSERT_EQ(etichette.size(), 1);
+            EXPECT_EQ(etichette[0].first->text(QAccessible::Name), QString::fromUtf8(atteso.didascalia));
+            // Still a list that opens: its items are its child, Alt+Down or the reader's action opens it.
+            ASSERT_EQ(interfaccia->childCount(), 1);
+            EXPECT_EQ(interfaccia->child(0)->object(), atteso.selettore->view());
+            ASSERT_NE(interfaccia->actionInterface(), nullptr);
+            EXPECT_TRUE(interfaccia->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+            EXPECT_TRUE(interfaccia->state().expandable);
+        }
+        QAccessibleInterface* giorno = QAccessible::queryAccessibleInterface(s.Giorno());
+        Scegli(s.Giorno(), QStringLiteral("17"));
+        EXPECT_EQ(giorno->textInterface()->text(0, giorno->textInterface()->characterCount()),
+                  QStringLiteral("17"));
+    });
+}
+
 TEST_F(StatCollTest, DalMenuSiApreConOggiInTuttiISelettoriEDueVisteCostruite) {
     ApriDalMenu([](StatColl& s) {
         EXPECT_EQ(s.windowTitle(), QStringLiteral("Statistiche sui Collegamenti"));
@@ -288,16 +329,18 @@ TEST_F(StatCollTest, StampaIlMeseDellaSchedaDavantiDopoLaConferma) {
         ASSERT_EQ(conferma.domande.size(), 1u);
         EXPECT_EQ(conferma.domande[0].first, "Stampa Statistiche");
         // The question says where the report goes.
-        EXPECT_EQ(conferma.domande[0].second,
-                  "Confermi la Stampa del Mese di GIUGNO ?\nLe statistiche andranno alla stampante Prova.");
+        EXPECT_EQ(
+            conferma.domande[0].second,
+            "Confermi la Stampa del Mese di GIUGNO 1996 ?\nLe statistiche andranno alla stampante Prova.");
         ASSERT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Giugno 1996"});
         EXPECT_EQ(stampante.superficie.VociDi(SuperficieRegistrata::Tipo::FineDocumento).size(), 1u);
 
         Scheda(s, 1);
         Scegli(s.Mese(1), QStringLiteral("Maggio"));
         QTest::mouseClick(s.BStampa(), Qt::LeftButton);
-        EXPECT_EQ(conferma.domande.back().second,
-                  "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
+        EXPECT_EQ(
+            conferma.domande.back().second,
+            "Confermi la Stampa del Mese di MAGGIO 1996 ?\nLe statistiche andranno alla stampante Prova.");
         EXPECT_EQ(stampante.documenti.back(), "Statistiche Maggio 1996");
         EXPECT_TRUE(s.Ok()->isEnabled());
         // Each month sent is said, with the printer's name, as information; a month with no call says so
@@ -477,7 +520,8 @@ TEST_F(StatCollTest, LaStimaSottoLaGrigliaSoloPerIlMeseInCorso) {
     });
 }
 
-// A screen reader hears what the chart shows: every day's cost, the limit spread over the days, the pace.
+// A screen reader hears what the chart shows: the cost of every day gone by and of a day to come with calls,
+// the limit spread over the days, the pace; no run of noughts for the days still to come.
 TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
     contatore->Configurazione().ImpostaLimiteSpesa("30.000");
     {
@@ -488,8 +532,8 @@ TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
         Scheda(s, 2);
         const QString descrizione = s.Grafico()->accessibleDescription();
         for (const char* parte :
-             {"Spese di Giugno 1996 per giorno, in lire. 1: 0; 2: 0; 3: 1360,17; 4: 151,13; 5: 0;",
-              "; 30: 0.", "Totale: 1511,3.", "Limite: 30000 al mese, 1000 al giorno.",
+             {"Spese di Giugno 1996 per giorno, in lire. 1: 0; 2: 0; 3: 1360,17; 4: 151,13. Totale: 1511,3.",
+              "Limite: 30000 al mese, 1000 al giorno.",
               "Ritmo: 503,77 al giorno; stima a fine mese: 15113."}) {
             EXPECT_TRUE(descrizione.contains(QString::fromUtf8(parte)))
                 << parte << " in: " << descrizione.toStdString();
@@ -497,6 +541,40 @@ TEST_F(StatCollTest, IlGraficoDiceLeSueCifreAUnLettoreDelloSchermo) {
         EXPECT_FALSE(s.Grafico()->accessibleName().isEmpty());
         Scegli(s.Mese(2), QStringLiteral("Maggio"));
         EXPECT_FALSE(s.Grafico()->accessibleDescription().contains(QStringLiteral("Ritmo")));
+        EXPECT_TRUE(s.Grafico()->accessibleDescription().contains(QStringLiteral("; 31: 0.")))
+            << "every day of a month gone by";
+        Scegli(s.Mese(2), QStringLiteral("Luglio"));
+        EXPECT_TRUE(s.Grafico()->accessibleDescription().startsWith(
+            QStringLiteral("Spese di Luglio 1996 per giorno, in lire. Nessun giorno passato. Totale: 0.")))
+            << s.Grafico()->accessibleDescription().toStdString();
+    });
+}
+
+// With no printer the report is a file: the notice says where, and offers to open it.
+TEST_F(StatCollTest, SenzaStampanteLAvvisoOffreIlFileSalvato) {
+    stampante.superficie.suFile = "/dati/Statistiche Giugno 1996.pdf";
+    ApriDalMenu([this](StatColl& s) {
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        EXPECT_EQ(
+            avvisi.PrendiAvvisi(),
+            (std::vector<Avviso>{{"Non c'è una stampante predefinita: le statistiche di Giugno 1996 sono "
+                                  "state salvate nel file /dati/Statistiche Giugno 1996.pdf.",
+                                  GenereAvviso::Informazione, "/dati/Statistiche Giugno 1996.pdf"}}));
+    });
+}
+
+// December asked for in January is last year's: the question names the year of the month it prints.
+TEST_F(StatCollTest, LaDomandaDiStampaDiceAncheLAnno) {
+    orologio.Imposta(2027, 1, 5, 10, 0, 0);
+    ApriDalMenu([this](StatColl& s) {
+        Scheda(s, 1);
+        Scegli(s.Mese(1), QStringLiteral("Dicembre"));
+        Scegli(s.Anno(1), QStringLiteral("2026"));
+        QTest::mouseClick(s.BStampa(), Qt::LeftButton);
+        ASSERT_EQ(conferma.domande.size(), 1u);
+        EXPECT_EQ(conferma.domande[0].second,
+                  "Confermi la Stampa del Mese di DICEMBRE 2026 ?\nLe statistiche "
+                  "andranno alla stampante Prova.");
     });
 }
 
@@ -507,8 +585,9 @@ TEST_F(StatCollTest, DallaSchedaDelGraficoSiStampaIlSuoMese) {
         Scegli(s.Mese(2), QStringLiteral("Maggio"));
         QTest::mouseClick(s.BStampa(), Qt::LeftButton);
         ASSERT_EQ(conferma.domande.size(), 1u);
-        EXPECT_EQ(conferma.domande[0].second,
-                  "Confermi la Stampa del Mese di MAGGIO ?\nLe statistiche andranno alla stampante Prova.");
+        EXPECT_EQ(
+            conferma.domande[0].second,
+            "Confermi la Stampa del Mese di MAGGIO 1996 ?\nLe statistiche andranno alla stampante Prova.");
         EXPECT_EQ(stampante.documenti, std::vector<std::string>{"Statistiche Maggio 1996"});
     });
 }
@@ -537,8 +616,9 @@ TEST_F(StatCollTest, ConIlPeriodoDellaBollettaStimaEGraficoSonoDelPeriodo) {
         EXPECT_DOUBLE_EQ(dati.totale, 1511.30) << "2 May is in the period before";
         const QString descrizione = s.Grafico()->accessibleDescription();
         for (const char* parte :
-             {"Spese dal 15/05 al 14/07 per giorno, in lire. 15/05: 0;", "03/06: 1360,17;", "; 14/07: 0.",
-              "Limite: 30000 nel periodo, 491,8 al giorno.", "stima a fine periodo: 4609."}) {
+             {"Spese dal 15/05 al 14/07 per giorno, in lire. 15/05: 0;",
+              "03/06: 1360,17; 04/06: 151,13. Totale", "Limite: 30000 nel periodo, 491,8 al giorno.",
+              "stima a fine periodo: 4609."}) {
             EXPECT_TRUE(descrizione.contains(QString::fromUtf8(parte)))
                 << parte << " in: " << descrizione.toStdString();
         }
