@@ -16,14 +16,15 @@
 #include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteSuRichiesta.h"
 #include "platform/TemporaneiStampa.h"
-#include "platform/TraduzioneQt.h"
 #include "platform/UscitaImprovvisa.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
 #include "ui/Cost.h"
+#include "ui/Guida.h"
 #include "ui/Immagini.h"
 #include "ui/TestoQt.h"
+#include "ui/Traduzioni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    veltricanto::CaricaTraduzioneQt(app);
+    veltricanto::ImpostaLingua(veltricanto::LinguaDelSistema(veltricanto::LinguaInterfacciaSistema()));
+    veltricanto::InstallaAiutoF1(app);
     Q_INIT_RESOURCE(risorse);
     veltricanto::ImpostaSostitutiCaratteri();
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));

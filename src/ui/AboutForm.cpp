@@ -61,11 +61,15 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     EtichettaAutoDimensionata(QStringLiteral("lbltxt(1)"),
                               QStringLiteral("Programma per il calcolo del\ncosto delle telefonate a scatti"),
                               840, 420, normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), QStringLiteral("Per segnalazioni e suggerimenti"),
-                              840, 840, normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(0)"), QStringLiteral("vedere il file"), 840, 1080,
-                              normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(1)"), QStringLiteral("README"), 2335, 1080, grassetto);
+    EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), QStringLiteral("Per l'uso del programma"), 840,
+                              840, normale);
+    QLabel* vedere = EtichettaAutoDimensionata(QStringLiteral("Label1(0)"), QStringLiteral("vedere la"), 840,
+                                               1080, normale);
+    // The guide's name follows the words before it, a blank apart.
+    QLabel* guida = EtichettaAutoDimensionata(QStringLiteral("Label1(1)"), QStringLiteral("Guida (F1)"), 840,
+                                              1080, grassetto);
+    guida->move(vedere->geometry().right() + 1 + vedere->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                guida->y());
 
     // The captions of the system block stand right-aligned against their figures.
     for (const auto& [nome, testo, alto, sottolineato] :

@@ -8,6 +8,7 @@
 #include "ui/Colori.h"
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
+#include "ui/Guida.h"
 #include "ui/IconaVassoio.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
@@ -238,6 +239,8 @@ void Cost::CreaMenu() {
                                         &Cost::ImportaAltraCopia);
     importa->setObjectName(QStringLiteral("Importa"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra1"));
+    QAction* guida = menu_->addAction(QStringLiteral("&Guida"), this, [this] { ApriGuida(this, QString()); });
+    guida->setObjectName(QStringLiteral("Guida"));
     QAction* about = menu_->addAction(QStringLiteral("&About"), this, &Cost::MostraAbout);
     about->setObjectName(QStringLiteral("About"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra2"));
