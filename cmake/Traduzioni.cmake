@@ -8,6 +8,9 @@ find_program(VELTRICANTO_LRELEASE NAMES lrelease-qt6 lrelease
 if(NOT VELTRICANTO_LRELEASE)
   message(FATAL_ERROR "lrelease not found: install qt6-l10n-tools (scripts/dipendenze.sh does)")
 endif()
+find_program(VELTRICANTO_LUPDATE NAMES lupdate-qt6 lupdate
+             HINTS ${QT_HOST_PATH}/bin ${QT_HOST_PATH}/libexec /usr/lib/qt6/bin
+             NO_CMAKE_FIND_ROOT_PATH)
 
 # Makes `qrc` list the .qm of every translation in `ARGN` (names without extension, as "veltricanto_en").
 function(veltricanto_traduzioni qrc)

@@ -1,5 +1,7 @@
 #include "meter/Contatore.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
 #include "config/Bollette.h"
@@ -89,11 +91,15 @@ bool Contatore::Avvia() {
             Avvisa(totali_.Salva(profilo_));
             break;
         case Totali::Raggiunto::SegnoRifiutato:
-            Avvisa("I totali di " + TestoPercorso(profilo_.Percorso()) +
-                   " indicano, nella sezione [Registro], un punto che il registro delle chiamate " +
-                   TestoPercorso(registro_.Percorso()) +
-                   " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
-                   "restano come sono e da ora contano le chiamate che seguono l'ultimo record.");
+            Avvisa(
+                Traduci("Contatore", "I totali di ") + TestoPercorso(profilo_.Percorso()) +
+                Traduci("Contatore",
+                        " indicano, nella sezione [Registro], un punto che il registro delle chiamate ") +
+                TestoPercorso(registro_.Percorso()) +
+                Traduci(
+                    "Contatore",
+                    " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
+                    "restano come sono e da ora contano le chiamate che seguono l'ultimo record."));
             Avvisa(totali_.SalvaSegno(profilo_));
             break;
         case Totali::Raggiunto::NuovoSegno:
@@ -121,13 +127,17 @@ void Contatore::Termina() {
     if (!inSospeso.empty()) {
         // The totals stay those of the last call in the log, and what could not be written is shown whole,
         // so the user can note it.
-        std::string testo = "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate " +
-                            TestoPercorso(registro_.Percorso()) +
-                            " queste chiamate, che i totali non contano:";
+        std::string testo =
+            Traduci("Contatore",
+                    "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate ") +
+            TestoPercorso(registro_.Percorso()) +
+            Traduci("Contatore", " queste chiamate, che i totali non contano:");
         for (const auto& [numero, record] : inSospeso) {
-            testo += "\n" + DataDelMessaggio(record.DataRec) + " dalle " + record.OraInizioRec + " alle " +
-                     record.OraFineRec + ", durata " + record.DurataRec + ", " +
-                     TestoIntero(record.ScattiRec) + " scatti, costo" + TestoContatore(record.CostoRec) + ".";
+            testo += "\n" + DataDelMessaggio(record.DataRec) + Traduci("Contatore", " dalle ") +
+                     record.OraInizioRec + Traduci("Contatore", " alle ") + record.OraFineRec +
+                     Traduci("Contatore", ", durata ") + record.DurataRec + ", " +
+                     TestoIntero(record.ScattiRec) + Traduci("Contatore", " scatti, costo") +
+                     TestoContatore(record.CostoRec) + ".";
         }
         Avvisa(testo);
     }
@@ -170,8 +180,8 @@ void Contatore::PremiReset() {
     if (terminato_)
         return;
     // The question waits for an answer, and the program may be ended meanwhile.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloReset), std::string(DomandaReset),
-                                  Domanda::Distruttiva) ||
+    if (!servizi_.conferma.Chiedi(Traduci("Contatore", TitoloReset.data()),
+                                  Traduci("Contatore", DomandaReset.data()), Domanda::Distruttiva) ||
         terminato_)
         return;
     IniziaAzione();
@@ -204,13 +214,14 @@ void Contatore::AvviaChiamata() {
     if (registro_.Pieno()) {
         // Windows does not let a file that is open be moved: there, only once the program has quit.
 #ifdef _WIN32
-        const char* const quando = "dopo aver chiuso Veltricanto";
+        const std::string quando = Traduci("Contatore", "dopo aver chiuso Veltricanto");
 #else
-        const char* const quando = "mentre Veltricanto è aperto o dopo averlo chiuso";
+        const std::string quando = Traduci("Contatore", "mentre Veltricanto è aperto o dopo averlo chiuso");
 #endif
-        Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, " + quando +
-               ": la chiamata seguente inizia un registro nuovo.");
+        Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
+               Traduci("Contatore",
+                       " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, ") +
+               quando + Traduci("Contatore", ": la chiamata seguente inizia un registro nuovo."));
         return;
     }
 
@@ -392,9 +403,10 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
         // follow; the window and the totals count the whole time.
         if (!chiamata_.RegistroPienoDetto) {
             chiamata_.RegistroPienoDetto = true;
-            Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-                   " è pieno: " + DescriviChiamata() +
-                   " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.");
+            Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
+                   Traduci("Contatore", " è pieno: ") + DescriviChiamata() +
+                   Traduci("Contatore",
+                           " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato."));
         }
         return;
     }
@@ -470,10 +482,10 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
         // Said once: the call stays in memory and every later pulse end or Stop tries again.
         if (nonAnnotata_ != DescriviChiamata()) {
             nonAnnotata_ = DescriviChiamata();
-            Avvisa(
-                esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
-                " non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota "
-                "appena il file si può scrivere.");
+            Avvisa(esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
+                   Traduci("Contatore", " non è ancora annotata per intero nel registro: Veltricanto la "
+                                        "tiene in memoria e la annota "
+                                        "appena il file si può scrivere."));
         }
         return;
     }
@@ -485,7 +497,7 @@ void Contatore::ScriviRecordChiamata(const std::optional<std::string>& oraFine) 
 // a crash loses neither and they agree up to the last record written.
 void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
     if (!nonAnnotata_.empty())
-        Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
+        Avvisa(nonAnnotata_ + Traduci("Contatore", " è ora annotata nel registro delle chiamate."));
     nonAnnotata_.clear();
     totali_.Segna(ultimo);
     AvvisaUnaVolta(totali_.Salva(profilo_), ultimoAvvisoTotali_);
@@ -503,8 +515,8 @@ void Contatore::ScriviRecordInSospeso() {
 }
 
 std::string Contatore::DescriviChiamata() const {
-    return "La chiamata del " + DataDelMessaggio(chiamata_.DataChiamata) + " iniziata alle " +
-           chiamata_.OraInizio;
+    return Traduci("Contatore", "La chiamata del ") + DataDelMessaggio(chiamata_.DataChiamata) +
+           Traduci("Contatore", " iniziata alle ") + chiamata_.OraInizio;
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.

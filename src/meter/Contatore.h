@@ -8,6 +8,7 @@
 #include "common/Orologio.h"
 #include "common/Osservatori.h"
 #include "common/Servizi.h"
+#include "common/Traduzione.h"
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
 #include "meter/ControlloLimite.h"
@@ -28,8 +29,9 @@ inline constexpr std::string_view NomeProgramma = "Veltricanto";
 inline constexpr std::string_view StringaVersione = "Veltricanto V. 1.2 Build 110";
 inline constexpr std::string_view CaptionStart = "&Start";
 inline constexpr std::string_view CaptionStop = "&Stop";
-inline constexpr std::string_view TitoloReset = "Reset Contatori";
-inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
+inline constexpr std::string_view TitoloReset = TESTO_TRADUCIBILE("Contatore", "Reset Contatori");
+inline constexpr std::string_view DomandaReset =
+    TESTO_TRADUCIBILE("Contatore", "Sei Sicuro di Voler Resettare i Contatori ?");
 
 // The per cent of VAT charged on every pulse.
 inline constexpr double AliquotaIva = 19;

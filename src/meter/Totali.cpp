@@ -1,5 +1,7 @@
 #include "meter/Totali.h"
 
+#include "common/Traduzione.h"
+
 #include "calllog/CampiRegistro.h"
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"
@@ -169,7 +171,7 @@ Risultato Totali::Carica(FileProfilo& profilo, const DataOra& adesso, char separ
     const std::string dal =
         profilo.Leggi(chiavi::Dal.sezione, chiavi::Dal.nome, DataSalvata(adesso), chiavi::Dal.capacita);
     campi[OtherDataTotali] = DataSchermoDaSalvata(dal);
-    testi_.Label2_1 = "Totale dal " + campi[OtherDataTotali];
+    testi_.Label2_1 = Traduci("Contatore", "Totale dal ") + campi[OtherDataTotali];
 
     const std::string costo =
         TestoSemplice(ValoreNumerico(profilo.Leggi(chiavi::Totale.sezione, chiavi::Totale.nome, "",
@@ -254,7 +256,7 @@ Risultato Totali::Azzera(FileProfilo& profilo, const DataOra& adesso, CampiTotal
     tempo_ = {};
 
     campi[OtherDataTotali] = DataSchermo(adesso);
-    testi_.Label2_1 = "Totale dal " + campi[OtherDataTotali];
+    testi_.Label2_1 = Traduci("Contatore", "Totale dal ") + campi[OtherDataTotali];
     CopiaNeiCampi(campi);
 
     Scritture scrivi(profilo);
@@ -274,7 +276,7 @@ Risultato Totali::ScriviCampo(int indice, const std::string& testo, FileProfilo&
     case OtherDataTotali:
         scrivi(chiavi::Dal, std::string(Pezzo(testo, 3, 2)) + "-" + std::string(Pezzo(testo, 0, 2)) + "-" +
                                 AnnoDaDueCifre(Pezzo(testo, 6, 2)));
-        testi_.Label2_1 = "Totale dal " + testo;
+        testi_.Label2_1 = Traduci("Contatore", "Totale dal ") + testo;
         break;
     case OtherTempoTotale:
         scrivi(chiavi::Tempo, testo);

@@ -1,5 +1,6 @@
 #include "ui/Traduzioni.h"
 
+#include "common/Traduzione.h"
 #include "platform/TraduzioneQt.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,10 @@ void Togli(QTranslator*& traduzione) {
 bool ImpostaLingua(Lingua lingua) {
     InizializzaTraduzioni();
     TraduzioniInstallate& installate = Installate();
+    // The cores' texts through the same translation as the windows'.
+    ImpostaTraduttore([](const char* contesto, const char* testo) {
+        return QCoreApplication::translate(contesto, testo).toStdString();
+    });
     Togli(installate.programma);
     Togli(installate.qt);
     installate.lingua = lingua;

@@ -49,6 +49,7 @@ class GuidaTest : public testing::Test, protected FinestreDelProgramma {
     void TearDown() override {
         delete GuidaAperta();
         Chiudi();
+        ImpostaLingua(Lingua::Italiano);
     }
 };
 
@@ -107,6 +108,19 @@ TEST_F(GuidaTest, LaVoceGuidaDelMenuLaApreDallInizio) {
     ASSERT_NE(guida, nullptr);
     EXPECT_EQ(guida->windowTitle(), QStringLiteral("Guida di Veltricanto"));
     EXPECT_EQ(guida->findChild<QTextBrowser*>(QStringLiteral("Testo"))->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(GuidaTest, InIngleseF1ApreLaGuidaInglese) {
+    ASSERT_TRUE(ImpostaLingua(Lingua::Inglese));
+    QWidget* finestra = Apri("Config");
+    QTest::keyClick(finestra->focusWidget() ? finestra->focusWidget() : finestra, Qt::Key_F1);
+    Guida* guida = GuidaAperta();
+    ASSERT_NE(guida, nullptr);
+    EXPECT_EQ(guida->windowTitle(), QStringLiteral("Veltricanto's guide"));
+    auto* indice = guida->findChild<QListWidget*>(QStringLiteral("Indice"));
+    EXPECT_EQ(indice->item(0)->text(), QStringLiteral("The main window"));
+    EXPECT_EQ(indice->currentItem()->text(), QStringLiteral("The configuration window"));
+    EXPECT_TRUE(ParteInVista(*guida, QStringLiteral("configurazione")));
 }
 
 struct CasoF1 {
