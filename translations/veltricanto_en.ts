@@ -971,7 +971,7 @@ telephone calls cost in pulses</translation>
     </message>
     <message>
         <source>Mese solare</source>
-        <translation>Calendar month</translation>
+        <translation>Cal. month</translation>
     </message>
     <message>
         <source>Mensile</source>
@@ -987,11 +987,11 @@ telephone calls cost in pulses</translation>
     </message>
     <message>
         <source>dal %1</source>
-        <translation>from the %1</translation>
+        <translation>from %1</translation>
     </message>
     <message>
         <source>dall'ultimo</source>
-        <translation>from the last</translation>
+        <translation>from last</translation>
     </message>
     <message>
         <source>Primo giorno del periodo della bolletta</source>

@@ -19,8 +19,10 @@
 #include <QTabWidget>
 #include <QXmlStreamReader>
 
+#include <filesystem>
 #include <map>
 #include <ostream>
+#include <utility>
 
 namespace veltricanto::test {
 namespace {
@@ -142,6 +144,40 @@ INSTANTIATE_TEST_SUITE_P(Finestre, TraduzioneTest,
                          [](const testing::TestParamInfo<const char*>& riga) {
                              return std::string(riga.param);
                          });
+
+// A run of the program in one language: a call of 200 seconds, a save, and the two files as bytes.
+class FileDiUnaCorsa : public FinestreDelProgramma {
+  public:
+    std::pair<std::string, std::string> Corri(Lingua lingua) {
+        ImpostaLingua(lingua);
+        Cost& cost = Principale();
+        contatore->PremiStart();
+        Secondi(200);
+        contatore->PremiStart();
+        cost.SalvaStato();
+        Chiudi();
+        return {Leggi(cartella / "Cost.ini"), Leggi(cartella / "costi.rec")};
+    }
+
+  private:
+    static std::string Leggi(const std::filesystem::path& percorso) {
+        QFile file(QString::fromStdU16String(percorso.u16string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso;
+        return file.readAll().toStdString();
+    }
+};
+
+TEST(FileDelProgrammaTest, CostIniEIlRegistroNonCambianoConLaLingua) {
+    FileDiUnaCorsa italiano;
+    FileDiUnaCorsa inglese;
+    const auto [iniItaliano, registroItaliano] = italiano.Corri(Lingua::Italiano);
+    const auto [iniInglese, registroInglese] = inglese.Corri(Lingua::Inglese);
+    ImpostaLingua(Lingua::Italiano);
+    EXPECT_NE(iniItaliano.find("[Tempo Totale]"), std::string::npos);
+    EXPECT_EQ(iniInglese, iniItaliano);
+    EXPECT_EQ(registroInglese.size(), 2u * 44u); // the header and the call
+    EXPECT_EQ(registroInglese, registroItaliano);
+}
 
 struct CasoAmbiente {
     const char* nome;
