@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // The guide lives in the ui library's resources; a static library's resources are registered by hand.
@@ -111,11 +112,12 @@ Guida::Guida(QWidget* parent) : QWidget(parent, Qt::Window) {
     testo_->setAccessibleName(tr("Testo della guida"));
     testo_->setOpenLinks(true);
     testo_->setOpenExternalLinks(false);
-    QFile pagina(PaginaGuida());
-    if (pagina.open(QIODevice::ReadOnly))
-        testo_->setHtml(QString::fromUtf8(pagina.readAll()));
+    // As a source, so the page finds its style sheet beside it.
+    const QString pagina = PaginaGuida();
+    if (QFile::exists(pagina))
+        testo_->setSource(QUrl(QStringLiteral("qrc") + pagina));
     else
-        testo_->setPlainText(tr("La guida non è stata trovata nel programma: %1.").arg(pagina.fileName()));
+        testo_->setPlainText(tr("La guida non è stata trovata nel programma: %1.").arg(pagina));
 
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichettaCerca);
@@ -131,10 +133,10 @@ Guida::Guida(QWidget* parent) : QWidget(parent, Qt::Window) {
     divisore->addWidget(indice_);
     divisore->addWidget(destra);
     divisore->setStretchFactor(1, 1);
-    divisore->setSizes({220, 560});
+    divisore->setSizes({300, 560});
     auto* tutto = new QVBoxLayout(this);
     tutto->addWidget(divisore);
-    resize(820, 600);
+    resize(900, 620);
 
     CreaIndice();
     connect(indice_, &QListWidget::itemActivated, this,

@@ -16,7 +16,7 @@ endif()
 set(ID it.veltricanto.Veltricanto)
 set(attesi usr/bin/veltricanto usr/bin/veltricanto-registro ${MODULO} ${MODULO_SISTEMA} usr/share/applications/${ID}.desktop usr/share/metainfo/${ID}.metainfo.xml
            usr/share/icons/hicolor/scalable/apps/${ID}.svg usr/share/doc/veltricanto/copyright
-           usr/share/doc/veltricanto/README.md usr/share/doc/veltricanto/guida-it.html usr/share/doc/veltricanto/guida-en.html
+           usr/share/doc/veltricanto/README.md usr/share/doc/veltricanto/guida-it.html usr/share/doc/veltricanto/guida-en.html usr/share/doc/veltricanto/guida.css
            usr/share/doc/veltricanto/changelog.gz usr/share/man/man1/veltricanto.1.gz
            usr/share/man/man1/veltricanto-registro.1.gz usr/share/man/it/man1/veltricanto.1.gz
            usr/share/man/it/man1/veltricanto-registro.1.gz)
