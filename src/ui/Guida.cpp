@@ -149,6 +149,15 @@ Guida::Guida(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(testo_->verticalScrollBar(), &QScrollBar::valueChanged, this, &Guida::SegnaParteInVista);
 }
 
+// Esc closes it, as it closes the program's other windows.
+void Guida::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void Guida::CreaIndice() {
     for (QTextBlock blocco = testo_->document()->begin(); blocco.isValid(); blocco = blocco.next()) {
         const int livello = blocco.blockFormat().headingLevel();

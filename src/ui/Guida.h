@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QCoreApplication;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -20,6 +21,9 @@ class Guida : public QWidget {
     // Brings the part named `parte` (an anchor of the guide: "principale", "configurazione" ...) to the top;
     // none, the beginning.
     void MostraParte(const QString& parte);
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     void CreaIndice();

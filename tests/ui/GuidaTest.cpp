@@ -147,9 +147,11 @@ TEST_P(F1Test, ApreLaGuidaAllaParteDellaFinestra) {
     EXPECT_EQ(guida->findChild<QListWidget*>(QStringLiteral("Indice"))->currentItem()->data(Qt::UserRole),
               QLatin1String(GetParam().parte));
 
-    // A second F1 in the guide itself opens no other.
+    // A second F1 in the guide itself opens no other; Esc closes it.
     QTest::keyClick(guida, Qt::Key_F1);
     EXPECT_EQ(GuidaAperta(), guida);
+    QTest::keyClick(guida->findChild<QLineEdit*>(QStringLiteral("Cerca")), Qt::Key_Escape);
+    EXPECT_EQ(GuidaAperta(), nullptr);
 }
 
 const CasoF1 CasiF1[] = {
