@@ -3,6 +3,8 @@
 #include "FinestreDelProgramma.h"
 #include "supporto/StampaQString.h"
 #include "ui/Guida.h"
+#include "ui/IconaVassoio.h"
+#include "ui/Immagini.h"
 #include "ui/Traduzioni.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 
@@ -177,6 +180,19 @@ TEST(FileDelProgrammaTest, CostIniEIlRegistroNonCambianoConLaLingua) {
     EXPECT_EQ(iniInglese, iniItaliano);
     EXPECT_EQ(registroInglese.size(), 2u * 44u); // the header and the call
     EXPECT_EQ(registroInglese, registroItaliano);
+}
+
+TEST(VassoioInIngleseTest, IlMenuEIlSuggerimentoDellIconaSonoInInglese) {
+    ASSERT_TRUE(ImpostaLingua(Lingua::Inglese));
+    IconaVassoio vassoio(IconaProgramma(), {[] {}, [] {}, [] {}, [] {}, [] {}}, nullptr);
+    QStringList mostrati{vassoio.Icona().toolTip()};
+    vassoio.Aggiorna(true, QStringLiteral("00.00.07"), QStringLiteral(" 151.13"), QStringLiteral("&Stop"));
+    mostrati << vassoio.Icona().toolTip();
+    for (QAction* voce : vassoio.Menu().actions())
+        mostrati << voce->text();
+    ImpostaLingua(Lingua::Italiano);
+    EXPECT_EQ(RimastiInItaliano(mostrati, TestiItaliani()), QStringList());
+    EXPECT_TRUE(mostrati.contains(QStringLiteral("Veltricanto: call under way for 00.00.07, 151.13 lire")));
 }
 
 struct CasoAmbiente {
