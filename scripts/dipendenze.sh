@@ -12,10 +12,11 @@ source "$(dirname "$0")/installa-pacchetti.sh"
 # dbus-daemon: the desktop notifications' test runs a bus of its own.
 # faketime: the clock's trial sets the program's wall clock while its monotonic clock runs on.
 # qt6-translations-l10n: Qt's own texts (buttons, the file dialog) in Italian, as the program's.
+# qt6-l10n-tools: lrelease makes the translations of the program's texts at build time, lupdate checks them.
 # libcups2-dev: the printer asks CUPS what it made of a document; cups-daemon and cups-client: the printer's
 # tests run a print server of their own on a socket in a temporary folder (never the system's).
 pacchetti=(build-essential cmake qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
            libbenchmark-dev fonts-liberation fonts-dejavu-core desktop-file-utils appstream python3 xvfb xdotool
            clang-format qt6-translations-l10n iproute2 util-linux dbus-daemon libcups2-dev cups-daemon cups-client
-           faketime)
+           faketime qt6-l10n-tools)
 InstallaPacchetti "${pacchetti[@]}"

@@ -6,6 +6,10 @@ import subprocess
 import sys
 import time
 
+# The windows' texts and letters the trials read and press are the Italian ones: a desktop in another language
+# must not change them (the program follows LANGUAGE first).
+os.environ['LANGUAGE'] = 'it'
+
 SKIP = 77  # ctest's SKIP_RETURN_CODE for the trials
 
 

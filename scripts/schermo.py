@@ -7,6 +7,10 @@ import os
 import subprocess
 import tempfile
 
+# The windows' texts and letters the trials read and press are the Italian ones: a desktop in another language
+# must not change them (the program follows LANGUAGE first).
+os.environ['LANGUAGE'] = 'it'
+
 # The main window's Start button, which reads Stop during a call: its letter.
 START = 'alt+s'
 

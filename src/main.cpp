@@ -17,14 +17,15 @@
 #include "platform/SeparatoreDecimale.h"
 #include "platform/StampanteSuRichiesta.h"
 #include "platform/TemporaneiStampa.h"
-#include "platform/TraduzioneQt.h"
 #include "platform/UscitaImprovvisa.h"
 #include "settings/FileProfilo.h"
 #include "settings/PostiFinestre.h"
 #include "ui/Caratteri.h"
 #include "ui/Cost.h"
+#include "ui/Guida.h"
 #include "ui/Immagini.h"
 #include "ui/TestoQt.h"
+#include "ui/Traduzioni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    veltricanto::CaricaTraduzioneQt(app);
+    veltricanto::ImpostaLingua(veltricanto::LinguaDelSistema(veltricanto::LinguaInterfacciaSistema()));
+    veltricanto::InstallaAiutoF1(app);
     Q_INIT_RESOURCE(risorse);
     veltricanto::ImpostaSostitutiCaratteri();
     QApplication::setApplicationName(QStringLiteral("Veltricanto"));
@@ -46,13 +48,14 @@ int main(int argc, char** argv) {
     const veltricanto::SceltaCartella scelta = veltricanto::CartellaDatiPredefinita();
     const QString cartella = scelta.cartella;
     if (cartella.isEmpty()) {
-        QMessageBox::critical(
-            nullptr, titolo,
-            scelta.avviso.isEmpty()
-                ? QStringLiteral("Non è possibile scrivere né nella cartella del programma né nella "
-                                 "cartella dei dati dell'utente: le chiamate non potrebbero essere "
-                                 "annotate.")
-                : scelta.avviso);
+        QMessageBox::critical(nullptr, titolo,
+                              scelta.avviso.isEmpty()
+                                  ? QCoreApplication::translate(
+                                        "main",
+                                        "Non è possibile scrivere né nella cartella del programma né nella "
+                                        "cartella dei dati dell'utente: le chiamate non potrebbero essere "
+                                        "annotate.")
+                                  : scelta.avviso);
         return 1;
     }
     if (!scelta.avviso.isEmpty())
@@ -65,10 +68,12 @@ int main(int argc, char** argv) {
             return 0;
         const QString testo =
             blocco.AltraCopiaInEsecuzione()
-                ? QStringLiteral("Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
-                                 "Una seconda copia non può annotare le chiamate nello stesso registro.")
+                ? QCoreApplication::translate(
+                      "main", "Veltricanto è già in esecuzione e usa i file della cartella %1.\n"
+                              "Una seconda copia non può annotare le chiamate nello stesso registro.")
                       .arg(QDir::toNativeSeparators(cartella))
-                : QStringLiteral(
+                : QCoreApplication::translate(
+                      "main",
                       "Veltricanto non può partire: %1.\nSenza questo file una seconda copia potrebbe "
                       "annotare le chiamate nello stesso registro.")
                       .arg(blocco.Motivo());
@@ -166,14 +171,15 @@ int main(int argc, char** argv) {
         if (importato)
             QMessageBox::information(
                 nullptr, titolo,
-                QStringLiteral(
-                    "Veltricanto usa ora i file dell'altra copia: riavvialo per vederli. Quelli di "
-                    "prima sono nella cartella %1.")
+                QCoreApplication::translate(
+                    "main", "Veltricanto usa ora i file dell'altra copia: riavvialo per vederli. Quelli di "
+                            "prima sono nella cartella %1.")
                     .arg(QDir::toNativeSeparators(QString::fromStdU16String(salvati.u16string()))));
         else
-            QMessageBox::critical(nullptr, titolo,
-                                  QStringLiteral("I file dell'altra copia non sono stati presi: %1")
-                                      .arg(QString::fromStdString(importato.Motivo())));
+            QMessageBox::critical(
+                nullptr, titolo,
+                QCoreApplication::translate("main", "I file dell'altra copia non sono stati presi: %1")
+                    .arg(QString::fromStdString(importato.Motivo())));
     }
     return esito;
 }

@@ -1,5 +1,7 @@
 #include "calllog/LetturaRegistro.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "platform/ApriFile.h"
 
@@ -26,23 +28,25 @@ Risultato LetturaRegistro::Apri() {
     bytes_.clear();
     const auto fallito = [&](int codice) {
         bytes_.clear();
-        return Risultato::Fallito("Impossibile leggere il registro delle chiamate " +
+        return Risultato::Fallito(Traduci("Registro", "Impossibile leggere il registro delle chiamate ") +
                                   TestoPercorso(percorso_) + ": " + std::strerror(codice));
     };
     const auto troppoGrande = [&] {
         bytes_.clear();
         return Risultato::Fallito(
-            "Il file " + TestoPercorso(percorso_) + " non è un registro delle chiamate: è più grande di " +
+            Traduci("Registro", "Il file ") + TestoPercorso(percorso_) +
+            Traduci("Registro", " non è un registro delle chiamate: è più grande di ") +
             TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
-            " MiB, e un registro pieno ne occupa meno di 1,5");
+            Traduci("Registro", " MiB, e un registro pieno ne occupa meno di 1,5"));
     };
     errno = 0;
     bool regolare = true;
     const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileRegolare(percorso_, regolare));
     if (!regolare) {
-        return Risultato::Fallito("Impossibile leggere il registro delle chiamate " +
-                                  TestoPercorso(percorso_) +
-                                  ": non è un file regolare, ma una pipe, un dispositivo o simili");
+        return Risultato::Fallito(
+            Traduci("Registro", "Impossibile leggere il registro delle chiamate ") +
+            TestoPercorso(percorso_) +
+            Traduci("Registro", ": non è un file regolare, ma una pipe, un dispositivo o simili"));
     }
     if (!file)
         return fallito(errno);

@@ -2,6 +2,8 @@
 // goes on.
 #include "calllog/RegistroChiamate.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "platform/ApriFile.h"
 #include "platform/SincronizzaFile.h"
@@ -52,13 +54,14 @@ Risultato RegistroChiamate::Apri() {
         std::error_code errore;
         const std::filesystem::path destinazione = std::filesystem::read_symlink(percorso_, errore);
         return Risultato::Fallito(
-            "Impossibile aprire il registro delle chiamate " + TestoPercorso(percorso_) +
-            ": al suo posto c'è un collegamento simbolico a " + TestoPercorso(destinazione) +
-            " di un altro utente, e Veltricanto non lo segue, perché scriverebbe le "
-            "chiamate nel file a cui porta");
+            Traduci("Registro", "Impossibile aprire il registro delle chiamate ") + TestoPercorso(percorso_) +
+            Traduci("Registro", ": al suo posto c'è un collegamento simbolico a ") +
+            TestoPercorso(destinazione) +
+            Traduci("Registro", " di un altro utente, e Veltricanto non lo segue, perché scriverebbe le "
+                                "chiamate nel file a cui porta"));
     }
     if (file_ == nullptr) {
-        return Risultato::Fallito("Impossibile aprire il registro delle chiamate " +
+        return Risultato::Fallito(Traduci("Registro", "Impossibile aprire il registro delle chiamate ") +
                                   TestoPercorso(percorso_) + ": " + std::strerror(codice));
     }
     // Unbuffered: a write that fails leaves nothing in a buffer to reach the file later, behind the record
@@ -75,11 +78,12 @@ Risultato RegistroChiamate::Apri() {
 Risultato RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record) {
     DimenticaBlocco();
     const std::string intestazioneErrore =
-        "Impossibile scrivere il registro delle chiamate " + TestoPercorso(percorso_);
+        Traduci("Registro", "Impossibile scrivere il registro delle chiamate ") + TestoPercorso(percorso_);
     if (file_ == nullptr)
-        return Risultato::Fallito(intestazioneErrore + ": il file non è aperto");
+        return Risultato::Fallito(intestazioneErrore + Traduci("Registro", ": il file non è aperto"));
     if (!NumeroValido(numero))
-        return Risultato::Fallito(intestazioneErrore + ": numero di record non valido (" +
+        return Risultato::Fallito(intestazioneErrore +
+                                  Traduci("Registro", ": numero di record non valido (") +
                                   std::to_string(numero) + ")");
     const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
     const long lunghezza = Lunghezza();
@@ -125,16 +129,21 @@ long RegistroChiamate::Lunghezza() {
 }
 
 std::optional<std::string> RegistroChiamate::NonPiuIlRegistro() {
-    const std::string registro = "Il registro delle chiamate " + TestoPercorso(percorso_);
+    const std::string registro =
+        Traduci("Registro", "Il registro delle chiamate ") + TestoPercorso(percorso_);
     if (!StessoFile(file_, percorso_)) {
-        return registro + " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
-                          "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.";
+        return registro +
+               Traduci("Registro",
+                       " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
+                       "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.");
     }
     const long lunghezza = Lunghezza();
     if (lunghezza >= 0 && lunghezza < lunghezzaScritta_) {
-        return registro + " è stato accorciato mentre Veltricanto lo usava (" + std::to_string(lunghezza) +
-               " byte invece di " + std::to_string(lunghezzaScritta_) +
-               "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.";
+        return registro + Traduci("Registro", " è stato accorciato mentre Veltricanto lo usava (") +
+               std::to_string(lunghezza) + Traduci("Registro", " byte invece di ") +
+               std::to_string(lunghezzaScritta_) +
+               Traduci("Registro",
+                       "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.");
     }
     return std::nullopt;
 }

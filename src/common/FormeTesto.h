@@ -1,6 +1,8 @@
 // The text forms in which the program writes numbers and times.
 #pragma once
 
+#include "common/Traduzione.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -10,10 +12,15 @@
 
 namespace veltricanto {
 
-// The twelve Italian month names, "Gennaio" at index 0.
+// The twelve Italian month names, "Gennaio" at index 0; shown in the language in use through
+// Traduci("Mesi", ...).
 inline constexpr std::array<std::string_view, 12> NomiMesi = {
-    "Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-    "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    TESTO_TRADUCIBILE("Mesi", "Gennaio"),   TESTO_TRADUCIBILE("Mesi", "Febbraio"),
+    TESTO_TRADUCIBILE("Mesi", "Marzo"),     TESTO_TRADUCIBILE("Mesi", "Aprile"),
+    TESTO_TRADUCIBILE("Mesi", "Maggio"),    TESTO_TRADUCIBILE("Mesi", "Giugno"),
+    TESTO_TRADUCIBILE("Mesi", "Luglio"),    TESTO_TRADUCIBILE("Mesi", "Agosto"),
+    TESTO_TRADUCIBILE("Mesi", "Settembre"), TESTO_TRADUCIBILE("Mesi", "Ottobre"),
+    TESTO_TRADUCIBILE("Mesi", "Novembre"),  TESTO_TRADUCIBILE("Mesi", "Dicembre")};
 
 // A path as UTF-8, so a message names the file the same way on every system.
 std::string TestoPercorso(const std::filesystem::path& percorso);

@@ -1,5 +1,7 @@
 #include "config/Bollette.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
@@ -50,11 +52,12 @@ PeriodoSalvato CaricaPeriodo(const FileProfilo& profilo) {
         Uguale(inizio, Ultimo) ? 0 : Intero(inizio.empty() ? "1" : inizio, 28);
     if (!numeroMesi || *numeroMesi < 1 || !giorno || (*giorno < 1 && !Uguale(inizio, Ultimo))) {
         salvato.esito = Risultato::Fallito(
-            "Il periodo della bolletta nella sezione [" + std::string(chiavi::SezionePeriodo) + "] di " +
-            TestoPercorso(profilo.Percorso()) +
-            " non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure "
-            "Inizio=ultimo.\nIl limite di spesa conta il mese del calendario finché non lo si corregge nella "
-            "scheda Totali della configurazione.");
+            Traduci("Configurazione", "Il periodo della bolletta nella sezione [") +
+            std::string(chiavi::SezionePeriodo) + "] di " + TestoPercorso(profilo.Percorso()) +
+            Traduci("Configurazione", " non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure "
+                                      "Inizio=ultimo.\nIl limite di spesa conta il mese del calendario "
+                                      "finché non lo si corregge nella "
+                                      "scheda Totali della configurazione."));
         return salvato;
     }
     salvato.regola = RegolaPeriodo{static_cast<int>(*numeroMesi), static_cast<int>(*giorno)};

@@ -1,5 +1,7 @@
 #include "config/CopiaPrecedente.h"
 
+#include "common/Traduzione.h"
+
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
 #include "settings/ChiaviProfilo.h"
@@ -59,16 +61,19 @@ std::string Leggi(const FileProfilo& profilo, const chiavi::Chiave& chiave) {
 
 std::string Descrizione(const DatiCopia& dati) {
     if (!dati.costIni && !dati.registro)
-        return "nessun file";
+        return Traduci("Configurazione", "nessun file");
     std::string testo =
         dati.registro ? TestoIntero(dati.chiamateRegistrate) +
-                            (dati.chiamateRegistrate == 1 ? " chiamata registrata" : " chiamate registrate")
-                      : "nessun registro delle chiamate";
+                            (dati.chiamateRegistrate == 1 ? Traduci("Configurazione", " chiamata registrata")
+                                                          : Traduci("Configurazione", " chiamate registrate"))
+                      : Traduci("Configurazione", "nessun registro delle chiamate");
     if (!dati.costIni)
-        return testo + ", nessun Cost.ini";
+        return testo + Traduci("Configurazione", ", nessun Cost.ini");
     const auto valore = [](const std::string& v) { return v.empty() ? std::string("-") : v; };
-    return testo + "; totali: " + valore(dati.numeroChiamate) + " chiamate, " + valore(dati.tempoTotale) +
-           ", " + valore(dati.costoTotale) + " lire" + (dati.dal.empty() ? "" : ", dal " + dati.dal);
+    return testo + Traduci("Configurazione", "; totali: ") + valore(dati.numeroChiamate) +
+           Traduci("Configurazione", " chiamate, ") + valore(dati.tempoTotale) + ", " +
+           valore(dati.costoTotale) + Traduci("Configurazione", " lire") +
+           (dati.dal.empty() ? "" : Traduci("Configurazione", ", dal ") + dati.dal);
 }
 
 std::string Data(const DataOra& adesso) {
@@ -104,13 +109,15 @@ std::optional<std::string> DomandaImportazione(const fs::path& altra, const fs::
     if ((!trovati.costIni && !trovati.registro) || Impronta(altra) == Impronta(dati))
         return std::nullopt;
     const DatiCopia inUso = LeggiDatiCopia(dati);
-    return "Nella cartella " + TestoPercorso(fs::path(altra).make_preferred()) +
-           " ci sono i file di un'altra copia di Veltricanto:\n    " + Descrizione(trovati) +
-           ".\nVeltricanto usa quelli della cartella " + TestoPercorso(fs::path(dati).make_preferred()) +
-           ":\n    " + Descrizione(inUso) +
-           ".\n\nOK: Veltricanto usa i file dell'altra copia al posto dei suoi, che conserva in una cartella "
-           "\"Dati sostituiti il …\" accanto a loro. I due non vengono uniti.\nAnnulla: Veltricanto continua "
-           "con i suoi file.";
+    return Traduci("Configurazione", "Nella cartella ") + TestoPercorso(fs::path(altra).make_preferred()) +
+           Traduci("Configurazione", " ci sono i file di un'altra copia di Veltricanto:\n    ") +
+           Descrizione(trovati) + Traduci("Configurazione", ".\nVeltricanto usa quelli della cartella ") +
+           TestoPercorso(fs::path(dati).make_preferred()) + ":\n    " + Descrizione(inUso) +
+           Traduci("Configurazione", ".\n\nOK: Veltricanto usa i file dell'altra copia al posto dei suoi, "
+                                     "che conserva in una cartella "
+                                     "\"Dati sostituiti il …\" accanto a loro. I due non vengono "
+                                     "uniti.\nAnnulla: Veltricanto continua "
+                                     "con i suoi file.");
 }
 
 Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOra& adesso,
@@ -118,16 +125,20 @@ Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOr
     std::error_code errore;
     salvati = dati / ("Dati sostituiti il " + Data(adesso));
     const auto fallito = [&](const std::string& cosa) {
-        return Risultato::Fallito(cosa + ": " + errore.message() + ". Veltricanto continua con i suoi file.");
+        return Risultato::Fallito(cosa + ": " + errore.message() +
+                                  Traduci("Configurazione", ". Veltricanto continua con i suoi file."));
     };
     if (!fs::create_directory(salvati, errore))
-        return errore ? fallito("impossibile creare la cartella " + TestoPercorso(salvati))
-                      : Risultato::Fallito("la cartella " + TestoPercorso(salvati) + " esiste già.");
+        return errore
+                   ? fallito(Traduci("Configurazione", "impossibile creare la cartella ") +
+                             TestoPercorso(salvati))
+                   : Risultato::Fallito(Traduci("Configurazione", "la cartella ") + TestoPercorso(salvati) +
+                                        Traduci("Configurazione", " esiste già."));
     // First the copy of what is in use, whole: only then is anything replaced.
     for (const char* nome : NomiFile) {
         if (FileNormale(dati / nome) && !fs::copy_file(dati / nome, salvati / nome, errore))
-            return fallito("impossibile copiare " + TestoPercorso(dati / nome) + " in " +
-                           TestoPercorso(salvati));
+            return fallito(Traduci("Configurazione", "impossibile copiare ") + TestoPercorso(dati / nome) +
+                           " in " + TestoPercorso(salvati));
     }
     for (const char* nome : NomiFile) {
         const fs::path destinazione = dati / nome;
@@ -146,8 +157,9 @@ Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOr
         }
         if (!copiato) {
             fs::remove(provvisorio, errore);
-            return Risultato::Fallito("impossibile copiare " + TestoPercorso(altra / nome) + " in " +
-                                      TestoPercorso(dati) + ". I file di prima sono nella cartella " +
+            return Risultato::Fallito(Traduci("Configurazione", "impossibile copiare ") +
+                                      TestoPercorso(altra / nome) + " in " + TestoPercorso(dati) +
+                                      Traduci("Configurazione", ". I file di prima sono nella cartella ") +
                                       TestoPercorso(salvati) + ".");
         }
     }
@@ -169,7 +181,8 @@ void OffriCopiaAccanto(const fs::path& altra, const fs::path& dati, const DataOr
     }
     fs::path salvati;
     if (const Risultato importato = ImportaCopia(altra, dati, adesso, salvati); !importato)
-        avvisi.Avvisa("I file dell'altra copia non sono stati presi: " + importato.Motivo());
+        avvisi.Avvisa(Traduci("Configurazione", "I file dell'altra copia non sono stati presi: ") +
+                      importato.Motivo());
 }
 
 } // namespace veltricanto

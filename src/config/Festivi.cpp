@@ -2,6 +2,8 @@
 // and Easter Monday of each year when the user asks for it.
 #include "config/Festivi.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 #include "platform/TestoSistema.h"
@@ -53,17 +55,19 @@ std::optional<GiornoMese> LeggiVoce(std::string_view voce, std::string& errore) 
     const std::optional<int> mese =
         barra == std::string_view::npos ? std::nullopt : Cifre(voce.substr(barra + 1));
     if (!giorno || !mese) {
-        errore = VoceNelMessaggio(voce) + " non è una data nella forma gg/mm.";
+        errore = VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data nella forma gg/mm.");
         return std::nullopt;
     }
     if (*mese < 1 || *mese > 12) {
-        errore = VoceNelMessaggio(voce) + " non è una data: i mesi vanno da 01 a 12.";
+        errore =
+            VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data: i mesi vanno da 01 a 12.");
         return std::nullopt;
     }
     const int giorni = GiorniDelMese(*mese, AnnoBisestile);
     if (*giorno < 1 || *giorno > giorni) {
-        errore = VoceNelMessaggio(voce) + " non è una data: " + MeseMinuscolo(*mese) +
-                 " ha i giorni da 01 a " + std::to_string(giorni) + ".";
+        errore = VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data: ") +
+                 MeseMinuscolo(*mese) + Traduci("Configurazione", " ha i giorni da 01 a ") +
+                 std::to_string(giorni) + ".";
         return std::nullopt;
     }
     return GiornoMese{*giorno, *mese};
@@ -150,9 +154,10 @@ FestiviLetti CaricaFestivi(const FileProfilo& profilo) {
     if (letti.testoDate.size() > LunghezzaMassimaDate) {
         const auto virgola = std::string_view(letti.testoDate).substr(0, LunghezzaMassimaDate).rfind(',');
         letti.testoDate.resize(virgola == std::string::npos ? 0 : virgola);
-        errori = "L'elenco è più lungo di " + std::to_string(LunghezzaMassimaDate) +
-                 " caratteri: le date dopo il carattere " + std::to_string(letti.testoDate.size()) +
-                 " non sono lette.";
+        errori = Traduci("Configurazione", "L'elenco è più lungo di ") +
+                 std::to_string(LunghezzaMassimaDate) +
+                 Traduci("Configurazione", " caratteri: le date dopo il carattere ") +
+                 std::to_string(letti.testoDate.size()) + Traduci("Configurazione", " non sono lette.");
     }
     DateLette date = LeggiDate(letti.testoDate);
     letti.festivi.date = std::move(date.date);
@@ -164,16 +169,18 @@ FestiviLetti CaricaFestivi(const FileProfilo& profilo) {
     if (pasquetta == "1") {
         letti.pasquetta = true;
     } else if (pasquetta != "0") {
-        errori += (errori.empty() ? "" : "\n") + std::string(chiavi::Pasquetta.nome) + " vale " +
-                  VoceNelMessaggio(pasquetta) + ", non 0 o 1: il lunedì di Pasqua non è festivo.";
+        errori += (errori.empty() ? "" : "\n") + std::string(chiavi::Pasquetta.nome) +
+                  Traduci("Configurazione", " vale ") + VoceNelMessaggio(pasquetta) +
+                  Traduci("Configurazione", ", non 0 o 1: il lunedì di Pasqua non è festivo.");
     }
     letti.festivi.pasquetta = letti.pasquetta;
 
     if (!errori.empty()) {
-        letti.esito =
-            Risultato::Fallito("Nella sezione [" + std::string(chiavi::SezioneFestivi) + "] di " +
-                               TestoPercorso(profilo.Percorso()) +
-                               " non tutto è valido: quel che segue non conta, il resto sì.\n" + errori);
+        letti.esito = Risultato::Fallito(
+            Traduci("Configurazione", "Nella sezione [") + std::string(chiavi::SezioneFestivi) + "] di " +
+            TestoPercorso(profilo.Percorso()) +
+            Traduci("Configurazione", " non tutto è valido: quel che segue non conta, il resto sì.\n") +
+            errori);
     }
     return letti;
 }

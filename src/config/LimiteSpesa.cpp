@@ -2,6 +2,8 @@
 // told of in which month, all kept in Cost.ini's [Limite Spesa].
 #include "config/LimiteSpesa.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/ValoreNumerico.h"
 #include "platform/TestoSistema.h"
@@ -33,14 +35,18 @@ LimiteLetto LeggiLimite(std::string_view testo) {
     if (cifre)
         cifre->erase(0, std::min(cifre->find_first_not_of('0'), cifre->size()));
     if (!cifre || cifre->empty())
-        return {std::nullopt, Risultato::Fallito(Citato(limite) +
-                                                 " non è un limite di spesa: serve un numero intero di lire "
-                                                 "maggiore di zero, come 50000 o 50.000, oppure niente per "
-                                                 "nessun limite.")};
+        return {std::nullopt,
+                Risultato::Fallito(Citato(limite) +
+                                   Traduci("Configurazione",
+                                           " non è un limite di spesa: serve un numero intero di lire "
+                                           "maggiore di zero, come 50000 o 50.000, oppure niente per "
+                                           "nessun limite."))};
     if (cifre->size() > CifreMassime)
         return {std::nullopt,
-                Risultato::Fallito(Citato(limite) + " è troppo grande per un limite di spesa: al massimo " +
-                                   std::to_string(CifreMassime) + " cifre.")};
+                Risultato::Fallito(
+                    Citato(limite) +
+                    Traduci("Configurazione", " è troppo grande per un limite di spesa: al massimo ") +
+                    std::to_string(CifreMassime) + Traduci("Configurazione", " cifre."))};
     double lire = 0;
     for (const char cifra : *cifre)
         lire = lire * 10 + (cifra - '0');
@@ -69,9 +75,11 @@ LimiteSalvato CaricaLimite(const FileProfilo& profilo) {
     salvato.lire = letto.lire;
     if (!letto.esito)
         salvato.esito = Risultato::Fallito(
-            "Il limite di spesa mensile nella sezione [" + std::string(chiavi::SezioneLimite) + "] di " +
-            TestoPercorso(profilo.Percorso()) + " non vale: " + letto.esito.Motivo() +
-            "\nNessun limite è in uso finché non lo si corregge nella scheda Totali della configurazione.");
+            Traduci("Configurazione", "Il limite di spesa mensile nella sezione [") +
+            std::string(chiavi::SezioneLimite) + "] di " + TestoPercorso(profilo.Percorso()) +
+            Traduci("Configurazione", " non vale: ") + letto.esito.Motivo() +
+            Traduci("Configurazione", "\nNessun limite è in uso finché non lo si corregge nella scheda "
+                                      "Totali della configurazione."));
     salvato.meseAvvisato = profilo.Leggi(chiavi::MeseAvvisato.sezione, chiavi::MeseAvvisato.nome, "",
                                          chiavi::MeseAvvisato.capacita);
     salvato.sogliaAvvisata = static_cast<int>(ValoreNumerico(profilo.Leggi(

@@ -2,6 +2,7 @@
 #include "config/TipiChiamata.h"
 
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "common/ValoreNumerico.h"
 #include "settings/ChiaviProfilo.h"
 #include "settings/FileProfilo.h"
@@ -14,12 +15,24 @@ namespace veltricanto {
 
 // The lengths keep the decimal comma: they go into the fields and the file exactly as written here.
 const std::array<TipoChiamataDati, NumeroTipiChiamata> TipiChiamata{{
-    {"TUT - Tariffa Urbana a Tempo", "TUT", {"220", "170", "220", "300", "400"}},
-    {"Comunicazioni Interurbane Settoriali", "Settoriale", {"120", "84", "120", "168", "240"}},
-    {"Teleselezione - fino a 15 Km", "15Km", {"75", "43", "75", "100", "150"}},
-    {"Teleselezione - dai 15 Km ai 30 Km", "30Km", {"40", "24", "40", "52,5", "80"}},
-    {"Teleselezione - dai 30 Km ai 60 Km", "60Km", {"22,5", "15,5", "22,5", "35", "45"}},
-    {"Teleselezione - oltre i 60 Km", "Oltre", {"20", "13,1", "20", "32", "40"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "TUT - Tariffa Urbana a Tempo"),
+     "TUT",
+     {"220", "170", "220", "300", "400"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "Comunicazioni Interurbane Settoriali"),
+     "Settoriale",
+     {"120", "84", "120", "168", "240"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "Teleselezione - fino a 15 Km"),
+     "15Km",
+     {"75", "43", "75", "100", "150"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "Teleselezione - dai 15 Km ai 30 Km"),
+     "30Km",
+     {"40", "24", "40", "52,5", "80"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "Teleselezione - dai 30 Km ai 60 Km"),
+     "60Km",
+     {"22,5", "15,5", "22,5", "35", "45"}},
+    {TESTO_TRADUCIBILE("TipiChiamata", "Teleselezione - oltre i 60 Km"),
+     "Oltre",
+     {"20", "13,1", "20", "32", "40"}},
 }};
 
 const std::array<std::string_view, NumeroFasce> ChiaviFasce{

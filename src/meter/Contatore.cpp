@@ -2,6 +2,7 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "meter/ConfigurazioneInUso.h"
 #include "meter/ControlloLimite.h"
 #include "meter/FasceOrarie.h"
@@ -69,8 +70,8 @@ void Contatore::PremiReset() {
     if (terminato_)
         return;
     // The question waits for an answer, and the program may be ended meanwhile.
-    if (!servizi_.conferma.Chiedi(std::string(TitoloReset), std::string(DomandaReset),
-                                  Domanda::Distruttiva) ||
+    if (!servizi_.conferma.Chiedi(Traduci("Contatore", TitoloReset.data()),
+                                  Traduci("Contatore", DomandaReset.data()), Domanda::Distruttiva) ||
         terminato_)
         return;
     {
@@ -105,13 +106,14 @@ void Contatore::AvviaChiamata() {
     if (registro_.Pieno()) {
         // Windows does not let a file that is open be moved: there, only once the program has quit.
 #ifdef _WIN32
-        const char* const quando = "dopo aver chiuso Veltricanto";
+        const std::string quando = Traduci("Contatore", "dopo aver chiuso Veltricanto");
 #else
-        const char* const quando = "mentre Veltricanto è aperto o dopo averlo chiuso";
+        const std::string quando = Traduci("Contatore", "mentre Veltricanto è aperto o dopo averlo chiuso");
 #endif
-        Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-               " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, " + quando +
-               ": la chiamata seguente inizia un registro nuovo.");
+        Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
+               Traduci("Contatore",
+                       " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, ") +
+               quando + Traduci("Contatore", ": la chiamata seguente inizia un registro nuovo."));
         return;
     }
 
@@ -288,9 +290,10 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
         // follow; the window and the totals count the whole time.
         if (!chiamata_.RegistroPienoDetto) {
             chiamata_.RegistroPienoDetto = true;
-            Avvisa("Il registro delle chiamate " + TestoPercorso(registro_.Percorso()) +
-                   " è pieno: " + DescriviChiamata() +
-                   " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.");
+            Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
+                   Traduci("Contatore", " è pieno: ") + DescriviChiamata() +
+                   Traduci("Contatore",
+                           " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato."));
         }
         return;
     }
@@ -359,10 +362,10 @@ void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine)
         // Said once: the call stays in memory and every later pulse end or Stop tries again.
         if (nonAnnotata_ != DescriviChiamata()) {
             nonAnnotata_ = DescriviChiamata();
-            Avvisa(
-                esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
-                " non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota "
-                "appena il file si può scrivere.");
+            Avvisa(esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
+                   Traduci("Contatore", " non è ancora annotata per intero nel registro: Veltricanto la "
+                                        "tiene in memoria e la annota "
+                                        "appena il file si può scrivere."));
         }
         return;
     }
@@ -381,7 +384,7 @@ void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine)
 // a crash loses neither and they agree up to the last record written.
 void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
     if (!nonAnnotata_.empty())
-        Avvisa(nonAnnotata_ + " è ora annotata nel registro delle chiamate.");
+        Avvisa(nonAnnotata_ + Traduci("Contatore", " è ora annotata nel registro delle chiamate."));
     nonAnnotata_.clear();
     totali_->Segna(ultimo);
     AvvisaUnaVolta(totali_->Salva(profilo_), ultimoAvvisoTotali_);
@@ -399,8 +402,8 @@ void Contatore::ScriviRecordInSospeso() {
 }
 
 std::string Contatore::DescriviChiamata() const {
-    return "La chiamata del " + TestoDataMessaggio(chiamata_.DataChiamata) + " iniziata alle " +
-           TestoOraRecord(chiamata_.OraInizio);
+    return Traduci("Contatore", "La chiamata del ") + TestoDataMessaggio(chiamata_.DataChiamata) +
+           Traduci("Contatore", " iniziata alle ") + TestoOraRecord(chiamata_.OraInizio);
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.

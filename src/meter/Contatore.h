@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Osservatori.h"
+#include "common/Traduzione.h"
 #include "meter/Chiamata.h"
 
 #include <functional>
@@ -15,8 +16,9 @@
 
 namespace veltricanto {
 
-inline constexpr std::string_view TitoloReset = "Reset Contatori";
-inline constexpr std::string_view DomandaReset = "Sei Sicuro di Voler Resettare i Contatori ?";
+inline constexpr std::string_view TitoloReset = TESTO_TRADUCIBILE("Contatore", "Reset Contatori");
+inline constexpr std::string_view DomandaReset =
+    TESTO_TRADUCIBILE("Contatore", "Sei Sicuro di Voler Resettare i Contatori ?");
 
 // The per cent of VAT charged on every pulse.
 inline constexpr double AliquotaIva = 19;

@@ -3,6 +3,7 @@
 
 #include "calllog/RegistroChiamate.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "config/TipiChiamata.h"
 #include "meter/ConfigurazioneInUso.h"
 #include "meter/ControlloLimite.h"
@@ -52,11 +53,15 @@ bool Contatore::Avvia() {
             Avvisa(totali_->Salva(profilo_));
             break;
         case Totali::Raggiunto::SegnoRifiutato:
-            Avvisa("I totali di " + TestoPercorso(profilo_.Percorso()) +
-                   " indicano, nella sezione [Registro], un punto che il registro delle chiamate " +
-                   TestoPercorso(registro_.Percorso()) +
-                   " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
-                   "restano come sono e da ora contano le chiamate che seguono l'ultimo record.");
+            Avvisa(
+                Traduci("Contatore", "I totali di ") + TestoPercorso(profilo_.Percorso()) +
+                Traduci("Contatore",
+                        " indicano, nella sezione [Registro], un punto che il registro delle chiamate ") +
+                TestoPercorso(registro_.Percorso()) +
+                Traduci(
+                    "Contatore",
+                    " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
+                    "restano come sono e da ora contano le chiamate che seguono l'ultimo record."));
             Avvisa(totali_->SalvaSegno(profilo_));
             break;
         case Totali::Raggiunto::NuovoSegno:
@@ -84,13 +89,17 @@ void Contatore::Termina() {
     if (!inSospeso.empty()) {
         // The totals stay those of the last call in the log, and what could not be written is shown whole,
         // so the user can note it.
-        std::string testo = "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate " +
-                            TestoPercorso(registro_.Percorso()) +
-                            " queste chiamate, che i totali non contano:";
+        std::string testo =
+            Traduci("Contatore",
+                    "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate ") +
+            TestoPercorso(registro_.Percorso()) +
+            Traduci("Contatore", " queste chiamate, che i totali non contano:");
         for (const auto& [numero, record] : inSospeso) {
-            testo += "\n" + DataDelMessaggio(record.DataRec) + " dalle " + record.OraInizioRec + " alle " +
-                     record.OraFineRec + ", durata " + record.DurataRec + ", " +
-                     TestoIntero(record.ScattiRec) + " scatti, costo" + TestoContatore(record.CostoRec) + ".";
+            testo += "\n" + DataDelMessaggio(record.DataRec) + Traduci("Contatore", " dalle ") +
+                     record.OraInizioRec + Traduci("Contatore", " alle ") + record.OraFineRec +
+                     Traduci("Contatore", ", durata ") + record.DurataRec + ", " +
+                     TestoIntero(record.ScattiRec) + Traduci("Contatore", " scatti, costo") +
+                     TestoContatore(record.CostoRec) + ".";
         }
         Avvisa(testo);
     }

@@ -1,5 +1,7 @@
 #include "meter/ControlloLimite.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "config/Bollette.h"
 #include "config/LimiteSpesa.h"
@@ -15,25 +17,27 @@ namespace {
 
 // "l'80 % del limite di spesa mensile", "il limite di spesa del periodo (100 %)".
 std::string Raggiunto(int soglia, const PeriodoSpesa& periodo) {
-    const std::string limite = periodo.bolletta ? "limite di spesa del periodo" : "limite di spesa mensile";
+    const std::string limite = periodo.bolletta ? Traduci("Contatore", "limite di spesa del periodo")
+                                                : Traduci("Contatore", "limite di spesa mensile");
     switch (soglia) {
     case 80:
-        return "l'80 % del " + limite;
+        return Traduci("Contatore", "l'80 % del ") + limite;
     case 90:
-        return "il 90 % del " + limite;
+        return Traduci("Contatore", "il 90 % del ") + limite;
     case 100:
-        return "il " + limite + " (100 %)";
+        return Traduci("Contatore", "il ") + limite + " (100 %)";
     default:
-        return TestoIntero(soglia) + " % del " + limite;
+        return TestoIntero(soglia) + Traduci("Contatore", " % del ") + limite;
     }
 }
 
 // "Novembre 2026", or "del periodo dal 15/11 al 14/01".
 std::string NomePeriodo(const PeriodoSpesa& periodo) {
     if (periodo.bolletta)
-        return "del periodo " + TestoPeriodo(periodo.giorni);
+        return Traduci("Contatore", "del periodo ") + TestoPeriodo(periodo.giorni);
     const MeseCalendario mese = periodo.Mese();
-    return "di " + std::string(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]) + " " +
+    return Traduci("Contatore", "di ") +
+           Traduci("Mesi", NomiMesi[static_cast<std::size_t>(mese.mese - 1)].data()) + " " +
            TestoIntero(mese.anno);
 }
 
@@ -72,9 +76,11 @@ std::string ControlloLimite::Salva(std::string_view testo, const PeriodoSpesa& p
     if (SenzaBlanchi(testo) == SenzaBlanchi(testoSalvato_) && letto.lire == limite_)
         return testoSalvato_;
     if (!letto.esito) {
-        avvisi_.Avvisa("Il limite di spesa mensile non è stato salvato: " + letto.esito.Motivo() +
-                       (limite_ ? "\nResta in uso il limite di " + TestoLimite(limite_) + " lire."
-                                : "\nNessun limite è in uso."));
+        avvisi_.Avvisa(Traduci("Contatore", "Il limite di spesa mensile non è stato salvato: ") +
+                       letto.esito.Motivo() +
+                       (limite_ ? Traduci("Contatore", "\nResta in uso il limite di ") +
+                                      TestoLimite(limite_) + Traduci("Contatore", " lire.")
+                                : Traduci("Contatore", "\nNessun limite è in uso.")));
         return std::string(testo);
     }
     // A new limit is measured afresh from its first threshold; one written again after a failed write keeps
@@ -117,9 +123,12 @@ void ControlloLimite::Controlla(VistaRegistro& registro, const PeriodoSpesa& per
         avvisi_.Avvisa(scritto.Motivo());
     }
 
-    std::string testo = "Spese " + NomePeriodo(periodo) + ": raggiunto " + Raggiunto(soglia, periodo) +
-                        ".\nSpesa finora: " + TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_) +
-                        " lire su un limite di " + TestoLimite(limite_) + " lire.";
+    std::string testo = Traduci("Contatore", "Spese ") + NomePeriodo(periodo) +
+                        Traduci("Contatore", ": raggiunto ") + Raggiunto(soglia, periodo) +
+                        Traduci("Contatore", ".\nSpesa finora: ") +
+                        TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_) +
+                        Traduci("Contatore", " lire su un limite di ") + TestoLimite(limite_) +
+                        Traduci("Contatore", " lire.");
     const Giorno oggi = adesso.Data();
     if (periodo.bolletta) {
         if (const std::optional<double> stima = StimaFinePeriodo(spesa, periodo.giorni, oggi))

@@ -1,5 +1,7 @@
 #include "meter/TestiContatore.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
@@ -72,7 +74,7 @@ std::string TestoTempoTotale(const TempoContato& tempo) {
 }
 
 std::string TestoTotaleDal(std::string_view dal) {
-    return "Totale dal " + std::string(dal);
+    return Traduci("Contatore", "Totale dal ") + std::string(dal);
 }
 
 std::string TestoDataRecord(const std::chrono::year_month_day& data) {

@@ -1,5 +1,7 @@
 #include "meter/Totali.h"
 
+#include "common/Traduzione.h"
+
 #include "calllog/CampiRegistro.h"
 #include "calllog/VistaRegistro.h"
 #include "common/FormeTesto.h"

@@ -112,11 +112,14 @@ void AvvisiQt::Apri(const QString& testo, GenereAvviso genere, const QString& fi
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     if (!file.isEmpty()) {
         // The notice closes as the file opens; one that no program opens says so.
-        QPushButton* apri = finestra->addButton(QStringLiteral("&Apri il file"), QMessageBox::ActionRole);
+        QPushButton* apri =
+            finestra->addButton(QCoreApplication::translate("veltricanto::Piattaforma", "&Apri il file"),
+                                QMessageBox::ActionRole);
         apri->setObjectName(QStringLiteral("ApriFile"));
         QObject::connect(apri, &QPushButton::clicked, this, [this, file] {
             if (!apri_(file))
-                Avvisa(QStringLiteral("Nessun programma del desktop ha aperto il file %1.")
+                Avvisa(QCoreApplication::translate("veltricanto::Piattaforma",
+                                                   "Nessun programma del desktop ha aperto il file %1.")
                            .arg(file)
                            .toStdString());
         });

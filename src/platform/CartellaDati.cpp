@@ -104,12 +104,13 @@ SceltaCartella CartellaDelleOrigini(const QString& delProgramma, const QString& 
     const QString programma = QDir::toNativeSeparators(delProgramma);
     const QString utente = QDir::toNativeSeparators(dellUtente);
     if (!utenteScrivibile)
-        return {
-            {},
-            QStringLiteral("I file di Veltricanto sono nella cartella %2, dove sono stati copiati quando la "
-                           "cartella del programma %1 non era scrivibile, ma ora la cartella %2 non è "
-                           "scrivibile: le chiamate non potrebbero essere annotate.")
-                .arg(programma, utente)};
+        return {{},
+                QCoreApplication::translate(
+                    "veltricanto::Piattaforma",
+                    "I file di Veltricanto sono nella cartella %2, dove sono stati copiati quando la "
+                    "cartella del programma %1 non era scrivibile, ma ora la cartella %2 non è "
+                    "scrivibile: le chiamate non potrebbero essere annotate.")
+                    .arg(programma, utente)};
     if (!programmaScrivibile)
         return {dellUtente, {}};
     QList<Origine> origini = LeggiOrigini(QDir(dellUtente));
@@ -118,13 +119,13 @@ SceltaCartella CartellaDelleOrigini(const QString& delProgramma, const QString& 
         return {dellUtente, {}};
     origini[posto].detta = true;
     ScriviOrigini(QDir(dellUtente), origini);
-    return {
-        dellUtente,
-        QStringLiteral("La cartella del programma %1 è di nuovo scrivibile, ma Veltricanto continua a usare "
-                       "i file della cartella %2, dove li ha copiati quando non lo era: lì ci sono tutte le "
-                       "chiamate. Per tornare alla cartella del programma, chiudete Veltricanto e "
-                       "spostatevi Cost.ini e costi.rec.")
-            .arg(programma, utente)};
+    return {dellUtente, QCoreApplication::translate(
+                            "veltricanto::Piattaforma",
+                            "La cartella del programma %1 è di nuovo scrivibile, ma Veltricanto continua "
+                            "a usare i file della cartella %2, dove li ha copiati quando non lo era: lì "
+                            "ci sono tutte le chiamate. Per tornare alla cartella del programma, "
+                            "chiudete Veltricanto e spostatevi Cost.ini e costi.rec.")
+                            .arg(programma, utente)};
 }
 
 } // namespace
@@ -171,9 +172,11 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
     // The real reason: an installed program's folder is never used, even where it could be written.
     const QString perche =
         CartellaDiSistema(delProgramma)
-            ? QStringLiteral("La cartella del programma %1 è quella di un programma installato, "
-                             "dove Veltricanto non tiene i suoi file")
-            : QStringLiteral("La cartella del programma %1 non è scrivibile");
+            ? QCoreApplication::translate("veltricanto::Piattaforma",
+                                          "La cartella del programma %1 è quella di un programma installato, "
+                                          "dove Veltricanto non tiene i suoi file")
+            : QCoreApplication::translate("veltricanto::Piattaforma",
+                                          "La cartella del programma %1 non è scrivibile");
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
         if (!QFile::copy(programma.filePath(nome), destinazione)) {
@@ -181,16 +184,19 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
             for (const QString& copiato : daCopiare)
                 QFile::remove(utente.filePath(copiato));
             return {{},
-                    (perche + QStringLiteral(" e i suoi file non possono essere copiati nella cartella %2."))
+                    (perche + QCoreApplication::translate(
+                                  "veltricanto::Piattaforma",
+                                  " e i suoi file non possono essere copiati nella cartella %2."))
                         .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente))};
         }
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
     }
     RicordaOrigine(utente, delProgramma);
-    return {dellUtente,
-            (perche + QStringLiteral(": Veltricanto usa ora la cartella %2, dove sono stati copiati %3."))
-                .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
-                     daCopiare.join(QStringLiteral(" e ")))};
+    return {dellUtente, (perche + QCoreApplication::translate(
+                                      "veltricanto::Piattaforma",
+                                      ": Veltricanto usa ora la cartella %2, dove sono stati copiati %3."))
+                            .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
+                                 daCopiare.join(QStringLiteral(" e ")))};
 }
 
 // The system's folders are never the program's data folder: asked first, so no probe is ever written there.
@@ -283,15 +289,21 @@ bool BloccoIstanza::AltraCopiaInEsecuzione() const {
 QString BloccoIstanza::Motivo() const {
     const QString file = QDir::toNativeSeparators(percorso_);
     if (AltraCopiaInEsecuzione())
-        return QStringLiteral("il file %1 è tenuto da un'altra copia del programma in esecuzione").arg(file);
+        return QCoreApplication::translate(
+                   "veltricanto::Piattaforma",
+                   "il file %1 è tenuto da un'altra copia del programma in esecuzione")
+            .arg(file);
     // Asked first, since the questions below follow a link: one that leads nowhere would look like no file.
     const QFileInfo collegamento(percorso_);
     if (blocco_.error() != QLockFile::NoError && collegamento.isSymbolicLink()) {
         const QString destinazione = QDir::toNativeSeparators(collegamento.symLinkTarget());
         return collegamento.exists()
-                   ? QStringLiteral("al posto del file %1 c'è un collegamento simbolico a %2")
+                   ? QCoreApplication::translate("veltricanto::Piattaforma",
+                                                 "al posto del file %1 c'è un collegamento simbolico a %2")
                          .arg(file, destinazione)
-                   : QStringLiteral("al posto del file %1 c'è un collegamento simbolico a %2, che non esiste")
+                   : QCoreApplication::translate(
+                         "veltricanto::Piattaforma",
+                         "al posto del file %1 c'è un collegamento simbolico a %2, che non esiste")
                          .arg(file, destinazione);
     }
     switch (blocco_.error()) {
@@ -300,7 +312,8 @@ QString BloccoIstanza::Motivo() const {
     case QLockFile::LockFailedError:
     case QLockFile::PermissionError:
         if (!QFileInfo(percorso_).exists())
-            return QStringLiteral("non è permesso creare il file %1").arg(file);
+            return QCoreApplication::translate("veltricanto::Piattaforma", "non è permesso creare il file %1")
+                .arg(file);
         break;
     case QLockFile::UnknownError:
         break;
@@ -308,8 +321,12 @@ QString BloccoIstanza::Motivo() const {
     // A folder under the lock's name, a full disk, a read error: the system says no more than this.
     const QFileInfo info(percorso_);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("al posto del file %1 c'è qualcos'altro (una cartella?)").arg(file);
-    return QStringLiteral("impossibile creare il file %1 (disco pieno o non scrivibile?)").arg(file);
+        return QCoreApplication::translate("veltricanto::Piattaforma",
+                                           "al posto del file %1 c'è qualcos'altro (una cartella?)")
+            .arg(file);
+    return QCoreApplication::translate("veltricanto::Piattaforma",
+                                       "impossibile creare il file %1 (disco pieno o non scrivibile?)")
+        .arg(file);
 }
 
 bool FilePresiDalProgramma(const QString& dellUtente, const QString& delProgramma) {

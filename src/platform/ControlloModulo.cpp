@@ -1,5 +1,7 @@
 #include "platform/ControlloModulo.h"
 
+#include "common/Traduzione.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -127,7 +129,7 @@ std::optional<std::uint64_t> FinePe(const LetturaBinaria& file) {
 }
 
 std::string TestoByte(std::uint64_t quanti) {
-    return std::to_string(quanti) + " byte";
+    return std::to_string(quanti) + Traduci("Piattaforma", " byte");
 }
 
 } // namespace
@@ -149,11 +151,13 @@ Risultato ModuloIntero(const std::filesystem::path& file) {
     LetturaBinaria letto(std::move(dati), false);
     const std::optional<std::uint64_t> fine = elf ? FineElf(letto) : FinePe(letto);
     if (!fine)
-        return Risultato::Fallito("è incompleto: il file di " + TestoByte(dimensione) +
-                                  " finisce prima delle sue stesse intestazioni");
+        return Risultato::Fallito(Traduci("Piattaforma", "è incompleto: il file di ") +
+                                  TestoByte(dimensione) +
+                                  Traduci("Piattaforma", " finisce prima delle sue stesse intestazioni"));
     if (*fine > dimensione)
-        return Risultato::Fallito("è incompleto: il file ha " + TestoByte(dimensione) +
-                                  ", le sue intestazioni ne indicano " + TestoByte(*fine));
+        return Risultato::Fallito(
+            Traduci("Piattaforma", "è incompleto: il file ha ") + TestoByte(dimensione) +
+            Traduci("Piattaforma", ", le sue intestazioni ne indicano ") + TestoByte(*fine));
     return {};
 }
 
@@ -168,13 +172,14 @@ Risultato ModuloFidato(const std::filesystem::path& file, std::uint32_t utente, 
     if (::stat(file.c_str(), &stato) != 0)
         return {}; // the loader says why it cannot be read
     if (stato.st_uid != utente && stato.st_uid != 0)
-        return Risultato::Fallito("appartiene a un altro utente (" + std::to_string(stato.st_uid) +
-                                  "), che potrebbe avervi messo qualunque cosa");
+        return Risultato::Fallito(Traduci("Piattaforma", "appartiene a un altro utente (") +
+                                  std::to_string(stato.st_uid) +
+                                  Traduci("Piattaforma", "), che potrebbe avervi messo qualunque cosa"));
     if ((stato.st_mode & S_IWOTH) != 0 || ((stato.st_mode & S_IWGRP) != 0 && stato.st_gid != gruppo)) {
         char permessi[8];
         std::snprintf(permessi, sizeof permessi, "%03o", static_cast<unsigned>(stato.st_mode & 0777));
-        return Risultato::Fallito("può essere modificato da altri utenti (permessi " + std::string(permessi) +
-                                  ")");
+        return Risultato::Fallito(Traduci("Piattaforma", "può essere modificato da altri utenti (permessi ") +
+                                  std::string(permessi) + ")");
     }
     return {};
 #endif

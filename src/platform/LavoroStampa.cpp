@@ -1,6 +1,7 @@
 #include "platform/LavoroStampa.h"
 
 #ifdef VELTRICANTO_CUPS
+#include <QCoreApplication>
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -60,24 +61,33 @@ std::string Rifiuto(ipp_status_t stato, const QString& stampante, const QString&
         stato = IPP_STATUS_ERROR_NOT_FOUND;
     switch (stato) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return Testo(QStringLiteral("la stampante %1 non accetta documenti: il servizio di stampa la tiene a "
-                                    "rifiutare i lavori")
+        return Testo(QCoreApplication::translate(
+                         "veltricanto::Piattaforma",
+                         "la stampante %1 non accetta documenti: il servizio di stampa la tiene a "
+                         "rifiutare i lavori")
                          .arg(nome));
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return Testo(QStringLiteral("la stampante %1 non c'è più nel servizio di stampa").arg(nome));
+        return Testo(QCoreApplication::translate("veltricanto::Piattaforma",
+                                                 "la stampante %1 non c'è più nel servizio di stampa")
+                         .arg(nome));
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-        return Testo(QStringLiteral("il servizio di stampa non permette a questo utente di stampare sulla "
-                                    "stampante %1")
+        return Testo(QCoreApplication::translate(
+                         "veltricanto::Piattaforma",
+                         "il servizio di stampa non permette a questo utente di stampare sulla "
+                         "stampante %1")
                          .arg(nome));
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
     case IPP_STATUS_ERROR_INTERNAL:
-        return Testo(QStringLiteral("il servizio di stampa non risponde (%1)").arg(parole));
-    default:
         return Testo(
-            QStringLiteral("il servizio di stampa ha rifiutato il documento per la stampante %1 (%2)")
-                .arg(nome, parole));
+            QCoreApplication::translate("veltricanto::Piattaforma", "il servizio di stampa non risponde (%1)")
+                .arg(parole));
+    default:
+        return Testo(QCoreApplication::translate(
+                         "veltricanto::Piattaforma",
+                         "il servizio di stampa ha rifiutato il documento per la stampante %1 (%2)")
+                         .arg(nome, parole));
     }
 }
 
@@ -117,29 +127,41 @@ EsitoLavoro LavoroConsegnato(const QString& stampante, const QString& documento,
             trovato = &lavoro;
     const QString nome = QStringLiteral("«%1»").arg(stampante);
     if (trovato == nullptr)
-        return {Risultato::Fallito(Testo(
-                    QStringLiteral("il servizio di stampa non ha preso il documento per la stampante %1: "
-                                   "non ne ha fatto nessun lavoro")
-                        .arg(nome))),
+        return {Risultato::Fallito(
+                    Testo(QCoreApplication::translate(
+                              "veltricanto::Piattaforma",
+                              "il servizio di stampa non ha preso il documento per la stampante %1: "
+                              "non ne ha fatto nessun lavoro")
+                              .arg(nome))),
                 {}};
     const QString numero = QString::number(trovato->id);
     switch (trovato->state) {
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
-        return {Risultato::Fallito(
-                    Testo(QStringLiteral("il servizio di stampa ha annullato il lavoro %1 della stampante %2")
-                              .arg(numero, nome))),
-                {}};
+        return {
+            Risultato::Fallito(Testo(QCoreApplication::translate(
+                                         "veltricanto::Piattaforma",
+                                         "il servizio di stampa ha annullato il lavoro %1 della stampante %2")
+                                         .arg(numero, nome))),
+            {}};
     case IPP_JSTATE_STOPPED:
-        return {{}, Testo(QStringLiteral("ma il lavoro %1 è fermo nel servizio di stampa").arg(numero))};
+        return {{},
+                Testo(QCoreApplication::translate("veltricanto::Piattaforma",
+                                                  "ma il lavoro %1 è fermo nel servizio di stampa")
+                          .arg(numero))};
     case IPP_JSTATE_HELD:
-        return {{}, Testo(QStringLiteral("ma il lavoro %1 è trattenuto nel servizio di stampa").arg(numero))};
+        return {{},
+                Testo(QCoreApplication::translate("veltricanto::Piattaforma",
+                                                  "ma il lavoro %1 è trattenuto nel servizio di stampa")
+                          .arg(numero))};
     default:
         break;
     }
     if (trovato->state != IPP_JSTATE_COMPLETED && StampanteFerma(stampante))
         return {{},
-                Testo(QStringLiteral("ma la stampante è ferma: il lavoro %1 attende che venga riattivata")
+                Testo(QCoreApplication::translate(
+                          "veltricanto::Piattaforma",
+                          "ma la stampante è ferma: il lavoro %1 attende che venga riattivata")
                           .arg(numero))};
     return {};
 }

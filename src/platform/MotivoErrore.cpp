@@ -1,5 +1,7 @@
 #include "platform/MotivoErrore.h"
 
+#include "common/Traduzione.h"
+
 #include <cerrno>
 
 namespace veltricanto {
@@ -12,15 +14,16 @@ struct MotivoNoto {
 };
 
 constexpr MotivoNoto MotiviNoti[] = {
-    {std::errc::no_space_on_device, "il disco è pieno"},
-    {std::errc::permission_denied, "manca il permesso di scrittura"},
-    {std::errc::operation_not_permitted, "manca il permesso di scrittura"},
-    {std::errc::read_only_file_system, "il disco è in sola lettura"},
-    {std::errc::no_such_file_or_directory, "la cartella non esiste"},
-    {std::errc::not_a_directory, "un elemento del percorso non è una cartella"},
-    {std::errc::file_too_large, "il file supera la dimensione consentita"},
-    {std::errc::filename_too_long, "il nome del file è troppo lungo"},
-    {std::errc::io_error, "errore del disco"},
+    {std::errc::no_space_on_device, TESTO_TRADUCIBILE("Piattaforma", "il disco è pieno")},
+    {std::errc::permission_denied, TESTO_TRADUCIBILE("Piattaforma", "manca il permesso di scrittura")},
+    {std::errc::operation_not_permitted, TESTO_TRADUCIBILE("Piattaforma", "manca il permesso di scrittura")},
+    {std::errc::read_only_file_system, TESTO_TRADUCIBILE("Piattaforma", "il disco è in sola lettura")},
+    {std::errc::no_such_file_or_directory, TESTO_TRADUCIBILE("Piattaforma", "la cartella non esiste")},
+    {std::errc::not_a_directory,
+     TESTO_TRADUCIBILE("Piattaforma", "un elemento del percorso non è una cartella")},
+    {std::errc::file_too_large, TESTO_TRADUCIBILE("Piattaforma", "il file supera la dimensione consentita")},
+    {std::errc::filename_too_long, TESTO_TRADUCIBILE("Piattaforma", "il nome del file è troppo lungo")},
+    {std::errc::io_error, TESTO_TRADUCIBILE("Piattaforma", "errore del disco")},
 };
 
 } // namespace
@@ -28,11 +31,11 @@ constexpr MotivoNoto MotiviNoti[] = {
 std::string MotivoErrore(const std::error_code& errore) {
 #ifdef EDQUOT
     if (errore == std::error_code(EDQUOT, std::generic_category()))
-        return "lo spazio concesso all'utente sul disco è esaurito";
+        return Traduci("Piattaforma", "lo spazio concesso all'utente sul disco è esaurito");
 #endif
     for (const MotivoNoto& noto : MotiviNoti) {
         if (errore == noto.errore)
-            return noto.motivo;
+            return Traduci("Piattaforma", noto.motivo);
     }
     return errore.message();
 }

@@ -1,5 +1,6 @@
 #include "platform/StampanteQt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/SuperficieQt.h"
@@ -18,10 +19,12 @@ std::unique_ptr<SuperficieStampa> StampanteQt::NuovoDocumento(const std::string&
 std::string StampanteQt::Destinazione() const {
     const QPrinterInfo stampante = cercaStampante_();
     if (!stampante.isNull())
-        return QStringLiteral("Le statistiche andranno alla stampante %1.")
+        return QCoreApplication::translate("veltricanto::Piattaforma",
+                                           "Le statistiche andranno alla stampante %1.")
             .arg(stampante.printerName())
             .toStdString();
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "veltricanto::Piattaforma",
                "Non c'è una stampante predefinita: le statistiche saranno salvate in un file PDF nella "
                "cartella %1.")
         .arg(QDir::toNativeSeparators(cartellaDati_))

@@ -88,7 +88,9 @@ std::unique_ptr<SuperficieStampa> StampanteSuRichiesta::NuovoDocumento(const std
 std::string StampanteSuRichiesta::Destinazione() const {
     if (const Stampante* stampante = Modulo())
         return stampante->Destinazione();
-    return "La stampa non è disponibile: " + motivo_ + ".";
+    return QCoreApplication::translate("veltricanto::Piattaforma", "La stampa non è disponibile: ")
+               .toStdString() +
+           motivo_ + ".";
 }
 
 Stampante* StampanteSuRichiesta::Modulo() const {
@@ -108,7 +110,8 @@ Stampante* StampanteSuRichiesta::Modulo() const {
         QStringList dove;
         for (const QString& cartella : cartelleModulo_)
             dove << QDir::toNativeSeparators(cartella);
-        motivo_ = QStringLiteral("il modulo di stampa %1 non c'è (cercato in %2)")
+        motivo_ = QCoreApplication::translate("veltricanto::Piattaforma",
+                                              "il modulo di stampa %1 non c'è (cercato in %2)")
                       .arg(nome, dove.join(QStringLiteral(", ")))
                       .toStdString();
         return nullptr;
@@ -118,7 +121,7 @@ Stampante* StampanteSuRichiesta::Modulo() const {
     const std::filesystem::path percorso = file.toStdU16String();
     for (const Risultato& controllo : {ModuloFidato(percorso), ModuloIntero(percorso)}) {
         if (!controllo) {
-            motivo_ = QStringLiteral("il modulo di stampa %1 %2")
+            motivo_ = QCoreApplication::translate("veltricanto::Piattaforma", "il modulo di stampa %1 %2")
                           .arg(QDir::toNativeSeparators(file), QString::fromStdString(controllo.Motivo()))
                           .toStdString();
             return nullptr;
@@ -127,7 +130,8 @@ Stampante* StampanteSuRichiesta::Modulo() const {
     // Never unloaded: the printer and its documents are code of the module.
     QLibrary modulo(file);
     if (!modulo.load()) {
-        motivo_ = QStringLiteral("il modulo di stampa %1 non si carica (%2)")
+        motivo_ = QCoreApplication::translate("veltricanto::Piattaforma",
+                                              "il modulo di stampa %1 non si carica (%2)")
                       .arg(QDir::toNativeSeparators(file), modulo.errorString())
                       .toStdString();
         return nullptr;
@@ -135,9 +139,11 @@ Stampante* StampanteSuRichiesta::Modulo() const {
     const auto versione = reinterpret_cast<VersioneModuloStampa>(modulo.resolve(SimboloVersioneModuloStampa));
     const auto nuova = reinterpret_cast<NuovaStampante>(modulo.resolve(SimboloNuovaStampante));
     if (versione == nullptr || nuova == nullptr || std::strcmp(versione(), VELTRICANTO_VERSIONE) != 0) {
-        motivo_ = QStringLiteral("il modulo di stampa %1 non è di questa versione di Veltricanto (%2)")
-                      .arg(QDir::toNativeSeparators(file), QStringLiteral(VELTRICANTO_VERSIONE))
-                      .toStdString();
+        motivo_ =
+            QCoreApplication::translate("veltricanto::Piattaforma",
+                                        "il modulo di stampa %1 non è di questa versione di Veltricanto (%2)")
+                .arg(QDir::toNativeSeparators(file), QStringLiteral(VELTRICANTO_VERSIONE))
+                .toStdString();
         return nullptr;
     }
     stampante_.reset(nuova(cartellaDati_, soloFile_));

@@ -6,6 +6,7 @@
 #include "platform/ScritturaAtomica.h"
 #include "platform/TemporaneiStampa.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QIODevice>
@@ -305,13 +306,14 @@ QString SuperficieQt::NomeFile(int numero) const {
 }
 
 std::string SuperficieQt::MotivoFile(const QString& file, const std::error_code& errore) const {
-    return QStringLiteral("impossibile scrivere il file «%1»: %2")
+    return QCoreApplication::translate("veltricanto::Piattaforma", "impossibile scrivere il file «%1»: %2")
         .arg(QDir::toNativeSeparators(file), QString::fromStdString(MotivoErrore(errore)))
         .toStdString();
 }
 
 std::string SuperficieQt::MotivoStampante() const {
-    return QStringLiteral("la stampante «%1» ha rifiutato il documento")
+    return QCoreApplication::translate("veltricanto::Piattaforma",
+                                       "la stampante «%1» ha rifiutato il documento")
         .arg(stampante_.printerName())
         .toStdString();
 }

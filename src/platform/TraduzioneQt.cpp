@@ -7,7 +7,7 @@
 
 namespace veltricanto {
 
-bool CaricaTraduzioneQt(QCoreApplication& applicazione) {
+QTranslator* CaricaTraduzioneQt(QCoreApplication& applicazione) {
     const QString nome = QStringLiteral("qtbase_it");
     const QStringList cartelle{
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
@@ -15,10 +15,10 @@ bool CaricaTraduzioneQt(QCoreApplication& applicazione) {
     auto* traduzione = new QTranslator(&applicazione);
     for (const QString& cartella : cartelle) {
         if (traduzione->load(nome, cartella) && QCoreApplication::installTranslator(traduzione))
-            return true;
+            return traduzione;
     }
     delete traduzione;
-    return false;
+    return nullptr;
 }
 
 } // namespace veltricanto

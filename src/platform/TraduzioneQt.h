@@ -2,13 +2,14 @@
 #pragma once
 
 class QCoreApplication;
+class QTranslator;
 
 namespace veltricanto {
 
-// Qt's own texts (the question boxes' buttons, the file dialog) in Italian whatever the system's language,
-// since every text of the program is Italian. Looks beside the program first, in "translations" (an install
-// that carries its own Qt), then in Qt's own folder. False when no translation was found: Qt's texts stay
+// Qt's own texts (the question boxes' buttons, the file dialog) in Italian, for the program's Italian texts.
+// Looks beside the program first, in "translations" (an install that carries its own Qt), then in Qt's own
+// folder. The translation installed, owned by `applicazione`; none when it was not found: Qt's texts stay
 // English.
-bool CaricaTraduzioneQt(QCoreApplication& applicazione);
+QTranslator* CaricaTraduzioneQt(QCoreApplication& applicazione);
 
 } // namespace veltricanto

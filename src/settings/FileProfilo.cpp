@@ -2,6 +2,8 @@
 // time.
 #include "settings/FileProfilo.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 
 #include "platform/ApriFile.h"
@@ -211,7 +213,8 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
 
 Risultato Fallito(std::string_view comeFallito, const std::filesystem::path& percorso,
                   std::string_view motivo) {
-    return Risultato::Fallito(std::string(comeFallito) + " il file delle impostazioni " +
+    return Risultato::Fallito(Traduci("Impostazioni", std::string(comeFallito).c_str()) +
+                              Traduci("Impostazioni", " il file delle impostazioni ") +
                               TestoPercorso(percorso) + ": " + std::string(motivo));
 }
 
@@ -295,11 +298,11 @@ Risultato FileProfilo::Scrivi(const std::vector<Valore>& valori) {
     // Nothing to write changes nothing, and makes no file where there is none.
     if (valori.empty())
         return {};
-    constexpr std::string_view Scrivere = "Impossibile scrivere";
+    constexpr std::string_view Scrivere = TESTO_TRADUCIBILE("Impostazioni", "Impossibile scrivere");
     for (const Valore& v : valori) {
         // A line break in a name or a value would split it into lines of another meaning.
         if (HaFineRiga(v.sezione) || HaFineRiga(v.chiave) || HaFineRiga(v.valore)) {
-            return Fallito(Scrivere, percorso_, "il testo contiene un a capo");
+            return Fallito(Scrivere, percorso_, Traduci("Impostazioni", "il testo contiene un a capo"));
         }
     }
     if (gruppi_ > 0) {
@@ -311,7 +314,8 @@ Risultato FileProfilo::Scrivi(const std::vector<Valore>& valori) {
     const Lettura lettura = Testo();
     if (lettura.esito == EsitoLettura::Errore) {
         // Never replace a file that could not be read: its other settings would be lost.
-        return Fallito("Impossibile leggere", percorso_, lettura.errore.message());
+        return Fallito(TESTO_TRADUCIBILE("Impostazioni", "Impossibile leggere"), percorso_,
+                       lettura.errore.message());
     }
     const bool letto = lettura.esito == EsitoLettura::Letto;
     // Views into the kept copy, which stays as it is until the file has been written.

@@ -2,6 +2,7 @@
 
 #include "common/Calendario.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 
 #include <algorithm>
 #include <map>
@@ -43,12 +44,14 @@ PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario
 }
 
 std::string TestoPeriodo(const PeriodoBolletta& periodo) {
-    return "dal " + GiornoEMese(periodo.inizio) + " al " + GiornoEMese(periodo.fine);
+    return Traduci("Statistiche", "dal ") + GiornoEMese(periodo.inizio) + Traduci("Statistiche", " al ") +
+           GiornoEMese(periodo.fine);
 }
 
 std::string TestoPeriodoIntero(const PeriodoBolletta& periodo) {
-    return "dal " + GiornoEMese(periodo.inizio) + "/" + TestoIntero(AnnoDi(periodo.inizio)) + " al " +
-           GiornoEMese(periodo.fine) + "/" + TestoIntero(AnnoDi(periodo.fine));
+    return Traduci("Statistiche", "dal ") + GiornoEMese(periodo.inizio) + "/" +
+           TestoIntero(AnnoDi(periodo.inizio)) + Traduci("Statistiche", " al ") + GiornoEMese(periodo.fine) +
+           "/" + TestoIntero(AnnoDi(periodo.fine));
 }
 
 std::string PeriodoSpesa::Chiave() const {
@@ -126,19 +129,23 @@ BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view im
     };
     const std::optional<long long> numeroScatti = numero(scatti);
     const std::optional<long long> lire = numero(importo);
-    const std::string servonoScatti = "serve il numero intero di scatti che la bolletta addebita, come 1234.";
-    const std::string serveImporto =
-        "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.";
+    const std::string servonoScatti =
+        Traduci("Statistiche", "serve il numero intero di scatti che la bolletta addebita, come 1234.");
+    const std::string serveImporto = Traduci(
+        "Statistiche", "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.");
     if (scatti.empty())
-        return {std::nullopt, Risultato::Fallito("Mancano gli scatti: " + servonoScatti)};
+        return {std::nullopt,
+                Risultato::Fallito(Traduci("Statistiche", "Mancano gli scatti: ") + servonoScatti)};
     if (!numeroScatti)
         return {std::nullopt,
-                Risultato::Fallito(Citazione(scatti, 20) + " non sono scatti: " + servonoScatti)};
+                Risultato::Fallito(Citazione(scatti, 20) + Traduci("Statistiche", " non sono scatti: ") +
+                                   servonoScatti)};
     if (importo.empty())
-        return {std::nullopt, Risultato::Fallito("Manca l'importo: " + serveImporto)};
+        return {std::nullopt, Risultato::Fallito(Traduci("Statistiche", "Manca l'importo: ") + serveImporto)};
     if (!lire)
         return {std::nullopt,
-                Risultato::Fallito(Citazione(importo, 20) + " non è un importo: " + serveImporto)};
+                Risultato::Fallito(Citazione(importo, 20) + Traduci("Statistiche", " non è un importo: ") +
+                                   serveImporto)};
     return {BollettaInserita{*numeroScatti, *lire}, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "stats/StampaStatistiche.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 
 #include <algorithm>
@@ -25,8 +27,9 @@ constexpr int RossoScuro = 4;
 
 constexpr int RighePerPagina = 60;
 
-constexpr std::string_view IntestazioneColonne =
-    " N° Collegamento   Data Collegamento   Ora Inizio   Ora Fine    Durata    Scatti        Costo";
+constexpr std::string_view IntestazioneColonne = TESTO_TRADUCIBILE(
+    "Statistiche",
+    " N° Collegamento   Data Collegamento   Ora Inizio   Ora Fine    Durata    Scatti        Costo");
 
 std::string Spazi(std::size_t quanti) {
     return std::string(quanti, ' ');
@@ -80,9 +83,9 @@ class Rapporto {
         }
         s_.ImpostaGrassetto(true);
         colori_.Imposta(RossoScuro);
-        Riga(" Totale del " + DueCaratteri(giorno.giorno) + Spazi(49) + giorno.somme.durata.Testo() +
-             Spazi(6) + ADestra(TestoIntero(giorno.somme.scatti), 3) + Spazi(3) +
-             ADestra(TestoSemplice(giorno.somme.costo, separatore_), 10) + Spazi(3));
+        Riga(Traduci("Statistiche", " Totale del ") + DueCaratteri(giorno.giorno) + Spazi(49) +
+             giorno.somme.durata.Testo() + Spazi(6) + ADestra(TestoIntero(giorno.somme.scatti), 3) +
+             Spazi(3) + ADestra(TestoSemplice(giorno.somme.costo, separatore_), 10) + Spazi(3));
         s_.ImpostaGrassetto(false);
         colori_.Imposta(Nero);
         righe_ += 2;
@@ -158,7 +161,8 @@ std::string DomandaStampa(std::string_view mese, std::string_view anno) {
     std::string maiuscolo(mese);
     std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return "Confermi la Stampa del Mese di " + maiuscolo + " " + std::string(anno) + " ?";
+    return Traduci("Statistiche", "Confermi la Stampa del Mese di ") + maiuscolo + " " + std::string(anno) +
+           " ?";
 }
 
 std::string TogliZeri(std::string_view stringa) {
@@ -172,7 +176,7 @@ std::string TogliZeri(std::string_view stringa) {
 }
 
 void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
-    StampaTesta(s, "Stampa Statistiche di " + std::string(mese));
+    StampaTesta(s, Traduci("Statistiche", "Stampa Statistiche di ") + std::string(mese));
 }
 
 void StampaTesta(SuperficieStampa& s, const std::string& titolo) {
@@ -200,7 +204,7 @@ void StampaTesta(SuperficieStampa& s, const std::string& titolo) {
     s.ImpostaX(MargineSinistro);
     s.ImpostaGrassetto(true);
     colori.Imposta(RossoScuro);
-    s.StampaACapo(std::string(IntestazioneColonne));
+    s.StampaACapo(Traduci("Statistiche", IntestazioneColonne.data()));
     s.ImpostaGrassetto(false);
     colori.Imposta(Nero);
 
@@ -226,9 +230,11 @@ EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, co
     if (riepilogo.primoRecord < 2)
         return esito;
 
-    const std::string nome =
-        std::string(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]) + " " + TestoIntero(mese.anno);
-    return StampaGiorni(riepilogo, stampante, "Statistiche " + nome, "Stampa Statistiche di " + nome,
+    const std::string nome(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]);
+    const std::string anno = TestoIntero(mese.anno);
+    return StampaGiorni(riepilogo, stampante, "Statistiche " + nome + " " + anno,
+                        Traduci("Statistiche", "Stampa Statistiche di ") + Traduci("Mesi", nome.c_str()) +
+                            " " + anno,
                         separatoreDecimale);
 }
 
@@ -240,7 +246,8 @@ EsitoStampa Stampa_Periodo(VistaRegistro& registro, Stampante& stampante, const 
     // The name may become a file's: dashes, not slashes.
     std::string nome = "Statistiche " + TestoPeriodoIntero(periodo);
     std::replace(nome.begin(), nome.end(), '/', '-');
-    return StampaGiorni(riepilogo, stampante, nome, "Stampa Statistiche " + TestoPeriodo(periodo),
+    return StampaGiorni(riepilogo, stampante, nome,
+                        Traduci("Statistiche", "Stampa Statistiche ") + TestoPeriodo(periodo),
                         separatoreDecimale);
 }
 

@@ -1,5 +1,7 @@
 #include "stats/StimaMese.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
@@ -24,7 +26,8 @@ double StimaInLire(double stima) {
 std::string TestoStimaFineMese(double stima) {
     // Written whole, however large, as plain number text: no whole-number type holds every cost a damaged log
     // can sum to.
-    return "Stima a fine mese: " + TestoSemplice(StimaInLire(stima), '.') + " lire";
+    return Traduci("Statistiche", "Stima a fine mese: ") + TestoSemplice(StimaInLire(stima), '.') +
+           Traduci("Statistiche", " lire");
 }
 
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
@@ -36,8 +39,8 @@ std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta
 }
 
 std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo) {
-    return "Stima a fine periodo (" + TestoPeriodo(periodo) +
-           "): " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + " lire";
+    return Traduci("Statistiche", "Stima a fine periodo (") + TestoPeriodo(periodo) +
+           "): " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + Traduci("Statistiche", " lire");
 }
 
 } // namespace veltricanto

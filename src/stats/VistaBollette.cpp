@@ -1,5 +1,7 @@
 #include "stats/VistaBollette.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "stats/StimaMese.h"
 
@@ -17,16 +19,16 @@ struct ColonnaBollette {
     double larghezza;
 };
 constexpr std::array<ColonnaBollette, 10> ColonneBollette{{
-    {"Periodo", 1500},
-    {"Chiamate", 750},
-    {"Tempo", 900},
-    {"Scatti", 650},
-    {"Costo", 1000},
-    {"Scatti bolletta", 1100},
-    {"Importo bolletta", 1200},
-    {"Diff. scatti", 950},
-    {"Diff. lire", 1000},
-    {"Diff. %", 750},
+    {TESTO_TRADUCIBILE("Statistiche", "Periodo"), 1500},
+    {TESTO_TRADUCIBILE("Statistiche", "Chiamate"), 750},
+    {TESTO_TRADUCIBILE("Statistiche", "Tempo"), 900},
+    {TESTO_TRADUCIBILE("Statistiche", "Scatti"), 650},
+    {TESTO_TRADUCIBILE("Statistiche", "Costo"), 1000},
+    {TESTO_TRADUCIBILE("Statistiche", "Scatti bolletta"), 1100},
+    {TESTO_TRADUCIBILE("Statistiche", "Importo bolletta"), 1200},
+    {TESTO_TRADUCIBILE("Statistiche", "Diff. scatti"), 950},
+    {TESTO_TRADUCIBILE("Statistiche", "Diff. lire"), 1000},
+    {TESTO_TRADUCIBILE("Statistiche", "Diff. %"), 750},
 }};
 
 // "15/11/26-14/01/27": the screen's short dates.
@@ -53,7 +55,8 @@ std::string Percento(const ConfrontoBolletta& confronto, char separatore) {
 }
 
 std::string Scatti(long long scatti) {
-    return TestoIntero(scatti) + (scatti == 1 || scatti == -1 ? " scatto" : " scatti");
+    return TestoIntero(scatti) + (scatti == 1 || scatti == -1 ? Traduci("Statistiche", " scatto")
+                                                              : Traduci("Statistiche", " scatti"));
 }
 
 } // namespace
@@ -77,7 +80,7 @@ Griglia NuovaGrigliaBollette() {
     Griglia griglia(static_cast<int>(ColonneBollette.size()), 1);
     int indice = 0;
     for (const ColonnaBollette& colonna : ColonneBollette) {
-        griglia.ImpostaTesto(0, indice, std::string(colonna.intestazione));
+        griglia.ImpostaTesto(0, indice, Traduci("Statistiche", colonna.intestazione.data()));
         griglia.ImpostaLarghezzaColonna(indice, colonna.larghezza);
         griglia.ImpostaAllineamento(indice, indice == 0 ? Allineamento::Sinistra : Allineamento::Destra);
         ++indice;
@@ -113,43 +116,54 @@ TestiConfronto DescriviConfronto(const RigaBollette& riga, char separatoreDecima
     std::string periodo = TestoPeriodoIntero(riga.periodo.periodo);
     periodo[0] = 'D';
     testi.periodo = periodo + ": " + TestoIntero(totale.chiamate) +
-                    (totale.chiamate == 1 ? " chiamata, " : " chiamate, ") + totale.durata.Testo() + ", " +
-                    Scatti(totale.scatti) + ", " +
-                    TestoSemplice(ArrotondaDecimali(totale.costo, 2), separatoreDecimale) + " lire.";
+                    (totale.chiamate == 1 ? Traduci("Statistiche", " chiamata, ")
+                                          : Traduci("Statistiche", " chiamate, ")) +
+                    totale.durata.Testo() + ", " + Scatti(totale.scatti) + ", " +
+                    TestoSemplice(ArrotondaDecimali(totale.costo, 2), separatoreDecimale) +
+                    Traduci("Statistiche", " lire.");
     if (!riga.confronto) {
-        testi.bolletta = "Nessuna bolletta inserita: scrivere sotto gli scatti e l'importo che addebita.";
+        testi.bolletta = Traduci(
+            "Statistiche", "Nessuna bolletta inserita: scrivere sotto gli scatti e l'importo che addebita.");
         return testi;
     }
     const ConfrontoBolletta& confronto = *riga.confronto;
-    testi.bolletta = "Bolletta: " + Scatti(confronto.bolletta.scatti) + ", " +
-                     TestoIntero(confronto.bolletta.importo) +
-                     " lire. Differenza: " + ConSegno(confronto.differenzaScatti) +
-                     (std::llabs(confronto.differenzaScatti) == 1 ? " scatto, " : " scatti, ") +
-                     ConSegno(confronto.differenzaCosto, separatoreDecimale) + " lire (" +
-                     Percento(confronto, separatoreDecimale) + ").";
+    testi.bolletta = Traduci("Statistiche", "Bolletta: ") + Scatti(confronto.bolletta.scatti) + ", " +
+                     TestoIntero(confronto.bolletta.importo) + Traduci("Statistiche", " lire. Differenza: ") +
+                     ConSegno(confronto.differenzaScatti) +
+                     (std::llabs(confronto.differenzaScatti) == 1 ? Traduci("Statistiche", " scatto, ")
+                                                                  : Traduci("Statistiche", " scatti, ")) +
+                     ConSegno(confronto.differenzaCosto, separatoreDecimale) +
+                     Traduci("Statistiche", " lire (") + Percento(confronto, separatoreDecimale) + ").";
     if (!confronto.Discorde())
         return testi;
     const long long scarto = std::llabs(confronto.differenzaScatti);
     testi.spiegazione =
         confronto.differenzaScatti > 0
-            ? "La bolletta addebita " + Scatti(scarto) +
-                  " in più di quelli misurati: chiamate fatte senza il contatore acceso, oppure un tipo di "
-                  "chiamata o una tariffa che non sono quelli del contratto."
-            : "La bolletta addebita " + Scatti(scarto) +
-                  " in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non "
-                  "riuscita, o fatta da un'altra linea), oppure un tipo di chiamata o una tariffa che non "
-                  "sono quelli del contratto.";
+            ? Traduci("Statistiche", "La bolletta addebita ") + Scatti(scarto) +
+                  Traduci("Statistiche", " in più di quelli misurati: chiamate fatte senza il contatore "
+                                         "acceso, oppure un tipo di "
+                                         "chiamata o una tariffa che non sono quelli del contratto.")
+            : Traduci("Statistiche", "La bolletta addebita ") + Scatti(scarto) +
+                  Traduci(
+                      "Statistiche",
+                      " in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non "
+                      "riuscita, o fatta da un'altra linea), oppure un tipo di chiamata o una tariffa che "
+                      "non "
+                      "sono quelli del contratto.");
     return testi;
 }
 
 std::string TestoRegola(const std::optional<RegolaPeriodo>& regola) {
     if (!regola)
-        return "Periodi: i mesi solari (il periodo della bolletta si sceglie nella configurazione, scheda "
-               "Totali)";
-    const std::string durata = regola->mesi == 2 ? "Bolletta bimestrale" : "Bolletta mensile";
+        return Traduci(
+            "Statistiche",
+            "Periodi: i mesi solari (il periodo della bolletta si sceglie nella configurazione, scheda "
+            "Totali)");
+    const std::string durata = regola->mesi == 2 ? Traduci("Statistiche", "Bolletta bimestrale")
+                                                 : Traduci("Statistiche", "Bolletta mensile");
     return regola->inizio == RegolaPeriodo::UltimoGiorno
-               ? durata + " dall'ultimo giorno del mese"
-               : durata + " dal giorno " + TestoIntero(regola->inizio);
+               ? durata + Traduci("Statistiche", " dall'ultimo giorno del mese")
+               : durata + Traduci("Statistiche", " dal giorno ") + TestoIntero(regola->inizio);
 }
 
 } // namespace veltricanto

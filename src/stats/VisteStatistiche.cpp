@@ -1,5 +1,7 @@
 #include "stats/VisteStatistiche.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 
@@ -23,22 +25,22 @@ struct ColonnaVista {
 };
 
 constexpr std::array<ColonnaVista, 6> ColonneVistaGiornaliera{{
-    {"Numero", 0, Allineamento::Predefinito},
-    {"Ora Inizio", 1050, Allineamento::Predefinito},
-    {"Ora Fine", 1050, Allineamento::Predefinito},
-    {"Durata", 1100, Allineamento::Predefinito},
-    {"Scatti", 650, Allineamento::Destra},
-    {"Costo", 1300, Allineamento::Destra},
+    {TESTO_TRADUCIBILE("Statistiche", "Numero"), 0, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "Ora Inizio"), 1050, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "Ora Fine"), 1050, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "Durata"), 1100, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "Scatti"), 650, Allineamento::Destra},
+    {TESTO_TRADUCIBILE("Statistiche", "Costo"), 1300, Allineamento::Destra},
 }};
 constexpr int ColonneGiornaliere = static_cast<int>(ColonneVistaGiornaliera.size());
 constexpr int RigheGiornaliereIniziali = 2;
 
 constexpr std::array<ColonnaVista, 5> ColonneVistaMensile{{
-    {"Giorno", 0, Allineamento::Predefinito},
-    {"Tempo Giornaliero", 1650, Allineamento::Predefinito},
-    {"N° Chiamate ", 1160, Allineamento::Destra},
-    {"Tot. Scatti ", 1160, Allineamento::Destra},
-    {"Costo Tot. ", 1160, Allineamento::Destra},
+    {TESTO_TRADUCIBILE("Statistiche", "Giorno"), 0, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "Tempo Giornaliero"), 1650, Allineamento::Predefinito},
+    {TESTO_TRADUCIBILE("Statistiche", "N° Chiamate "), 1160, Allineamento::Destra},
+    {TESTO_TRADUCIBILE("Statistiche", "Tot. Scatti "), 1160, Allineamento::Destra},
+    {TESTO_TRADUCIBILE("Statistiche", "Costo Tot. "), 1160, Allineamento::Destra},
 }};
 constexpr int ColonneMensili = static_cast<int>(ColonneVistaMensile.size());
 constexpr int RigheMensili = 35;
@@ -54,7 +56,7 @@ Griglia GrigliaVista(std::span<const ColonnaVista> colonne, int righe) {
     Griglia griglia(static_cast<int>(colonne.size()), righe);
     int indice = 0;
     for (const ColonnaVista& colonna : colonne) {
-        griglia.ImpostaTesto(0, indice, std::string(colonna.intestazione));
+        griglia.ImpostaTesto(0, indice, Traduci("Statistiche", colonna.intestazione.data()));
         griglia.ImpostaLarghezzaColonna(indice, colonna.larghezza);
         griglia.ImpostaAllineamento(indice, colonna.allineamento);
         ++indice;
@@ -121,8 +123,8 @@ Griglia NuovaGrigliaMensile() {
     for (int giorno = 1; giorno <= 31; ++giorno) {
         griglia.ImpostaTesto(giorno, 0, TestoIntero(giorno));
     }
-    griglia.ImpostaTesto(RigaTotale, 0, "Totale");
-    griglia.ImpostaTesto(RigaMedia, 0, "Media");
+    griglia.ImpostaTesto(RigaTotale, 0, Traduci("Statistiche", "Totale"));
+    griglia.ImpostaTesto(RigaMedia, 0, Traduci("Statistiche", "Media"));
     return griglia;
 }
 
@@ -147,7 +149,7 @@ void ScriviVistaGiornaliera(Griglia& griglia, const RiepilogoGiorno& giorno, cha
     }
 
     const int totale = chiamate + 2;
-    griglia.ImpostaTesto(totale, 0, "Totale");
+    griglia.ImpostaTesto(totale, 0, Traduci("Statistiche", "Totale"));
     griglia.ImpostaTesto(totale, ColonnaOre, giorno.totale.durata.Testo());
     griglia.ImpostaTesto(totale, ColonnaScatti, TestoIntero(giorno.totale.scatti));
     griglia.ImpostaTesto(totale, ColonnaCosto, TestoSemplice(giorno.totale.costo, separatoreDecimale));

@@ -43,7 +43,7 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
       posti_(posti) {
     InizializzaRisorse();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     const QIcon icona = IconaProgramma();
     setWindowIcon(icona);
     setFont(FontSansSerif(8.25));
@@ -53,34 +53,36 @@ AboutForm::AboutForm(PostiFinestre& posti, FonteMemoria memoria, QWidget* parent
     picIcon->setObjectName(QStringLiteral("picIcon"));
     PosizionaInTwips(picIcon, {120, 180, 480, 480});
     picIcon->setPixmap(icona.pixmap(picIcon->size(), devicePixelRatio()));
-    picIcon->setAccessibleName(QStringLiteral("Icona di Veltricanto"));
+    picIcon->setAccessibleName(tr("Icona di Veltricanto"));
 
     const QFont normale = font();
     const QFont grassetto = Grassetto(normale);
     versione_ = EtichettaAutoDimensionata(QStringLiteral("lbltxt(0)"), QString(), 840, 180, grassetto);
     EtichettaAutoDimensionata(QStringLiteral("lbltxt(1)"),
-                              QStringLiteral("Programma per il calcolo del\ncosto delle telefonate a scatti"),
-                              840, 420, normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), QStringLiteral("Per segnalazioni e suggerimenti"),
-                              840, 840, normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(0)"), QStringLiteral("vedere il file"), 840, 1080,
+                              tr("Programma per il calcolo del\ncosto delle telefonate a scatti"), 840, 420,
                               normale);
-    EtichettaAutoDimensionata(QStringLiteral("Label1(1)"), QStringLiteral("README"), 2335, 1080, grassetto);
+    EtichettaAutoDimensionata(QStringLiteral("Label1(2)"), tr("Per l'uso del programma"), 840, 840, normale);
+    QLabel* vedere =
+        EtichettaAutoDimensionata(QStringLiteral("Label1(0)"), tr("vedere la"), 840, 1080, normale);
+    // The guide's name follows the words before it, a blank apart.
+    QLabel* guida =
+        EtichettaAutoDimensionata(QStringLiteral("Label1(1)"), tr("Guida (F1)"), 840, 1080, grassetto);
+    guida->move(vedere->geometry().right() + 1 + vedere->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+                guida->y());
 
     // The captions of the system block stand right-aligned against their figures.
     for (const auto& [nome, testo, alto, sottolineato] :
-         {std::tuple{"lbltxt(3)", "System Information", 2460.0, true},
-          std::tuple{"lbltxt(5)", "Memoria Totale :", 2700.0, false},
-          std::tuple{"lbltxt(7)", "Memoria Disp. :", 2940.0, false}}) {
-        QLabel* didascalia =
-            EtichettaFissa(QString::fromLatin1(nome), QString::fromLatin1(testo), {480, alto, 1995, 195});
+         {std::tuple{"lbltxt(3)", QT_TR_NOOP("System Information"), 2460.0, true},
+          std::tuple{"lbltxt(5)", QT_TR_NOOP("Memoria Totale :"), 2700.0, false},
+          std::tuple{"lbltxt(7)", QT_TR_NOOP("Memoria Disp. :"), 2940.0, false}}) {
+        QLabel* didascalia = EtichettaFissa(QString::fromLatin1(nome), tr(testo), {480, alto, 1995, 195});
         didascalia->setFont(Grassetto(normale, sottolineato));
         didascalia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     memoriaTotale_ = EtichettaFissa(QStringLiteral("lbltxt(6)"), QString(), {2565, 2700, 1200, 195});
     memoriaDisponibile_ = EtichettaFissa(QStringLiteral("lbltxt(8)"), QString(), {2565, 2940, 1200, 195});
 
-    auto* cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdOk = new QPushButton(tr("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     PosizionaInTwips(cmdOk, {3480, 195, 735, 375});
     cmdOk->setDefault(true);

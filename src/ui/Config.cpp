@@ -3,6 +3,8 @@
 // shown from and edited into the meter's live settings.
 #include "ui/Config.h"
 
+#include "common/Traduzione.h"
+
 #include "config/Festivi.h"
 #include "config/ImpostazioniInUso.h"
 #include "config/LimiteSpesa.h"
@@ -23,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -47,21 +50,30 @@ constexpr Posizione PostoPicker{4590, 7995};
 
 constexpr std::array<Scheda, 5> SchedeConfig{{
     // The captions with a letter each for the keyboard, apart from Save's and OK's.
-    {"&Tipo Connessione", "Selezione Tipo di Connessione"},
-    {"&Costo Scatto", "Modifica Durata e Costo Scatto"},
-    {"Tota&li", "Modifica Tempo e Costo Totale"},
-    {"&Programmi", "Lancio Programmi Automatico"},
-    {"Co&nnessione", "Avvio e Arresto con la Connessione"},
+    {QT_TRANSLATE_NOOP("veltricanto::Config", "&Tipo Connessione"),
+     QT_TRANSLATE_NOOP("veltricanto::Config", "Selezione Tipo di Connessione")},
+    {QT_TRANSLATE_NOOP("veltricanto::Config", "&Costo Scatto"),
+     QT_TRANSLATE_NOOP("veltricanto::Config", "Modifica Durata e Costo Scatto")},
+    {QT_TRANSLATE_NOOP("veltricanto::Config", "Tota&li"),
+     QT_TRANSLATE_NOOP("veltricanto::Config", "Modifica Tempo e Costo Totale")},
+    {QT_TRANSLATE_NOOP("veltricanto::Config", "&Programmi"),
+     QT_TRANSLATE_NOOP("veltricanto::Config", "Lancio Programmi Automatico")},
+    {QT_TRANSLATE_NOOP("veltricanto::Config", "Co&nnessione"),
+     QT_TRANSLATE_NOOP("veltricanto::Config", "Avvio e Arresto con la Connessione")},
 }};
 constexpr DisegnoSchede DisegnoConfig{
     "TabStrip1", {120, 120, 4335, 3975}, {240, 600, 4095, 3375}, "Picture1_%1", SchedeConfig};
 
 QString FormaFestivi() {
-    return QStringLiteral("Giorni festivi: date gg/mm, separate da virgole");
+    return QCoreApplication::translate("veltricanto::Config",
+                                       "Giorni festivi: date gg/mm, separate da virgole");
 }
 
-constexpr std::array<const char*, 4> DidascalieTotali{" Totale dal", " Tempo Totale", " Costo Totale",
-                                                      " Chiamate Totali"};
+constexpr std::array<const char*, 4> DidascalieTotali{
+    QT_TRANSLATE_NOOP("veltricanto::Config", " Totale dal"),
+    QT_TRANSLATE_NOOP("veltricanto::Config", " Tempo Totale"),
+    QT_TRANSLATE_NOOP("veltricanto::Config", " Costo Totale"),
+    QT_TRANSLATE_NOOP("veltricanto::Config", " Chiamate Totali")};
 
 } // namespace
 
@@ -71,7 +83,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
       impostazioni_(impostazioni), posti_(posti), gruppoTipi_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Config"));
     RendiElenchiUdibili();
-    setWindowTitle(QStringLiteral("Configurazione tipo Chiamata e Costi"));
+    setWindowTitle(tr("Configurazione tipo Chiamata e Costi"));
     DimensioneFissaInTwips(this, 4575, 4695);
 
     RipristinaPosto(this, posti_, chiavi::SezioneConfig, PostoConfig);
@@ -108,7 +120,7 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
     ColoraTesto(label1_, RossoLeggibile());
 
     exit_->setObjectName(QStringLiteral("Exit"));
-    exit_->setText(QStringLiteral("&OK"));
+    exit_->setText(tr("&OK"));
     PosizionaInTwips(exit_, {3720, 4200, 735, 375});
     // Enter in a box must not press a button: the boxes hold live values, not a form to submit.
     exit_->setAutoDefault(false);
@@ -120,7 +132,8 @@ Config::Config(ImpostazioniInUso& impostazioni, PostiFinestre& posti, QWidget* p
 
 void Config::CreaPannelloTipo(QWidget* pannello) {
     for (int i = 0; i < NumeroTipiChiamata; ++i) {
-        auto* opzione = new QRadioButton(DaTestoSistema(TipiChiamata[i].didascalia), pannello);
+        auto* opzione =
+            new QRadioButton(DaUtf8(Traduci("TipiChiamata", TipiChiamata[i].didascalia.data())), pannello);
         opzione->setObjectName(QStringLiteral("TipoChiamata%1").arg(i));
         PosizionaInTwips(opzione, {120, 240.0 + 480 * i, 3855, 375});
         gruppoTipi_->addButton(opzione, i);
@@ -132,8 +145,7 @@ void Config::CreaPannelloTipo(QWidget* pannello) {
 
 void Config::CreaPannelloCosti(QWidget* pannello) {
     for (int i = 0; i < NumeroFasce + 1; ++i) {
-        const QString didascalia =
-            i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : QStringLiteral(" Costo Scatto");
+        const QString didascalia = i < NumeroFasce ? DaTestoSistema(DidascalieFasce[i]) : tr(" Costo Scatto");
         const RettangoloTwips postoCasella = i < NumeroFasce
                                                  ? RettangoloTwips{1920, 240.0 + 480 * i, 1335, 285}
                                                  : RettangoloTwips{1920, 2640, 735, 285};
@@ -149,20 +161,20 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
     // The holidays decide which band's length applies, so they sit with the lengths, in the room the tab had
     // left beside the pulse cost and the Save button. A list is appended to, so its box keeps the cursor
     // where the click puts it instead of selecting the whole text.
-    pasquetta_ = new QCheckBox(QStringLiteral("Pasquetta"), pannello);
+    pasquetta_ = new QCheckBox(tr("Pasquetta"), pannello);
     pasquetta_->setObjectName(QStringLiteral("Pasquetta"));
-    pasquetta_->setToolTip(QStringLiteral("Anche il lunedì di Pasqua di ogni anno è festivo"));
+    pasquetta_->setToolTip(tr("Anche il lunedì di Pasqua di ogni anno è festivo"));
     PosizionaInTwips(pasquetta_, {2760, 2625, 1335, 315});
     connect(pasquetta_, &QCheckBox::clicked, this,
             [this](bool scelta) { impostazioni_.ImpostaPasquetta(scelta); });
-    festivi_ = CasellaConDidascalia(QStringLiteral(" Festivi"), QStringLiteral("Festivi"), pannello,
+    festivi_ = CasellaConDidascalia(tr(" Festivi"), QStringLiteral("Festivi"), pannello,
                                     {120, 3090, 1575, 255}, {1920, 3090, 1335, 285});
     festivi_->setMaxLength(static_cast<int>(LunghezzaMassimaDate));
     festivi_->setToolTip(FormaFestivi());
     connect(festivi_, &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaFestivi(ATestoSistema(testo)); });
 
-    salva_ = new QPushButton(QStringLiteral("&Save"), pannello);
+    salva_ = new QPushButton(tr("&Save"), pannello);
     salva_->setObjectName(QStringLiteral("Salva"));
     salva_->setAutoDefault(false);
     PosizionaInTwips(salva_, {3360, 3000, 735, 375});
@@ -171,9 +183,9 @@ void Config::CreaPannelloCosti(QWidget* pannello) {
 
 void Config::CreaPannelloTotali(QWidget* pannello) {
     for (int i = 0; i < static_cast<int>(other_.size()); ++i) {
-        QLineEdit* casella = CasellaConDidascalia(
-            QString::fromUtf8(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
-            {120, 240.0 + 420 * i, 1575, 255}, {1800, 240.0 + 420 * i, 1455, 285});
+        QLineEdit* casella =
+            CasellaConDidascalia(tr(DidascalieTotali[i]), QStringLiteral("Other%1").arg(i), pannello,
+                                 {120, 240.0 + 420 * i, 1575, 255}, {1800, 240.0 + 420 * i, 1455, 285});
         casella->installEventFilter(this);
         if (i == IndiceCostoScatto)
             casella->setMaxLength(static_cast<int>(LunghezzaMassimaCostoScatto));
@@ -182,33 +194,31 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
         other_[i] = casella;
     }
     // The limit watches the same money as the totals, a month at a time.
-    limiteSpesa_ =
-        CasellaConDidascalia(QStringLiteral(" Limite di spesa mensile"), QStringLiteral("LimiteSpesa"),
-                             pannello, {120, 1920, 2415, 255}, {2640, 1920, 1215, 285});
+    limiteSpesa_ = CasellaConDidascalia(tr(" Limite di spesa mensile"), QStringLiteral("LimiteSpesa"),
+                                        pannello, {120, 1920, 2415, 255}, {2640, 1920, 1215, 285});
     connect(limiteSpesa_, &QLineEdit::textEdited, this,
             [this](const QString& testo) { impostazioni_.ImpostaLimiteSpesa(ATestoSistema(testo)); });
 
     // The bill's period, which the limit, its estimate and the chart then count instead of the month.
-    QLabel* bolletta = EtichettaBordata(QStringLiteral(" Bolletta"), pannello);
+    QLabel* bolletta = EtichettaBordata(tr(" Bolletta"), pannello);
     PosizionaInTwips(bolletta, {120, 2355, 900, 285});
     periodoBolletta_ = new QComboBox(pannello);
     periodoBolletta_->setObjectName(QStringLiteral("PeriodoBolletta"));
-    periodoBolletta_->addItems(
-        {QStringLiteral("Mese solare"), QStringLiteral("Mensile"), QStringLiteral("Bimestrale")});
+    periodoBolletta_->addItems({tr("Mese solare"), tr("Mensile"), tr("Bimestrale")});
     periodoBolletta_->setToolTip(
-        QStringLiteral("Il periodo che la bolletta addebita: il limite di spesa, la sua stima e il grafico "
-                       "contano quello invece del mese solare"));
+        tr("Il periodo che la bolletta addebita: il limite di spesa, la sua stima e il grafico "
+           "contano quello invece del mese solare"));
     PosizionaInTwips(periodoBolletta_, {1095, 2340, 1500, 315});
     Lega(bolletta, periodoBolletta_);
     inizioBolletta_ = new QComboBox(pannello);
     inizioBolletta_->setObjectName(QStringLiteral("InizioBolletta"));
     for (int giorno = 1; giorno <= 28; ++giorno)
-        inizioBolletta_->addItem(QStringLiteral("dal %1").arg(giorno));
-    inizioBolletta_->addItem(QStringLiteral("dall'ultimo"));
-    inizioBolletta_->setAccessibleName(QStringLiteral("Primo giorno del periodo della bolletta"));
-    inizioBolletta_->setToolTip(QStringLiteral(
-        "Il giorno del mese da cui parte ogni periodo, o l'ultimo giorno del mese; il primo periodo parte "
-        "in gennaio"));
+        inizioBolletta_->addItem(tr("dal %1").arg(giorno));
+    inizioBolletta_->addItem(tr("dall'ultimo"));
+    inizioBolletta_->setAccessibleName(tr("Primo giorno del periodo della bolletta"));
+    inizioBolletta_->setToolTip(
+        tr("Il giorno del mese da cui parte ogni periodo, o l'ultimo giorno del mese; il primo periodo parte "
+           "in gennaio"));
     PosizionaInTwips(inizioBolletta_, {2700, 2340, 1335, 315});
     const auto scelto = [this] {
         const int indice = inizioBolletta_->currentIndex();
@@ -218,9 +228,8 @@ void Config::CreaPannelloTotali(QWidget* pannello) {
     connect(periodoBolletta_, &QComboBox::activated, this, scelto);
     connect(inizioBolletta_, &QComboBox::activated, this, scelto);
 
-    Nota(QStringLiteral(
-             "In lire; vuoto per nessun limite. Quando la spesa del mese ne raggiunge l'80, il 90 e "
-             "il 100 %, Veltricanto lo dice una volta."),
+    Nota(tr("In lire; vuoto per nessun limite. Quando la spesa del mese ne raggiunge l'80, il 90 e "
+            "il 100 %, Veltricanto lo dice una volta."),
          QStringLiteral("NotaLimite"), pannello, {120, 2760, 3855, 615});
 }
 
@@ -234,14 +243,14 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
         immagine->setIconSize(immagine->size() - QSize(8, 8));
         immagine->setAutoRaise(true);
         immagine->setCursor(Qt::PointingHandCursor);
-        immagine->setToolTip(QStringLiteral("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
-        immagine->setAccessibleName(QStringLiteral("Sfoglia programma %1").arg(i + 1));
+        immagine->setToolTip(tr("Sceglie il programma %1 da avviare con la chiamata").arg(i + 1));
+        immagine->setAccessibleName(tr("Sfoglia programma %1").arg(i + 1));
         connect(immagine, &QToolButton::clicked, this, [this, i] { ScegliProgramma(i); });
         startPrograms_[i] = immagine;
 
         QLineEdit* casella = Casella(QStringLiteral("Programs%1").arg(i), pannello);
         PosizionaInTwips(casella, {720, 360.0 + 480 * i, 3255, 285});
-        casella->setAccessibleName(QStringLiteral("Programma %1").arg(i + 1));
+        casella->setAccessibleName(tr("Programma %1").arg(i + 1));
         connect(casella, &QLineEdit::textEdited, this,
                 [this, i](const QString& testo) { impostazioni_.ImpostaProgramma(i, ATestoSistema(testo)); });
         programs_[i] = casella;
@@ -249,14 +258,14 @@ void Config::CreaPannelloProgrammi(QWidget* pannello) {
 }
 
 void Config::CreaPannelloConnessione(QWidget* pannello) {
-    automatico_ = new QCheckBox(QStringLiteral("Avvia e ferma il conteggio con la connessione"), pannello);
+    automatico_ = new QCheckBox(tr("Avvia e ferma il conteggio con la connessione"), pannello);
     automatico_->setObjectName(QStringLiteral("Automatico"));
     PosizionaInTwips(automatico_, {120, 240, 3855, 375});
     AdattaCarattere(automatico_, [this] { return automatico_->sizeHint().width() <= automatico_->width(); });
     connect(automatico_, &QCheckBox::clicked, this,
             [this](bool acceso) { impostazioni_.ImpostaConnessioneAutomatica(acceso); });
 
-    QLabel* etichetta = EtichettaBordata(QStringLiteral(" Interfaccia"), pannello);
+    QLabel* etichetta = EtichettaBordata(tr(" Interfaccia"), pannello);
     PosizionaInTwips(etichetta, {120, 840, 1215, 285});
     // Editable: a modem's interface (ppp0) is there only while it is connected.
     interfaccia_ = new QComboBox(pannello);
@@ -277,15 +286,15 @@ void Config::CreaPannelloConnessione(QWidget* pannello) {
     });
 
 #if defined(Q_OS_WIN)
-    const QString esempi = QStringLiteral(
-        "Per un collegamento che esiste solo durante la chiamata, come la \u00abConnessione remota\u00bb di "
+    const QString esempi = tr(
+        "Per un collegamento che esiste solo durante la chiamata, come la «Connessione remota» di "
         "un modem o la connessione di una chiavetta USB. Una rete Wi-Fi o Ethernet, usata anche per altro, "
         "non "
         "è una chiamata.");
 #else
-    const QString esempi = QStringLiteral(
-        "Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di un "
-        "modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata.");
+    const QString esempi =
+        tr("Per un collegamento che esiste solo durante la chiamata, come ppp0, wwan0 o l'usb0 di un "
+           "modem USB. Una rete Wi-Fi o locale, usata anche per altro, non è una chiamata.");
 #endif
     Nota(esempi, QStringLiteral("NotaConnessione"), pannello, {120, 1440, 3855, 1215});
 }
@@ -379,12 +388,11 @@ void Config::SegnalaCosto(int indice) {
     QString suggerimento;
     if (errato) {
         // What is expected, not only that this is not it.
-        suggerimento =
-            indice < NumeroFasce
-                ? QStringLiteral("Valore non valido: il contatore usa la durata predefinita. Serve la "
-                                 "durata dello scatto in secondi, un numero maggiore di zero.")
-                : QStringLiteral("Valore non valido: serve il costo di uno scatto in lire, un numero "
-                                 "maggiore di zero.");
+        suggerimento = indice < NumeroFasce
+                           ? tr("Valore non valido: il contatore usa la durata predefinita. Serve la "
+                                "durata dello scatto in secondi, un numero maggiore di zero.")
+                           : tr("Valore non valido: serve il costo di uno scatto in lire, un numero "
+                                "maggiore di zero.");
     }
     MostraErrore(casella, errato, suggerimento);
 }
@@ -406,10 +414,10 @@ void Config::SegnalaFestivi() {
         festivi_->width() - 2 * (festivi_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
     if (festivi_->fontMetrics().horizontalAdvance(festivi_->text()) > spazio)
         suggerimento +=
-            QStringLiteral("\n\nIn elenco: ") +
+            tr("\n\nIn elenco: ") +
             festivi_->text().split(QLatin1Char(','), Qt::SkipEmptyParts).join(QStringLiteral(", "));
     if (!lette.esito)
-        suggerimento += QStringLiteral("\n\nNon contano come festivi:\n") + DaUtf8(lette.esito.Motivo());
+        suggerimento += tr("\n\nNon contano come festivi:\n") + DaUtf8(lette.esito.Motivo());
     MostraErrore(festivi_, !lette.esito, suggerimento);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Colori.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ void MostraErrore(QLineEdit* casella, bool errato, const QString& suggerimento) 
         return;
     casella->setToolTip(suggerimento);
     // Qt has no state of a value in error to give a screen reader: its description says so first.
-    const QString nonValido = QStringLiteral("Valore non valido");
+    const QString nonValido = QCoreApplication::translate("veltricanto::Config", "Valore non valido");
     casella->setAccessibleDescription(!errato || suggerimento.startsWith(nonValido)
                                           ? suggerimento
                                           : nonValido + QStringLiteral(". ") + suggerimento);
@@ -76,9 +77,12 @@ void MostraSolaLettura(QLineEdit* casella, bool solaLettura) {
     if (casella->isReadOnly() == solaLettura && !casella->toolTip().isEmpty() == solaLettura)
         return;
     casella->setReadOnly(solaLettura);
-    casella->setToolTip(solaLettura ? QStringLiteral("Durante una chiamata i totali seguono il contatore: si "
-                                                     "possono modificare a chiamata ferma.")
-                                    : QString());
+    casella->setToolTip(solaLettura
+                            ? QCoreApplication::translate("veltricanto::Config",
+                                                          "Durante una chiamata i totali seguono il "
+                                                          "contatore: si possono modificare a chiamata "
+                                                          "ferma.")
+                            : QString());
     QPalette colori = casella->parentWidget()->palette();
     if (solaLettura)
         colori.setColor(QPalette::Base, colori.color(QPalette::Window));

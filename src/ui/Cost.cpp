@@ -13,6 +13,7 @@
 #include "ui/Colori.h"
 #include "ui/Config.h"
 #include "ui/Etichetta.h"
+#include "ui/Guida.h"
 #include "ui/IconaVassoio.h"
 #include "ui/Immagini.h"
 #include "ui/PostoFinestra.h"
@@ -136,8 +137,8 @@ void Cost::CreaControlli() {
     const QColor blu = BluCifre();
 
     label1_ = NuovaEtichetta(this, {}, {120, 120, 4455, 1095}, font(), Bordo::Singolo, sinistra);
-    label2_[0] = NuovaEtichetta(this, QStringLiteral("Durata Connessione"), {240, 240, 2295, 375},
-                                FontTimes(14.25), Bordo::Nessuno, sinistra);
+    label2_[0] = NuovaEtichetta(this, tr("Durata Connessione"), {240, 240, 2295, 375}, FontTimes(14.25),
+                                Bordo::Nessuno, sinistra);
     tempoConn_ = NuovaEtichetta(this, QStringLiteral("00.00.00"), {2520, 120, 1935, 600}, FontTimes(24, true),
                                 Bordo::Nessuno, destra, blu);
 
@@ -147,13 +148,13 @@ void Cost::CreaControlli() {
     PosizionaInTwips(frame1, {240, 600, 4215, 135});
     frame1_ = frame1;
 
-    label2_[1] = NuovaEtichetta(this, QStringLiteral("Totale dal"), {240, 840, 2415, 375}, FontTimes(14.25),
+    label2_[1] = NuovaEtichetta(this, tr("Totale dal"), {240, 840, 2415, 375}, FontTimes(14.25),
                                 Bordo::Nessuno, sinistra);
     tempoTot_ = NuovaEtichetta(this, QStringLiteral("000.00.00"), {2400, 720, 2055, 495},
                                FontTimes(21.75, true), Bordo::Nessuno, destra, blu);
     label3_ = NuovaEtichetta(this, {}, {120, 1320, 1695, 1455}, font(), Bordo::Singolo, sinistra);
-    label2_[2] = NuovaEtichetta(this, QStringLiteral("Rimanenza Scatto"), {240, 1440, 1455, 255},
-                                FontTimes(9), Bordo::Nessuno, sinistra);
+    label2_[2] = NuovaEtichetta(this, tr("Rimanenza Scatto"), {240, 1440, 1455, 255}, FontTimes(9),
+                                Bordo::Nessuno, sinistra);
     durata_ =
         NuovaEtichetta(this, {}, {1800, 1320, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
@@ -170,24 +171,24 @@ void Cost::CreaControlli() {
 
     scatti_ = NuovaEtichetta(this, {}, {3720, 1320, 735, 375}, FontTimes(14.25), Bordo::Singolo,
                              Qt::AlignCenter, RossoLeggibile());
-    label2_[3] = NuovaEtichetta(this, QStringLiteral("Costo Connessione"), {240, 1800, 1455, 255},
-                                FontTimes(9), Bordo::Nessuno, sinistra);
+    label2_[3] = NuovaEtichetta(this, tr("Costo Connessione"), {240, 1800, 1455, 255}, FontTimes(9),
+                                Bordo::Nessuno, sinistra);
     costoL_ =
         NuovaEtichetta(this, {}, {1800, 1680, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
-    reset_ = new QPushButton(QStringLiteral("&Reset"), this);
+    reset_ = new QPushButton(tr("&Reset"), this);
     PosizionaInTwips(reset_, {3600, 1920, 975, 375});
 
-    label2_[4] = NuovaEtichetta(this, QStringLiteral("Costo Totale"), {240, 2160, 1455, 255}, FontTimes(9),
+    label2_[4] = NuovaEtichetta(this, tr("Costo Totale"), {240, 2160, 1455, 255}, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     costoTot_ =
         NuovaEtichetta(this, {}, {1800, 2040, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
-    label2_[5] = NuovaEtichetta(this, QStringLiteral("Chiamate Totali"), {240, 2520, 1455, 255}, FontTimes(9),
+    label2_[5] = NuovaEtichetta(this, tr("Chiamate Totali"), {240, 2520, 1455, 255}, FontTimes(9),
                                 Bordo::Nessuno, sinistra);
     chiamate_ =
         NuovaEtichetta(this, {}, {1800, 2400, 1575, 375}, FontTimes(14.25), Bordo::Singolo, destra, blu);
 
-    start_ = new QPushButton(QStringLiteral("&Start"), this);
+    start_ = new QPushButton(tr("&Start"), this);
     PosizionaInTwips(start_, {3600, 2400, 975, 375});
 
     const std::array<std::pair<QWidget*, const char*>, 19> nomi{{
@@ -226,8 +227,8 @@ void Cost::RendiUdibile() {
         label2_[i]->setBuddy(cifre[i]->Cifra());
     }
     scatti_->RendiCifra(true);
-    scatti_->Cifra()->setAccessibleName(QStringLiteral("Scatti"));
-    progressBar_->setAccessibleName(QStringLiteral("Rimanenza scatto"));
+    scatti_->Cifra()->setAccessibleName(tr("Scatti"));
+    progressBar_->setAccessibleName(tr("Rimanenza scatto"));
     annuncio_ = new Annuncio(this);
     const std::array<QWidget*, 9> ordine{tempoConn_->Cifra(), tempoTot_->Cifra(), durata_->Cifra(),
                                          scatti_->Cifra(),    costoL_->Cifra(),   reset_,
@@ -241,18 +242,20 @@ void Cost::CreaMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("Menu"));
     // The same captions, with a letter each for the keyboard.
-    QAction* conf = menu_->addAction(QStringLiteral("&Configurazione"), this, &Cost::MostraConfig);
+    QAction* conf = menu_->addAction(tr("&Configurazione"), this, &Cost::MostraConfig);
     conf->setObjectName(QStringLiteral("Conf"));
-    QAction* statis = menu_->addAction(QStringLiteral("&Statistiche"), this, &Cost::MostraStatistiche);
+    QAction* statis = menu_->addAction(tr("&Statistiche"), this, &Cost::MostraStatistiche);
     statis->setObjectName(QStringLiteral("Statis"));
-    QAction* importa = menu_->addAction(QStringLiteral("&Importa i dati di un'altra copia\u2026"), this,
-                                        &Cost::ImportaAltraCopia);
+    QAction* importa =
+        menu_->addAction(tr("&Importa i dati di un'altra copia…"), this, &Cost::ImportaAltraCopia);
     importa->setObjectName(QStringLiteral("Importa"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra1"));
-    QAction* about = menu_->addAction(QStringLiteral("&About"), this, &Cost::MostraAbout);
+    QAction* guida = menu_->addAction(tr("&Guida"), this, [this] { ApriGuida(this, QString()); });
+    guida->setObjectName(QStringLiteral("Guida"));
+    QAction* about = menu_->addAction(tr("&About"), this, &Cost::MostraAbout);
     about->setObjectName(QStringLiteral("About"));
     menu_->addSeparator()->setObjectName(QStringLiteral("SBarra2"));
-    QAction* quit = menu_->addAction(QStringLiteral("&Quit"), this, &Cost::close);
+    QAction* quit = menu_->addAction(tr("&Quit"), this, &Cost::close);
     quit->setObjectName(QStringLiteral("Quit"));
 
     // The desktop's keys for a context menu open it from the keyboard too: it is the only way to the other
@@ -271,7 +274,7 @@ void Cost::ImpostaCartellaDati(std::filesystem::path cartella, std::function<QSt
 // The other copy's files are compared with those in use and, on OK, taken once the program has quit: the
 // log and Cost.ini are the running meter's until then.
 void Cost::ImportaAltraCopia() {
-    const QString titolo = QStringLiteral("Importa i dati di un'altra copia");
+    const QString titolo = tr("Importa i dati di un'altra copia");
     const QString scelta = sceltaCartella_
                                ? sceltaCartella_()
                                : QFileDialog::getExistingDirectory(this, titolo, QDir::homePath());
@@ -281,16 +284,15 @@ void Cost::ImportaAltraCopia() {
     const std::optional<std::string> domanda = DomandaImportazione(altra, cartellaDati_);
     if (!domanda) {
         serviziStatistiche_.avvisi.Avvisa(
-            AUtf8(QStringLiteral("Nella cartella %1 non ci sono i file di un'altra copia di Veltricanto "
-                                 "(Cost.ini, costi.rec), o sono gli stessi che Veltricanto usa.")
+            AUtf8(tr("Nella cartella %1 non ci sono i file di un'altra copia di Veltricanto "
+                     "(Cost.ini, costi.rec), o sono gli stessi che Veltricanto usa.")
                       .arg(QDir::toNativeSeparators(scelta))));
         return;
     }
     if (!serviziStatistiche_.conferma.Chiedi(
             AUtf8(titolo),
-            *domanda +
-                "\n\nPer prenderli Veltricanto salva ciò che ha e si chiude; al prossimo avvio usa i file "
-                "presi.",
+            *domanda + AUtf8(tr("\n\nPer prenderli Veltricanto salva ciò che ha e si chiude; al prossimo "
+                                "avvio usa i file presi.")),
             Domanda::Normale))
         return;
     daImportare_ = altra;
@@ -351,7 +353,7 @@ void Cost::Aggiorna() {
     costoL_->setText(DaTestoSistema(t.CostoL));
     // Wherever the focus is, a reader says the pulse's end with what the call has cost so far.
     if (fineScatto)
-        annuncio_->Di(QStringLiteral("Scatto %1, costo %2 lire").arg(scatti_->Valore(), costoL_->Valore()));
+        annuncio_->Di(tr("Scatto %1, costo %2 lire").arg(scatti_->Valore(), costoL_->Valore()));
     costoTot_->setText(DaTestoSistema(totali.CostoTot));
     chiamate_->setText(DaTestoSistema(totali.Chiamate));
     start_->setText(DaTestoSistema(t.CaptionStart));

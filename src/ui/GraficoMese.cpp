@@ -1,5 +1,7 @@
 #include "ui/GraficoMese.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "stats/StimaMese.h"
 #include "ui/TestoQt.h"
@@ -38,7 +40,7 @@ QPen PennaRitmo() {
 
 GraficoMese::GraficoMese(char separatoreDecimale, QWidget* parent)
     : QWidget(parent), separatore_(separatoreDecimale) {
-    setAccessibleName(QStringLiteral("Grafico delle spese del mese"));
+    setAccessibleName(tr("Grafico delle spese del mese"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches it, so a screen reader reads its description as it would a grid's cells.
     setFocusPolicy(Qt::TabFocus);
@@ -58,13 +60,12 @@ QString GraficoMese::Lire(double valore) const {
 QString GraficoMese::NomeMese() const {
     if (!dati_.mese)
         return {};
-    return DaUtf8(NomiMesi[static_cast<std::size_t>(dati_.mese->mese - 1)]) + QLatin1Char(' ') +
-           QString::number(dati_.mese->anno);
+    return DaUtf8(Traduci("Mesi", NomiMesi[static_cast<std::size_t>(dati_.mese->mese - 1)].data())) +
+           QLatin1Char(' ') + QString::number(dati_.mese->anno);
 }
 
 QString GraficoMese::Spese() const {
-    return dati_.periodo ? QStringLiteral("Spese ") + DaUtf8(TestoPeriodo(*dati_.periodo))
-                         : QStringLiteral("Spese di ") + NomeMese();
+    return dati_.periodo ? tr("Spese ") + DaUtf8(TestoPeriodo(*dati_.periodo)) : tr("Spese di ") + NomeMese();
 }
 
 QString GraficoMese::NomeGiorno(std::size_t i) const {
@@ -82,16 +83,15 @@ QString GraficoMese::NomeGiorno(std::size_t i) const {
 
 std::vector<QString> GraficoMese::RigheTitolo() const {
     if (!dati_.mese)
-        return {QStringLiteral("Nessun mese scelto")};
-    std::vector<QString> righe{QStringLiteral("%1: %2 lire").arg(Spese(), Lire(dati_.totale))};
+        return {tr("Nessun mese scelto")};
+    std::vector<QString> righe{tr("%1: %2 lire").arg(Spese(), Lire(dati_.totale))};
     if (dati_.limite && dati_.limiteGiornaliero)
-        righe.push_back((dati_.periodo ? QStringLiteral("Limite: %1 lire nel periodo, %2 al giorno")
-                                       : QStringLiteral("Limite: %1 lire al mese, %2 al giorno"))
+        righe.push_back((dati_.periodo ? tr("Limite: %1 lire nel periodo, %2 al giorno")
+                                       : tr("Limite: %1 lire al mese, %2 al giorno"))
                             .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero)));
     if (dati_.ritmo && dati_.stima)
-        righe.push_back((dati_.periodo
-                             ? QStringLiteral("Ritmo: %1 lire al giorno, stima a fine periodo %2 lire")
-                             : QStringLiteral("Ritmo: %1 lire al giorno, stima a fine mese %2 lire"))
+        righe.push_back((dati_.periodo ? tr("Ritmo: %1 lire al giorno, stima a fine periodo %2 lire")
+                                       : tr("Ritmo: %1 lire al giorno, stima a fine mese %2 lire"))
                             .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0)));
     return righe;
 }
@@ -219,9 +219,8 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
     if (dati_.mese && dati_.chiamate == 0) {
         pittore.setPen(testo);
         pittore.drawText(area, Qt::AlignCenter,
-                         dati_.periodo
-                             ? QStringLiteral("Nessuna chiamata ") + DaUtf8(TestoPeriodo(*dati_.periodo))
-                             : QStringLiteral("Nessuna chiamata in %1").arg(NomeMese()));
+                         dati_.periodo ? tr("Nessuna chiamata ") + DaUtf8(TestoPeriodo(*dati_.periodo))
+                                       : tr("Nessuna chiamata in %1").arg(NomeMese()));
     }
 }
 
@@ -237,7 +236,7 @@ bool GraficoMese::event(QEvent* evento) {
         const auto i = static_cast<std::size_t>((punto.x() - geometria.area.left()) / posto);
         if (i < dati_.costi.size()) {
             QToolTip::showText(aiuto->globalPos(),
-                               QStringLiteral("%1: %2 lire").arg(NomeGiorno(i), Lire(dati_.costi[i])));
+                               tr("%1: %2 lire").arg(NomeGiorno(i), Lire(dati_.costi[i])));
             return true;
         }
     }
@@ -250,7 +249,7 @@ bool GraficoMese::event(QEvent* evento) {
 // bars and the lines show, for a screen reader, without a run of noughts for the days still to come.
 void GraficoMese::AggiornaDescrizione() {
     if (!dati_.mese) {
-        setAccessibleDescription(QStringLiteral("Nessun mese scelto."));
+        setAccessibleDescription(tr("Nessun mese scelto."));
         return;
     }
     QStringList giorni;
@@ -261,16 +260,16 @@ void GraficoMese::AggiornaDescrizione() {
         giorni << QStringLiteral("%1: %2").arg(giorno, Lire(dati_.costi[i]));
     }
     if (giorni.isEmpty())
-        giorni << QStringLiteral("Nessun giorno passato");
-    QString descrizione = QStringLiteral("%1 per giorno, in lire. %2. Totale: %3.")
+        giorni << tr("Nessun giorno passato");
+    QString descrizione = tr("%1 per giorno, in lire. %2. Totale: %3.")
                               .arg(Spese(), giorni.join(QStringLiteral("; ")), Lire(dati_.totale));
     if (dati_.limite && dati_.limiteGiornaliero)
-        descrizione += (dati_.periodo ? QStringLiteral(" Limite: %1 nel periodo, %2 al giorno.")
-                                      : QStringLiteral(" Limite: %1 al mese, %2 al giorno."))
+        descrizione += (dati_.periodo ? tr(" Limite: %1 nel periodo, %2 al giorno.")
+                                      : tr(" Limite: %1 al mese, %2 al giorno."))
                            .arg(Lire(*dati_.limite), Lire(*dati_.limiteGiornaliero));
     if (dati_.ritmo && dati_.stima)
-        descrizione += (dati_.periodo ? QStringLiteral(" Ritmo: %1 al giorno; stima a fine periodo: %2.")
-                                      : QStringLiteral(" Ritmo: %1 al giorno; stima a fine mese: %2."))
+        descrizione += (dati_.periodo ? tr(" Ritmo: %1 al giorno; stima a fine periodo: %2.")
+                                      : tr(" Ritmo: %1 al giorno; stima a fine mese: %2."))
                            .arg(Lire(*dati_.ritmo), QString::number(StimaInLire(*dati_.stima), 'f', 0));
     setAccessibleDescription(descrizione);
 }

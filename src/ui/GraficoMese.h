@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace veltricanto {
 // No Q_OBJECT: it has no signals or slots, and the meta-object compiler cannot read the core's C++20
 // headers.
 class GraficoMese : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(veltricanto::GraficoMese)
+
   public:
     explicit GraficoMese(char separatoreDecimale, QWidget* parent = nullptr);
 

@@ -17,23 +17,22 @@ IconaVassoio::IconaVassoio(QIcon programma, Azioni azioni, QObject* genitore)
     : QObject(genitore), programma_(std::move(programma)), menu_(new QMenu),
       icona_(new QSystemTrayIcon(programma_, this)) {
     menu_->setObjectName(QStringLiteral("MenuVassoio"));
-    QAction* start = menu_->addAction(QStringLiteral("&Start"));
+    QAction* start = menu_->addAction(tr("&Start"));
     start->setObjectName(QStringLiteral("VassoioStart"));
     connect(start, &QAction::triggered, this, azioni.startStop);
-    menu_->addAction(QStringLiteral("&Statistiche"), this, azioni.statistiche)
+    menu_->addAction(tr("&Statistiche"), this, azioni.statistiche)
         ->setObjectName(QStringLiteral("VassoioStatistiche"));
-    menu_->addAction(QStringLiteral("&Configurazione"), this, azioni.configurazione)
+    menu_->addAction(tr("&Configurazione"), this, azioni.configurazione)
         ->setObjectName(QStringLiteral("VassoioConfigurazione"));
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("&Quit"), this, azioni.quit)
-        ->setObjectName(QStringLiteral("VassoioQuit"));
+    menu_->addAction(tr("&Quit"), this, azioni.quit)->setObjectName(QStringLiteral("VassoioQuit"));
     icona_->setContextMenu(menu_);
     connect(icona_, &QSystemTrayIcon::activated, this,
             [mostra = std::move(azioni.mostra)](QSystemTrayIcon::ActivationReason motivo) {
                 if (motivo == QSystemTrayIcon::Trigger || motivo == QSystemTrayIcon::DoubleClick)
                     mostra();
             });
-    Aggiorna(false, {}, {}, QStringLiteral("&Start"));
+    Aggiorna(false, {}, {}, tr("&Start"));
     icona_->show();
 }
 
@@ -44,12 +43,12 @@ IconaVassoio::~IconaVassoio() {
 void IconaVassoio::Aggiorna(bool inCorso, const QString& tempo, const QString& costo, const QString& start) {
     const QString cifra = costo.trimmed();
     if (inCorso) {
-        icona_->setToolTip(QStringLiteral("Veltricanto: chiamata in corso da %1, %2 lire").arg(tempo, cifra));
+        icona_->setToolTip(tr("Veltricanto: chiamata in corso da %1, %2 lire").arg(tempo, cifra));
         // Redrawn at a pulse end only, when the cost changes: the tray is told of every new picture.
         if (!inCorso_ || cifra != costoDisegnato_)
             icona_->setIcon(IconaInChiamata(programma_, cifra));
     } else {
-        icona_->setToolTip(QStringLiteral("Veltricanto: nessuna chiamata in corso"));
+        icona_->setToolTip(tr("Veltricanto: nessuna chiamata in corso"));
         if (inCorso_)
             icona_->setIcon(programma_);
     }

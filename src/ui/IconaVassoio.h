@@ -2,6 +2,7 @@
 // click away. Where the desktop has no tray there is none, and the window's title still carries the call.
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,8 @@ class QSystemTrayIcon;
 namespace veltricanto {
 
 class IconaVassoio : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(veltricanto::IconaVassoio)
+
   public:
     struct Azioni {
         std::function<void()> startStop, statistiche, configurazione, quit;

@@ -54,7 +54,7 @@ SceltaFile::SceltaFile(QWidget* parent)
       drive1_(new QComboBox(this)), dir1_(new QTreeWidget(this)), file1_(new QListWidget(this)),
       suggerimento_(new QLabel(this)), cornice_(new QFocusFrame(this)) {
     RendiElenchiUdibili();
-    setWindowTitle(QStringLiteral("Selezione Programma"));
+    setWindowTitle(tr("Selezione Programma"));
     // A line taller than designed, for the hint under the lists.
     DimensioneFissaInTwips(this, 6840, 3195);
 
@@ -62,9 +62,9 @@ SceltaFile::SceltaFile(QWidget* parent)
     dir1_->setObjectName(QStringLiteral("Dir1"));
     file1_->setObjectName(QStringLiteral("File1"));
     // The lists have no caption of their own: a screen reader names them so.
-    drive1_->setAccessibleName(QStringLiteral("Unità"));
-    dir1_->setAccessibleName(QStringLiteral("Cartelle"));
-    file1_->setAccessibleName(QStringLiteral("File"));
+    drive1_->setAccessibleName(tr("Unità"));
+    dir1_->setAccessibleName(tr("Cartelle"));
+    file1_->setAccessibleName(tr("File"));
     PosizionaInTwips(drive1_, {120, 120, 3975, 315});
     PosizionaInTwips(dir1_, {120, 480, 3975, 2280});
     PosizionaInTwips(file1_, {4080, 480, 2655, 2205});
@@ -76,7 +76,7 @@ SceltaFile::SceltaFile(QWidget* parent)
     // double-click or Enter opens a folder, as on the file list it chooses a file.
     dir1_->setHeaderHidden(true);
     // A screen reader reads the hidden header all the same: the column's name, not the "1" Qt gives it.
-    dir1_->setHeaderLabel(QStringLiteral("Cartelle"));
+    dir1_->setHeaderLabel(tr("Cartelle"));
     dir1_->setRootIsDecorated(false);
     dir1_->setItemsExpandable(false);
     dir1_->setExpandsOnDoubleClick(false);
@@ -122,8 +122,7 @@ void SceltaFile::Suggerisci(const QString& testo, bool errore) {
 std::optional<QString> SceltaFile::Scegli(const QString& testoSlot) {
     programmaScelto_.clear();
     scelto_ = false;
-    Suggerisci(QStringLiteral("Doppio clic o Invio su un file lo sceglie; Esc chiude senza cambiare nulla."),
-               false);
+    Suggerisci(tr("Doppio clic o Invio su un file lo sceglie; Esc chiude senza cambiare nulla."), false);
     ElencaUnita();
     QString cartella;
     if (!testoSlot.isEmpty()) {
@@ -235,8 +234,7 @@ void SceltaFile::FileScelto(QListWidgetItem* voce) {
     const std::string percorso = UnisciPercorso(AUtf8(Cartella()), AUtf8(voce->text()));
     if (!ProgrammaAccettato(QFile::encodeName(DaUtf8(percorso)).toStdString())) {
         // The slot keeps what it had: the user hears why and chooses again, or closes.
-        Suggerisci(QStringLiteral("%1 non è un programma che si possa avviare: scegline un altro.")
-                       .arg(voce->text()),
+        Suggerisci(tr("%1 non è un programma che si possa avviare: scegline un altro.").arg(voce->text()),
                    true);
         QApplication::beep();
         return;

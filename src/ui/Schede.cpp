@@ -2,6 +2,7 @@
 
 #include "ui/TwipsSchermo.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -63,11 +64,13 @@ StrisciaSchede CreaSchede(QWidget* finestra, const DisegnoSchede& disegno) {
         QWidget* pannello = pagina->Pannello();
         pannello->setObjectName(QString::fromLatin1(disegno.nomePannello).arg(i));
         pagina->setObjectName(pannello->objectName() + QStringLiteral("_pagina"));
-        const QString didascalia = QString::fromUtf8(scheda.didascalia);
+        // The captions are the window's own texts, translated in its name.
+        const char* contesto = finestra->metaObject()->className();
+        const QString didascalia = QCoreApplication::translate(contesto, scheda.didascalia);
         // A screen reader names the panel's controls after their tab.
         pagina->setAccessibleName(QString(didascalia).remove(QLatin1Char('&')));
         striscia->addTab(pagina, didascalia);
-        striscia->setTabToolTip(i, QString::fromUtf8(scheda.suggerimento));
+        striscia->setTabToolTip(i, QCoreApplication::translate(contesto, scheda.suggerimento));
         pannelli.push_back(pannello);
     }
     // Qt turns the tabs with Ctrl+Tab from anywhere in them, with Ctrl+PgDn and Ctrl+PgUp only from the tab

@@ -1,5 +1,7 @@
 #include "ui/StatColl.h"
 
+#include "common/Traduzione.h"
+
 #include "common/FormeTesto.h"
 #include "common/Orologio.h"
 #include "common/Servizi.h"
@@ -46,10 +48,16 @@ namespace {
 constexpr Posizione PostoDisegnato{1815, 2310};
 
 constexpr std::array<Scheda, 4> SchedeStatistiche{{
-    {"Spese Giornaliere", "Visualizza le Spese divise per Giorno"},
-    {"Spese Mensili", "Visualizza le Spese divise per Mese"},
-    {"Grafico", "Visualizza le Spese del Mese giorno per giorno in un Grafico"},
-    {"Bollette", "Confronta le Bollette di ogni periodo con le chiamate misurate"},
+    {QT_TRANSLATE_NOOP("veltricanto::StatColl", "Spese Giornaliere"),
+     QT_TRANSLATE_NOOP("veltricanto::StatColl", "Visualizza le Spese divise per Giorno")},
+    {QT_TRANSLATE_NOOP("veltricanto::StatColl", "Spese Mensili"),
+     QT_TRANSLATE_NOOP("veltricanto::StatColl", "Visualizza le Spese divise per Mese")},
+    {QT_TRANSLATE_NOOP("veltricanto::StatColl", "Grafico"),
+     QT_TRANSLATE_NOOP("veltricanto::StatColl",
+                       "Visualizza le Spese del Mese giorno per giorno in un Grafico")},
+    {QT_TRANSLATE_NOOP("veltricanto::StatColl", "Bollette"),
+     QT_TRANSLATE_NOOP("veltricanto::StatColl",
+                       "Confronta le Bollette di ogni periodo con le chiamate misurate")},
 }};
 constexpr int SchedaBollette = 3;
 constexpr double AltezzaGrigliaBollette = 2415;
@@ -130,7 +138,7 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
       modelloBollette_(new ModelloGriglia(bollette_, this)) {
     setObjectName(QStringLiteral("StatColl"));
     RendiElenchiUdibili();
-    setWindowTitle(QStringLiteral("Statistiche sui Collegamenti"));
+    setWindowTitle(tr("Statistiche sui Collegamenti"));
     DimensioneFissaInTwips(this, 6615, 6705);
 
     RipristinaPosto(this, posti_, chiavi::SezioneStatColl, PostoDisegnato);
@@ -139,32 +147,35 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     tabStrip_ = schede.striscia;
     pannelli_ = schede.pannelli;
 
-    const std::vector<std::string> mesi(NomiMesi.begin(), NomiMesi.end());
+    // The months in the language in use; the views are asked by the Italian name of the same place.
+    std::vector<std::string> mesi;
+    for (const std::string_view nome : NomiMesi)
+        mesi.push_back(Traduci("Mesi", nome.data()));
     const std::vector<std::string> anni = ElencoAnni(servizi_.orologio.Adesso().anno);
 
     QWidget* giornaliero = PreparaPannello(0);
     giorno_ = Selettore(QStringLiteral("Giorno"), giornaliero, {1080, 120, 1095, 315}, ElencoGiorni());
-    QLabel* didascaliaGiorno = DidascaliaDiSelettore(QStringLiteral("Label1(0)"), QStringLiteral("&Giorno"),
-                                                     giornaliero, 360, 120, giorno_);
+    QLabel* didascaliaGiorno =
+        DidascaliaDiSelettore(QStringLiteral("Label1(0)"), tr("&Giorno"), giornaliero, 360, 120, giorno_);
     mese_[0] = Selettore(QStringLiteral("Mese(0)"), giornaliero, {3000, 120, 1095, 315}, mesi);
-    QLabel* didascaliaMese = DidascaliaDiSelettore(QStringLiteral("Label1(1)"), QStringLiteral("&Mese"),
-                                                   giornaliero, 2400, 120, mese_[0]);
+    QLabel* didascaliaMese =
+        DidascaliaDiSelettore(QStringLiteral("Label1(1)"), tr("&Mese"), giornaliero, 2400, 120, mese_[0]);
     anno_[0] = Selettore(QStringLiteral("Anno(0)"), giornaliero, {4920, 120, 735, 315}, anni);
-    QLabel* didascaliaAnno = DidascaliaDiSelettore(QStringLiteral("Label1(2)"), QStringLiteral("&Anno"),
-                                                   giornaliero, 4320, 120, anno_[0]);
+    QLabel* didascaliaAnno =
+        DidascaliaDiSelettore(QStringLiteral("Label1(2)"), tr("&Anno"), giornaliero, 4320, 120, anno_[0]);
     FaiSpazioNellaRiga({{didascaliaGiorno, giorno_}, {didascaliaMese, mese_[0]}, {didascaliaAnno, anno_[0]}});
     gridGiornaliera_ = CreaTabella(giornaliero, 0, modelloGiornaliero_, giornaliera_, AltezzaGriglia);
     gridGiornaliera_->setObjectName(QStringLiteral("GridGiornaliera"));
-    gridGiornaliera_->setAccessibleName(QStringLiteral("Spese giornaliere"));
+    gridGiornaliera_->setAccessibleName(tr("Spese giornaliere"));
 
     QWidget* mensile = PreparaPannello(1);
     mese_[1] = Selettore(QStringLiteral("Mese(1)"), mensile, {960, 120, 1095, 315}, mesi);
-    DidascaliaDiSelettore(QStringLiteral("Label1(4)"), QStringLiteral("&Mese"), mensile, 360, 120, mese_[1]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(4)"), tr("&Mese"), mensile, 360, 120, mese_[1]);
     anno_[1] = Selettore(QStringLiteral("Anno(1)"), mensile, {4920, 120, 735, 315}, anni);
-    DidascaliaDiSelettore(QStringLiteral("Label1(3)"), QStringLiteral("&Anno"), mensile, 4320, 120, anno_[1]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(3)"), tr("&Anno"), mensile, 4320, 120, anno_[1]);
     gridMensile_ = CreaTabella(mensile, 1, modelloMensile_, mensile_, AltezzaGrigliaMensile);
     gridMensile_->setObjectName(QStringLiteral("GridMensile"));
-    gridMensile_->setAccessibleName(QStringLiteral("Spese mensili"));
+    gridMensile_->setAccessibleName(tr("Spese mensili"));
     stima_ = new QLabel(gridMensile_->parentWidget());
     stima_->setObjectName(QStringLiteral("StimaFineMese"));
     stima_->setFont(FontSansSerif(8.25));
@@ -172,11 +183,9 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
 
     QWidget* pannelloGrafico = PreparaPannello(2);
     mese_[2] = Selettore(QStringLiteral("Mese(2)"), pannelloGrafico, {960, 120, 1095, 315}, mesi);
-    DidascaliaDiSelettore(QStringLiteral("Label1(5)"), QStringLiteral("&Mese"), pannelloGrafico, 360, 120,
-                          mese_[2]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(5)"), tr("&Mese"), pannelloGrafico, 360, 120, mese_[2]);
     anno_[2] = Selettore(QStringLiteral("Anno(2)"), pannelloGrafico, {4920, 120, 735, 315}, anni);
-    DidascaliaDiSelettore(QStringLiteral("Label1(6)"), QStringLiteral("&Anno"), pannelloGrafico, 4320, 120,
-                          anno_[2]);
+    DidascaliaDiSelettore(QStringLiteral("Label1(6)"), tr("&Anno"), pannelloGrafico, 4320, 120, anno_[2]);
     auto* contenitore = new QWidget(pannelloGrafico);
     contenitore->setObjectName(QStringLiteral("Picture2(2)"));
     PosizionaInTwips(contenitore, {0, 720, 6135, 4815});
@@ -198,8 +207,8 @@ StatColl::StatColl(ServiziStatistiche servizi, PostiFinestre& posti, QWidget* pa
     connect(tabStrip_, &QTabWidget::currentChanged, this, &StatColl::SchedaScelta);
 
     // Made after the panels' controls: Tab goes from the tabs into the panel in front, then to the buttons.
-    bStampa_ = new QPushButton(QStringLiteral("&Stampa"), this);
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    bStampa_ = new QPushButton(tr("&Stampa"), this);
+    ok_ = new QPushButton(tr("&OK"), this);
     bStampa_->setObjectName(QStringLiteral("BStampa"));
     PosizionaInTwips(bStampa_, {4080, 6240, 1095, 375});
     bStampa_->setAutoDefault(false);
@@ -222,7 +231,7 @@ void StatColl::CreaPannelloBollette() {
     gridBollette_ =
         CreaTabella(pannello, SchedaBollette, modelloBollette_, bollette_, AltezzaGrigliaBollette);
     gridBollette_->setObjectName(QStringLiteral("GridBollette"));
-    gridBollette_->setAccessibleName(QStringLiteral("Bollette"));
+    gridBollette_->setAccessibleName(tr("Bollette"));
     gridBollette_->setSelectionMode(QAbstractItemView::SingleSelection);
     gridBollette_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(gridBollette_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -248,26 +257,24 @@ void StatColl::CreaPannelloBollette() {
 
     // The bill's own figures, entered for the chosen period.
     const double y = AltezzaGrigliaBollette + 1410;
-    auto* didascaliaScatti = new QLabel(QStringLiteral("Scatti &bolletta"), sotto);
+    auto* didascaliaScatti = new QLabel(tr("Scatti &bolletta"), sotto);
     didascaliaScatti->setFont(FontSansSerif(8.25));
     PosizionaInTwips(didascaliaScatti, {0, y + 30, 1215, 255});
     scattiBolletta_ = new QLineEdit(sotto);
     scattiBolletta_->setObjectName(QStringLiteral("ScattiBolletta"));
     PosizionaInTwips(scattiBolletta_, {1260, y, 975, 315});
     didascaliaScatti->setBuddy(scattiBolletta_);
-    auto* didascaliaImporto = new QLabel(QStringLiteral("&Importo (lire)"), sotto);
+    auto* didascaliaImporto = new QLabel(tr("&Importo (lire)"), sotto);
     didascaliaImporto->setFont(FontSansSerif(8.25));
     PosizionaInTwips(didascaliaImporto, {2340, y + 30, 1215, 255});
     importoBolletta_ = new QLineEdit(sotto);
     importoBolletta_->setObjectName(QStringLiteral("ImportoBolletta"));
-    importoBolletta_->setToolTip(
-        QStringLiteral("Il totale in lire, IVA compresa, come la bolletta lo scrive"));
+    importoBolletta_->setToolTip(tr("Il totale in lire, IVA compresa, come la bolletta lo scrive"));
     PosizionaInTwips(importoBolletta_, {3600, y, 1215, 315});
     didascaliaImporto->setBuddy(importoBolletta_);
-    registra_ = new QPushButton(QStringLiteral("&Registra"), sotto);
+    registra_ = new QPushButton(tr("&Registra"), sotto);
     registra_->setObjectName(QStringLiteral("RegistraBolletta"));
-    registra_->setToolTip(
-        QStringLiteral("Registra la bolletta del periodo scelto; con le caselle vuote la toglie"));
+    registra_->setToolTip(tr("Registra la bolletta del periodo scelto; con le caselle vuote la toglie"));
     registra_->setAutoDefault(false);
     PosizionaInTwips(registra_, {4920, y - 30, 1095, 375});
     connect(registra_, &QPushButton::clicked, this, &StatColl::Registra);
@@ -337,7 +344,7 @@ void StatColl::Registra() {
     const BollettaLetta letta =
         LeggiBollettaInserita(AUtf8(scattiBolletta_->text()), AUtf8(importoBolletta_->text()));
     if (!letta.esito) {
-        servizi_.avvisi.Avvisa("La bolletta non è stata registrata: " + letta.esito.Motivo());
+        servizi_.avvisi.Avvisa(AUtf8(tr("La bolletta non è stata registrata: ")) + letta.esito.Motivo());
         return;
     }
     servizi_.registraBolletta(periodi_[static_cast<std::size_t>(riga)].periodo.periodo.inizio,
@@ -401,7 +408,8 @@ void StatColl::Attiva() {
         // One build of each view from the final selections gives what a build after every selection would.
         const QSignalBlocker bloccoGiorno(giorno_);
         Seleziona(giorno_, QString::number(oggi.giorno));
-        const QString mese = DaUtf8(NomiMesi[static_cast<std::size_t>(oggi.mese - 1)]);
+        const QString mese =
+            DaUtf8(Traduci("Mesi", NomiMesi[static_cast<std::size_t>(oggi.mese - 1)].data()));
         const QString anno = QString::number(oggi.anno);
         for (std::size_t i = 0; i < mese_.size(); ++i) {
             const QSignalBlocker bloccoMese(mese_[i]);
@@ -488,7 +496,7 @@ void StatColl::Stampa() {
                                                    servizi_.separatoreDecimale)
                               : EsitoStampa{};
         },
-        "di " + mese, "Il mese di " + mese);
+        AUtf8(tr("di ")) + mese, AUtf8(tr("Il mese di ")) + mese);
 }
 
 // OK stays disabled while the report is drawn; then the user is told where it went, or why it did not.
@@ -501,23 +509,26 @@ void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::s
     ok_->setEnabled(true);
 
     if (esito.stato == EsitoStampa::Stato::NonStampato)
-        servizi_.avvisi.Avvisa("Impossibile stampare le statistiche " + quali + ": " +
+        servizi_.avvisi.Avvisa(AUtf8(tr("Impossibile stampare le statistiche ")) + quali + ": " +
                                esito.documento.motivo + ".");
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.InformaDiUnFile("Non c'è una stampante predefinita: le statistiche " + quali +
-                                            " sono state salvate nel file " + esito.documento.dove + ".",
+        servizi_.avvisi.InformaDiUnFile(AUtf8(tr("Non c'è una stampante predefinita: le statistiche ")) +
+                                            quali + AUtf8(tr(" sono state salvate nel file ")) +
+                                            esito.documento.dove + ".",
                                         esito.documento.dove);
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         // A printer that took the job but stopped: something for the user to see to.
         if (esito.documento.nota.empty())
-            servizi_.avvisi.Informa("Le statistiche " + quali + " sono state inviate alla stampante " +
-                                    esito.documento.dove + ".");
+            servizi_.avvisi.Informa(AUtf8(tr("Le statistiche ")) + quali +
+                                    AUtf8(tr(" sono state inviate alla stampante ")) + esito.documento.dove +
+                                    ".");
         else
-            servizi_.avvisi.Avvisa("Le statistiche " + quali + " sono state inviate alla stampante " +
-                                   esito.documento.dove + ", " + esito.documento.nota + ".");
+            servizi_.avvisi.Avvisa(AUtf8(tr("Le statistiche ")) + quali +
+                                   AUtf8(tr(" sono state inviate alla stampante ")) + esito.documento.dove +
+                                   ", " + esito.documento.nota + ".");
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Informa(senzaChiamate + " non ha chiamate: non c'è niente da stampare.");
+        servizi_.avvisi.Informa(senzaChiamate + AUtf8(tr(" non ha chiamate: non c'è niente da stampare.")));
 }
 
 // The period chosen in the bills' tab, after the same question, in the month's layout.
@@ -528,7 +539,7 @@ void StatColl::StampaPeriodo() {
     const PeriodoBolletta periodo = periodi_[static_cast<std::size_t>(riga)].periodo.periodo;
     const std::string nome = TestoPeriodoIntero(periodo);
     const std::string domanda =
-        "Confermi la Stampa del Periodo " + nome + " ?\n" + servizi_.stampante.Destinazione();
+        AUtf8(tr("Confermi la Stampa del Periodo ")) + nome + " ?\n" + servizi_.stampante.Destinazione();
     if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
         return;
     Stampato(
@@ -536,7 +547,7 @@ void StatColl::StampaPeriodo() {
             return Stampa_Periodo(servizi_.registro, servizi_.stampante, periodo,
                                   servizi_.separatoreDecimale);
         },
-        "del periodo " + nome, "Il periodo " + nome);
+        AUtf8(tr("del periodo ")) + nome, AUtf8(tr("Il periodo ")) + nome);
 }
 
 void StatColl::Chiudi() {

@@ -16,7 +16,7 @@ endif()
 
 set(attesi veltricanto.exe veltricanto-registro.exe veltricanto-stampa.dll veltricanto-sistema.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
            Qt6Network.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
-           styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md LICENSE.txt TERZE-PARTI.txt
+           styles/qwindowsvistastyle.dll translations/qtbase_it.qm qt.conf README.md guida-it.html guida-en.html guida.css LICENSE.txt TERZE-PARTI.txt
            licenze/LGPL-3.txt licenze/GPL-3.txt licenze/GCC-RUNTIME-LIBRARY-EXCEPTION.txt licenze/winpthreads.txt)
 ControllaFileInstallati(${DESTINAZIONE} attesi)
 

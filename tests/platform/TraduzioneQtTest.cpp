@@ -13,7 +13,7 @@ namespace {
 
 TEST(TraduzioneQtTest, IBottoniDiQtParlanoItalianoAncheSuUnSistemaInglese) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ASSERT_TRUE(CaricaTraduzioneQt(*QCoreApplication::instance()));
+    ASSERT_NE(CaricaTraduzioneQt(*QCoreApplication::instance()), nullptr);
     QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Titolo"), QStringLiteral("Domanda?"),
                         QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(domanda.button(QMessageBox::Cancel)->text(), QStringLiteral("Annulla"));

@@ -119,10 +119,10 @@ TEST_F(FinestraCostTest, IlTastoDestroApreIlMenuOvunqueIlSinistroNo) {
     QStringList voci;
     for (QAction* voce : menu.actions())
         voci << (voce->isSeparator() ? QStringLiteral("-") : voce->text());
-    EXPECT_EQ(voci,
-              (QStringList{QStringLiteral("&Configurazione"), QStringLiteral("&Statistiche"),
-                           QStringLiteral("&Importa i dati di un'altra copia\u2026"), QStringLiteral("-"),
-                           QStringLiteral("&About"), QStringLiteral("-"), QStringLiteral("&Quit")}));
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("&Configurazione"), QStringLiteral("&Statistiche"),
+                                 QStringLiteral("&Importa i dati di un'altra copia\u2026"),
+                                 QStringLiteral("-"), QStringLiteral("&Guida"), QStringLiteral("&About"),
+                                 QStringLiteral("-"), QStringLiteral("&Quit")}));
 
     QTest::mouseClick(finestra.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(menu.isVisible());
