@@ -1,5 +1,6 @@
 #include "ui/ModelloGriglia.h"
 
+#include "ui/Colori.h"
 #include "ui/TestoQt.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
     case Qt::ForegroundRole:
         if (!fissa && static_cast<std::size_t>(indice.row()) < inRosso_.size() &&
             inRosso_[static_cast<std::size_t>(indice.row())])
-            return QColor(0xC0, 0, 0);
+            return Leggibile(RossoLeggibile(), QApplication::palette().color(QPalette::Base));
         return {};
     default:
         return {};

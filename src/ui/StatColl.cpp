@@ -13,6 +13,7 @@
 #include "stats/VistaBollette.h"
 #include "stats/VisteStatistiche.h"
 #include "ui/Caratteri.h"
+#include "ui/Colori.h"
 #include "ui/ControlliStatistiche.h"
 #include "ui/ElencoAccessibile.h"
 #include "ui/GraficoMese.h"
@@ -251,9 +252,7 @@ void StatColl::CreaPannelloBollette() {
     confrontoPeriodo_ = riga("ConfrontoPeriodo", AltezzaGrigliaBollette + 60, 255);
     confrontoBolletta_ = riga("ConfrontoBolletta", AltezzaGrigliaBollette + 330, 255);
     spiegazione_ = riga("SpiegazioneBolletta", AltezzaGrigliaBollette + 600, 735);
-    QPalette rosso = spiegazione_->palette();
-    rosso.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    spiegazione_->setPalette(rosso);
+    ColoraTesto(spiegazione_, RossoLeggibile());
 
     // The bill's own figures, entered for the chosen period.
     const double y = AltezzaGrigliaBollette + 1410;

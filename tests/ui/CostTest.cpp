@@ -6,6 +6,7 @@
 #include "supporto/NomeCaso.h"
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
+#include "supporto/TemaScuro.h"
 #include "ui/CifraAccessibile.h"
 #include "ui/Colori.h"
 #include "ui/Config.h"
@@ -483,22 +484,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoColore{"BluSulNeroAdAltoContrasto", BluCifre(), QColor(Qt::black), false},
                       CasoColore{"RossoSulNeroAdAltoContrasto", RossoLeggibile(), QColor(Qt::black), false}),
     NomeDelCaso());
-
-// The application's palette for one case, the one before it back at its end.
-struct TavolozzaDelCaso {
-    QPalette prima = QApplication::palette();
-    explicit TavolozzaDelCaso(const QPalette& tavolozza) { QApplication::setPalette(tavolozza); }
-    ~TavolozzaDelCaso() { QApplication::setPalette(prima); }
-};
-
-QPalette TemaScuro() {
-    QPalette scuro = QApplication::palette();
-    scuro.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-    scuro.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    scuro.setColor(QPalette::Base, QColor(0x2B, 0x2B, 0x2B));
-    scuro.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    return scuro;
-}
 
 // Under a dark theme, from the start and when the theme changes while the program runs.
 TEST_F(FinestraCostTest, LeCifreSiLeggonoSulTemaScuro) {

@@ -7,6 +7,8 @@
 #include "supporto/RegistroInMemoria.h"
 #include "supporto/StampaQString.h"
 #include "supporto/StampanteRegistrata.h"
+#include "supporto/TemaScuro.h"
+#include "ui/Colori.h"
 #include "ui/Cost.h"
 #include "ui/GraficoMese.h"
 #include "ui/TwipsSchermo.h"
@@ -672,6 +674,18 @@ TEST_F(StatCollTest, LaSchedaDelleBolletteConfrontaEDRegistraLeBollette) {
         EXPECT_TRUE(s.SpiegazioneBolletta()->text().startsWith(
             QStringLiteral("La bolletta addebita 3 scatti in più di quelli misurati: chiamate fatte senza")));
         EXPECT_EQ(s.SpiegazioneBolletta()->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+        {
+            // The same red on a dark theme would not read: it takes a lighter one of its hue.
+            const TavolozzaDelCaso scuro(TemaScuro());
+            QCoreApplication::processEvents();
+            const QPalette colori = s.SpiegazioneBolletta()->palette();
+            EXPECT_GE(Contrasto(colori.color(QPalette::WindowText), colori.color(QPalette::Window)), 4.5)
+                << colori.color(QPalette::WindowText).name().toStdString() << " on "
+                << colori.color(QPalette::Window).name().toStdString();
+            const QColor riga = griglia->model()->index(0, 7).data(Qt::ForegroundRole).value<QColor>();
+            EXPECT_GE(Contrasto(riga, QApplication::palette().color(QPalette::Base)), 4.5);
+            EXPECT_EQ(riga.hue(), QColor(0xC0, 0, 0).hue());
+        }
 
         // The older period agrees to the pulse: nothing in red, nothing to explain.
         s.GridBollette()->setCurrentIndex(griglia->model()->index(1, 0));
