@@ -57,10 +57,23 @@ class Trial:
             self.errors.append(message)
             print('  FAULT:', message)
 
+    def start(self, label):
+        """The program started; once more when it could not reach the trial's X server, which is the trial's
+        machine failing, not the program (it says so and ends, as it must without a display)."""
+        said = os.path.join(self.root, f'stderr-{label}')
+        for attempt in (1, 2):
+            with open(said, 'w') as stderr:
+                process = subprocess.Popen([os.path.join(self.programma, 'veltricanto')], cwd=self.root,
+                                           env=self.env, stdout=subprocess.DEVNULL, stderr=stderr)
+            wait_for(lambda: process.poll() is not None or self.display.find(r'^Veltricanto'), 20)
+            if process.poll() is None or 'could not connect to display' not in open(said).read():
+                return process
+            print(f'call {label}: the X server refused the program (start {attempt}); started again')
+        return process
+
     def call(self, label):
         """One run: the boxes it shows before its window answered and counted, one short call, then SIGTERM."""
-        process = subprocess.Popen([os.path.join(self.programma, 'veltricanto')], cwd=self.root, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = self.start(label)
         boxes = 0
         main = []
 

@@ -21,9 +21,11 @@ class Display:
         self.home = tempfile.mkdtemp(prefix='casa-', dir=root)
         os.mkdir(os.path.join(self.home, 'runtime'), 0o700)
         r, w = os.pipe()
-        # -displayfd: the server takes the first free display itself and says which.
-        self.server = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1280x1024x24', '-nolisten',
-                                        'tcp'], pass_fds=(w,), stderr=open(os.path.join(self.home, 'xvfb.log'), 'w'))
+        # -displayfd: the server takes the first free display itself and says which. -noreset: it stays as it is
+        # between one program's end and the next one's start, with no regeneration for a start to meet.
+        self.server = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1280x1024x24', '-noreset',
+                                        '-nolisten', 'tcp'], pass_fds=(w,),
+                                       stderr=open(os.path.join(self.home, 'xvfb.log'), 'w'))
         os.close(w)
         number = b''
         with os.fdopen(r, 'rb') as f:
