@@ -40,12 +40,15 @@ std::string RigheDiTesto(std::string testo) {
     return testo;
 }
 
-// Runs the program with a fixed locale (or the one given), so the text form's separator is known.
+// Runs the program with a fixed locale (or the one given), so the text form's separator is known, and in
+// Italian (or the language given) whatever the language of the one who runs the tests.
 Esito Esegui(const QStringList& argomenti, const QString& locale = QStringLiteral("C"),
              const std::string& ingresso = {},
-             const QString& programma = QStringLiteral(VELTRICANTO_REGISTRO)) {
+             const QString& programma = QStringLiteral(VELTRICANTO_REGISTRO),
+             const QString& lingua = QStringLiteral("it")) {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LANGUAGE"), lingua);
     ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("LANG"), locale);
     processo.setProcessEnvironment(ambiente);
@@ -529,6 +532,9 @@ TEST(RigaDiComandoFileTest, UnUscitaPienaDaEsito1) {
         GTEST_SKIP() << "no /dev/full on this system";
     for (const QString& opzione : {QStringLiteral("--help"), QStringLiteral("--version")}) {
         QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LANGUAGE"), QStringLiteral("it"));
+        processo.setProcessEnvironment(ambiente);
         processo.setStandardOutputFile(QStringLiteral("/dev/full"));
         processo.start(QStringLiteral(VELTRICANTO_REGISTRO), {opzione});
         ASSERT_TRUE(processo.waitForFinished(30000));
