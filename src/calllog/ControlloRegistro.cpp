@@ -3,6 +3,7 @@
 #include "calllog/CampiRegistro.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 
 #include <cmath>
 #include <optional>
@@ -29,26 +30,28 @@ void ControllaChiamata(long numero, const RecordChiamata& record, const CampiChi
     const auto rileva = [&](std::string descrizione) { rilievi.push_back({numero, std::move(descrizione)}); };
     // A date that reads is no blank record: the blanks are looked for only when it does not.
     if (!campi.giorno && RecordVuoto(record)) {
-        rileva("record vuoto: data, ore e durata in bianco");
+        rileva(Traduci("ControlloRegistro", "record vuoto: data, ore e durata in bianco"));
         return;
     }
     if (!campi.giorno)
-        rileva("data non valida: " + Leggibile(record.DataRec));
+        rileva(Traduci("ControlloRegistro", "data non valida: ") + Leggibile(record.DataRec));
     if (!campi.oraInizio)
-        rileva("ora di inizio non valida: " + Leggibile(record.OraInizioRec));
+        rileva(Traduci("ControlloRegistro", "ora di inizio non valida: ") + Leggibile(record.OraInizioRec));
     if (!campi.oraFine && !FineNonAncoraScritta(record.OraFineRec))
-        rileva("ora di fine non valida: " + Leggibile(record.OraFineRec));
+        rileva(Traduci("ControlloRegistro", "ora di fine non valida: ") + Leggibile(record.OraFineRec));
     if (!campi.secondi)
-        rileva("durata non valida: " + Leggibile(record.DurataRec));
+        rileva(Traduci("ControlloRegistro", "durata non valida: ") + Leggibile(record.DurataRec));
     if (record.ScattiRec < 0)
-        rileva("numero di scatti negativo: " + TestoIntero(record.ScattiRec));
+        rileva(Traduci("ControlloRegistro", "numero di scatti negativo: ") + TestoIntero(record.ScattiRec));
     if (!std::isfinite(record.CostoRec) || record.CostoRec < 0)
-        rileva("costo non valido: " + TestoContatore(record.CostoRec));
+        rileva(Traduci("ControlloRegistro", "costo non valido: ") + TestoContatore(record.CostoRec));
     else if (!CostoPossibile(record.ScattiRec, record.CostoRec))
-        rileva("costo impossibile:" + TestoContatore(record.CostoRec) + " lire per " +
-               TestoIntero(record.ScattiRec) + " scatti, più di quanto costino al prezzo più alto che " +
-               "Veltricanto addebita (" + TestoIntero(static_cast<long long>(PrezzoScattoMassimo)) +
-               " lire a scatto più l'IVA)");
+        rileva(Traduci("ControlloRegistro", "costo impossibile:") + TestoContatore(record.CostoRec) +
+               Traduci("ControlloRegistro", " lire per ") + TestoIntero(record.ScattiRec) +
+               Traduci("ControlloRegistro",
+                       " scatti, più di quanto costino al prezzo più alto che Veltricanto addebita (") +
+               TestoIntero(static_cast<long long>(PrezzoScattoMassimo)) +
+               Traduci("ControlloRegistro", " lire a scatto più l'IVA)"));
 }
 
 } // namespace
@@ -63,15 +66,17 @@ ControlloRegistro::ControlloRegistro(LetturaRegistro& registro)
         return;
     const long conteggio = *intestazione_;
     const long interi = registro.RecordInteri();
-    const std::string detta =
-        "l'intestazione indica " + TestoIntero(conteggio) + " come ultimo record in uso";
+    const std::string detta = Traduci("ControlloRegistro", "l'intestazione indica ") +
+                              TestoIntero(conteggio) +
+                              Traduci("ControlloRegistro", " come ultimo record in uso");
     if (conteggio < 1)
-        rilievi_.push_back({1, detta + ", che non è un numero di record"});
+        rilievi_.push_back({1, detta + Traduci("ControlloRegistro", ", che non è un numero di record")});
     else if (conteggio < interi)
-        rilievi_.push_back({1, detta + ", ma il file ne contiene " + TestoIntero(interi) + " interi"});
+        rilievi_.push_back({1, detta + Traduci("ControlloRegistro", ", ma il file ne contiene ") +
+                                   TestoIntero(interi) + Traduci("ControlloRegistro", " interi")});
     else if (conteggio > interi)
-        rilievi_.push_back(
-            {1, detta + ", ma il file contiene solo " + TestoIntero(interi) + " record interi"});
+        rilievi_.push_back({1, detta + Traduci("ControlloRegistro", ", ma il file contiene solo ") +
+                                   TestoIntero(interi) + Traduci("ControlloRegistro", " record interi")});
 }
 
 void ControlloRegistro::Controlla(long numero, const RecordChiamata& record, const CampiChiamata& campi) {
@@ -79,15 +84,18 @@ void ControlloRegistro::Controlla(long numero, const RecordChiamata& record, con
         return;
     ++prossimo_;
     if (intestazione_ && *intestazione_ >= 1 && numero > *intestazione_)
-        rilievi_.push_back({numero, "oltre l'ultimo record indicato dall'intestazione (" +
-                                        TestoIntero(*intestazione_) + ")"});
+        rilievi_.push_back(
+            {numero, Traduci("ControlloRegistro", "oltre l'ultimo record indicato dall'intestazione (") +
+                         TestoIntero(*intestazione_) + ")"});
     ControllaChiamata(numero, record, campi, rilievi_);
     if (!campi.giorno)
         return;
     if (precedente_ && *campi.giorno < *precedente_)
-        rilievi_.push_back({numero, "data " + TestoIso(*campi.giorno) + " precedente a quella del record " +
+        rilievi_.push_back({numero, Traduci("ControlloRegistro", "data ") + TestoIso(*campi.giorno) +
+                                        Traduci("ControlloRegistro", " precedente a quella del record ") +
                                         TestoIntero(numeroPrecedente_) + " (" + TestoIso(*precedente_) +
-                                        "): la ricerca per data può non trovare queste chiamate"});
+                                        Traduci("ControlloRegistro",
+                                                "): la ricerca per data può non trovare queste chiamate")});
     precedente_ = campi.giorno;
     numeroPrecedente_ = numero;
 }
@@ -99,10 +107,11 @@ std::vector<Rilievo> ControlloRegistro::Concludi() {
         Controlla(prossimo_, record, LeggiCampi(record));
     }
     if (registro_.ByteAvanzati() > 0)
-        rilievi_.push_back({interi + 1, "incompleto: il file termina con " +
-                                            TestoIntero(static_cast<long long>(registro_.ByteAvanzati())) +
-                                            " byte dopo l'ultimo record intero (la sua lunghezza non è un "
-                                            "multiplo di 44)"});
+        rilievi_.push_back(
+            {interi + 1, Traduci("ControlloRegistro", "incompleto: il file termina con ") +
+                             TestoIntero(static_cast<long long>(registro_.ByteAvanzati())) +
+                             Traduci("ControlloRegistro", " byte dopo l'ultimo record intero (la sua "
+                                                          "lunghezza non è un multiplo di 44)")});
     return std::move(rilievi_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 
 #include <algorithm>
 #include <string_view>
@@ -58,15 +59,17 @@ std::string RigaRilievo(const RilievoGiudicato& giudicato) {
     case GenereRilievo::Danno:
         break;
     case GenereRilievo::IntestazioneUnoAvanti:
-        return inizio + "nota: " + giudicato.rilievo.descrizione +
-               " (lo scrive il programma originale quando si esce durante una chiamata prima del suo primo "
-               "scatto)";
+        return inizio + Traduci("GiudizioRilievi", "nota: ") + giudicato.rilievo.descrizione +
+               Traduci("GiudizioRilievi",
+                       " (lo scrive il programma originale quando si esce durante una chiamata prima del "
+                       "suo primo scatto)");
     case GenereRilievo::RecordDiRiempimento:
-        return inizio + "nota: " + giudicato.rilievo.descrizione +
-               " (lo lascia il programma originale dopo un'uscita durante una chiamata, scrivendo la "
-               "chiamata seguente un record più avanti)";
+        return inizio + Traduci("GiudizioRilievi", "nota: ") + giudicato.rilievo.descrizione +
+               Traduci("GiudizioRilievi",
+                       " (lo lascia il programma originale dopo un'uscita durante una chiamata, "
+                       "scrivendo la chiamata seguente un record più avanti)");
     }
-    return inizio + "danno: " + giudicato.rilievo.descrizione;
+    return inizio + Traduci("GiudizioRilievi", "danno: ") + giudicato.rilievo.descrizione;
 }
 
 } // namespace veltricanto

@@ -4,6 +4,7 @@
 
 #include "calllog/CampiRegistro.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "stats/Riepiloghi.h"
 #include "stats/StimaMese.h"
 
@@ -42,35 +43,45 @@ struct Colonna {
     bool aDestra;
 };
 
-constexpr std::array<Colonna, 7> ColonneElenco = {{{"Record", 6, true},
-                                                   {"Data", 10, false},
-                                                   {"Ora Inizio", 10, false},
-                                                   {"Ora Fine", 8, false},
-                                                   {"Durata", 8, false},
-                                                   {"Scatti", 6, true},
-                                                   {"Costo", 12, true}}};
+// The text form's headings in the language in use, within the widths of the Italian ones.
+constexpr std::array<Colonna, 7> ColonneElenco = {
+    {{TESTO_TRADUCIBILE("FormatiRegistro", "Record"), 6, true},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Data"), 10, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Ora Inizio"), 10, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Ora Fine"), 8, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Durata"), 8, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Scatti"), 6, true},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Costo"), 12, true}}};
 
-void RigaAllineata(UscitaAPezzi& uscita, const std::array<std::string, ColonneElenco.size()>& celle) {
+// The total's label in the records' column starts the line, whatever its length in the language in use.
+void RigaAllineata(UscitaAPezzi& uscita, const std::array<std::string, ColonneElenco.size()>& celle,
+                   bool etichetta = false) {
     std::string& riga = uscita.Testo();
     for (std::size_t colonna = 0; colonna < ColonneElenco.size(); ++colonna) {
         if (colonna > 0)
             riga += "  ";
-        Allinea(riga, celle[colonna], ColonneElenco[colonna].larghezza, ColonneElenco[colonna].aDestra);
+        Allinea(riga, celle[colonna], ColonneElenco[colonna].larghezza,
+                ColonneElenco[colonna].aDestra && !(etichetta && colonna == 0));
     }
     riga += '\n';
     uscita.Riga();
 }
 
 // The monthly view's columns: the day and the times on the left, the counts and the cost on the right.
-constexpr std::array<Colonna, 5> ColonneMese = {{{"Giorno", 0, false},
-                                                 {"Tempo Giornaliero", 0, false},
-                                                 {"N° Chiamate", 0, true},
-                                                 {"Tot. Scatti", 0, true},
-                                                 {"Costo Tot.", 0, true}}};
+constexpr std::array<Colonna, 5> ColonneMese = {
+    {{TESTO_TRADUCIBILE("FormatiRegistro", "Giorno"), 0, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Tempo Giornaliero"), 0, false},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "N° Chiamate"), 0, true},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Tot. Scatti"), 0, true},
+     {TESTO_TRADUCIBILE("FormatiRegistro", "Costo Tot."), 0, true}}};
 constexpr std::size_t RigaTotale = 33;
 constexpr std::size_t RigaMedia = 34;
 
 using RigaMese = std::array<std::string, ColonneMese.size()>;
+
+std::string Titolo(const Colonna& colonna) {
+    return Traduci("FormatiRegistro", colonna.titolo.data());
+}
 
 RigaMese Somme(std::string etichetta, const SommeChiamate& somme, char separatoreDecimale) {
     return {std::move(etichetta), somme.durata.Testo(), TestoIntero(somme.chiamate),
@@ -126,8 +137,7 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
                        std::ostream& uscitaStandard, const OgniRecordLetto& letto) {
     UscitaAPezzi uscita(uscitaStandard);
     std::array<std::string, ColonneElenco.size()> celle;
-    std::transform(ColonneElenco.begin(), ColonneElenco.end(), celle.begin(),
-                   [](const Colonna& colonna) { return std::string(colonna.titolo); });
+    std::transform(ColonneElenco.begin(), ColonneElenco.end(), celle.begin(), Titolo);
     RigaAllineata(uscita, celle);
 
     SommeChiamate totale;
@@ -141,8 +151,10 @@ void ScriviElencoTesto(VistaRegistro& registro, std::string_view periodo, char s
         // Each duration added as shown, as the daily view adds it.
         totale.Aggiungi(chiamata.durata, chiamata.scatti, chiamata.costo);
     });
-    RigaAllineata(uscita, {"Totale", "", "", "", totale.durata.Testo(), TestoIntero(totale.scatti),
-                           TestoSemplice(totale.costo, separatoreDecimale)});
+    RigaAllineata(uscita,
+                  {Traduci("FormatiRegistro", "Totale"), "", "", "", totale.durata.Testo(),
+                   TestoIntero(totale.scatti), TestoSemplice(totale.costo, separatoreDecimale)},
+                  true);
 }
 
 void ScriviElencoCsv(VistaRegistro& registro, std::string_view periodo, std::ostream& uscitaStandard,
@@ -189,17 +201,17 @@ void ScriviMeseTesto(const RiepilogoMese& mese, const std::optional<double>& sti
                      std::ostream& uscita) {
     // The rows of the monthly view: the titles, the 31 days, an empty row, "Totale" and "Media".
     std::vector<RigaMese> righe(RigaMedia + 1);
-    std::transform(ColonneMese.begin(), ColonneMese.end(), righe[0].begin(),
-                   [](const Colonna& colonna) { return std::string(colonna.titolo); });
+    std::transform(ColonneMese.begin(), ColonneMese.end(), righe[0].begin(), Titolo);
     const std::array<const GiornoDelMese*, 32> giorni = RigheDeiGiorni(mese);
     for (std::size_t giorno = 1; giorno <= 31; ++giorno)
         righe[giorno] = giorni[giorno] != nullptr ? Somme(TestoIntero(static_cast<long long>(giorno)),
                                                           giorni[giorno]->somme, separatoreDecimale)
                                                   : RigaMese{TestoIntero(static_cast<long long>(giorno))};
-    righe[RigaTotale] = Somme("Totale", mese.totale, separatoreDecimale);
-    righe[RigaMedia][0] = "Media";
+    const std::string media = Traduci("FormatiRegistro", "Media");
+    righe[RigaTotale] = Somme(Traduci("FormatiRegistro", "Totale"), mese.totale, separatoreDecimale);
+    righe[RigaMedia][0] = media;
     if (mese.medie)
-        righe[RigaMedia] = {"Media", mese.medie->durata.Testo(),
+        righe[RigaMedia] = {media, mese.medie->durata.Testo(),
                             FormatoNumerico(mese.medie->chiamate, "###.##", separatoreDecimale),
                             FormatoNumerico(mese.medie->scatti, "###.##", separatoreDecimale),
                             FormatoNumerico(mese.medie->costo, "#######.##", separatoreDecimale)};

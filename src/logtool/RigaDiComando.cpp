@@ -1,5 +1,7 @@
 #include "logtool/RigaDiComando.h"
 
+#include "common/Traduzione.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -9,42 +11,43 @@ namespace veltricanto {
 
 namespace {
 
-constexpr const char* Aiuto =
-    "Uso: veltricanto-registro [--file PERCORSO] COMANDO [OPZIONI]\n"
-    "\n"
-    "Legge il registro delle chiamate di Veltricanto (costi.rec) senza mai scriverlo.\n"
-    "\n"
-    "Comandi:\n"
-    "  elenco [--giorno AAAA/MM/GG | --mese AAAA/MM] [--formato testo|csv|json]\n"
-    "        le chiamate, una per riga, con i numeri delle statistiche; senza --giorno\n"
-    "        né --mese tutte le chiamate del registro\n"
-    "  mese AAAA/MM [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
-    "        i giorni del mese con i totali e le medie, come nelle statistiche mensili;\n"
-    "        per il mese in corso anche la stima a fine mese\n"
-    "  bollette [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
-    "        i periodi della bolletta, dal più recente, con chiamate, tempo, scatti e\n"
-    "        costo e, dove è stata inserita, la bolletta e la differenza; il periodo e le\n"
-    "        bollette vengono dal Cost.ini accanto al registro\n"
-    "  verifica\n"
-    "        controlla il registro e scrive ogni problema con il numero del suo record\n"
-    "\n"
-    "Opzioni:\n"
-    "  --file PERCORSO   il registro da leggere; di norma costi.rec nella cartella dei\n"
-    "                    dati di Veltricanto\n"
-    "  --formato FORMATO testo (colonne allineate), csv (RFC 4180, punto decimale) o\n"
-    "                    json (date e ore ISO 8601, numeri come numeri)\n"
-    "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese o a fine periodo;\n"
-    "                    di norma oggi\n"
-    "  -h, --help        mostra questo aiuto\n"
-    "  -v, --version     mostra la versione\n"
-    "\n"
-    "Esito: 0 fatto; 1 registro mancante, illeggibile o danneggiato, oppure verifica\n"
-    "con problemi; 2 comando o opzioni non validi.\n";
+constexpr const char* Aiuto = TESTO_TRADUCIBILE(
+    "RigaDiComando", "Uso: veltricanto-registro [--file PERCORSO] COMANDO [OPZIONI]\n"
+                     "\n"
+                     "Legge il registro delle chiamate di Veltricanto (costi.rec) senza mai scriverlo.\n"
+                     "\n"
+                     "Comandi:\n"
+                     "  elenco [--giorno AAAA/MM/GG | --mese AAAA/MM] [--formato testo|csv|json]\n"
+                     "        le chiamate, una per riga, con i numeri delle statistiche; senza --giorno\n"
+                     "        né --mese tutte le chiamate del registro\n"
+                     "  mese AAAA/MM [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
+                     "        i giorni del mese con i totali e le medie, come nelle statistiche mensili;\n"
+                     "        per il mese in corso anche la stima a fine mese\n"
+                     "  bollette [--oggi AAAA/MM/GG] [--formato testo|csv|json]\n"
+                     "        i periodi della bolletta, dal più recente, con chiamate, tempo, scatti e\n"
+                     "        costo e, dove è stata inserita, la bolletta e la differenza; il periodo e le\n"
+                     "        bollette vengono dal Cost.ini accanto al registro\n"
+                     "  verifica\n"
+                     "        controlla il registro e scrive ogni problema con il numero del suo record\n"
+                     "\n"
+                     "Opzioni:\n"
+                     "  --file PERCORSO   il registro da leggere; di norma costi.rec nella cartella dei\n"
+                     "                    dati di Veltricanto\n"
+                     "  --formato FORMATO testo (colonne allineate), csv (RFC 4180, punto decimale) o\n"
+                     "                    json (date e ore ISO 8601, numeri come numeri)\n"
+                     "  --oggi AAAA/MM/GG il giorno a cui si fa la stima a fine mese o a fine periodo;\n"
+                     "                    di norma oggi\n"
+                     "  -h, --help        mostra questo aiuto\n"
+                     "  -v, --version     mostra la versione\n"
+                     "\n"
+                     "Esito: 0 fatto; 1 registro mancante, illeggibile o danneggiato, oppure verifica\n"
+                     "con problemi; 2 comando o opzioni non validi.\n");
 
 Risposta ErroreUso(const std::string& messaggio) {
     return {EsitoUso,
             {},
-            "veltricanto-registro: " + messaggio + "\nUsa veltricanto-registro --help per l'aiuto.\n"};
+            "veltricanto-registro: " + messaggio + "\n" +
+                Traduci("RigaDiComando", "Usa veltricanto-registro --help per l'aiuto.") + "\n"};
 }
 
 // The options, by every name they answer to; a value name for those that take a value.
@@ -115,13 +118,14 @@ Lettura Leggi(const std::vector<std::string>& argomenti) {
         lettura.date[indice] = true;
         if (!trovata->conValore) {
             if (uguale != std::string::npos)
-                lettura.errore = "valore inatteso dopo '" + argomento.substr(0, uguale) + "'.";
+                lettura.errore =
+                    Traduci("RigaDiComando", "valore inatteso dopo '") + argomento.substr(0, uguale) + "'.";
         } else if (uguale != std::string::npos) {
             lettura.valori[indice].push_back(argomento.substr(uguale + 1));
         } else if (i + 1 < argomenti.size()) {
             lettura.valori[indice].push_back(argomenti[++i]);
         } else {
-            lettura.errore = "manca il valore dopo '" + argomento + "'.";
+            lettura.errore = Traduci("RigaDiComando", "manca il valore dopo '") + argomento + "'.";
         }
     }
     return lettura;
@@ -166,53 +170,59 @@ std::string Elencate(const std::vector<std::string>& nomi) {
 std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& argomenti) {
     const Lettura lettura = Leggi(argomenti);
     if (lettura.sconosciute.size() == 1)
-        return ErroreUso("opzione sconosciuta '" + lettura.sconosciute.front() + "'.");
+        return ErroreUso(Traduci("RigaDiComando", "opzione sconosciuta '") + lettura.sconosciute.front() +
+                         "'.");
     if (lettura.sconosciute.size() > 1)
-        return ErroreUso("opzioni sconosciute: " + Elencate(lettura.sconosciute) + ".");
+        return ErroreUso(Traduci("RigaDiComando", "opzioni sconosciute: ") + Elencate(lettura.sconosciute) +
+                         ".");
     if (!lettura.errore.empty())
         return ErroreUso(lettura.errore);
     if (lettura.Data(Aiuto_))
-        return Risposta{EsitoFatto, Aiuto, {}};
+        return Risposta{EsitoFatto, Traduci("RigaDiComando", Aiuto), {}};
     if (lettura.Data(Versione))
         return Risposta{EsitoFatto, std::string("veltricanto-registro ") + VELTRICANTO_VERSIONE + "\n", {}};
     for (const IndiceOpzione opzione : {File, Giorno_, Mese_, FormatoOpzione, Oggi})
         if (lettura.valori[opzione].size() > 1)
-            return ErroreUso("l'opzione --" + std::string(Opzioni[opzione].nomi.front()) +
-                             " è data più volte.");
+            return ErroreUso(Traduci("RigaDiComando", "l'opzione --") +
+                             std::string(Opzioni[opzione].nomi.front()) +
+                             Traduci("RigaDiComando", " è data più volte."));
 
     Richiesta richiesta;
     richiesta.file = lettura.Valore(File);
     // An empty path would read the data folder's log without a word.
     if (lettura.Data(File) && richiesta.file.empty())
-        return ErroreUso("il percorso dopo --file è vuoto.");
+        return ErroreUso(Traduci("RigaDiComando", "il percorso dopo --file è vuoto."));
     if (lettura.Data(FormatoOpzione)) {
         const std::optional<Formato> letto = LeggiFormato(lettura.Valore(FormatoOpzione));
         if (!letto)
-            return ErroreUso("formato non valido: '" + lettura.Valore(FormatoOpzione) +
-                             "' (testo, csv o json).");
+            return ErroreUso(Traduci("RigaDiComando", "formato non valido: '") +
+                             lettura.Valore(FormatoOpzione) +
+                             Traduci("RigaDiComando", "' (testo, csv o json)."));
         richiesta.formato = *letto;
     }
 
     const std::vector<std::string>& posizionali = lettura.posizionali;
     if (posizionali.empty())
-        return ErroreUso("manca il comando: elenco, mese o verifica.");
+        return ErroreUso(Traduci("RigaDiComando", "manca il comando: elenco, mese o verifica."));
     const std::string& comando = posizionali.front();
     const auto meseNonValido = [](const std::string& testo) {
-        return ErroreUso("mese non valido: '" + testo + "' (scrivere AAAA/MM).");
+        return ErroreUso(Traduci("RigaDiComando", "mese non valido: '") + testo +
+                         Traduci("RigaDiComando", "' (scrivere AAAA/MM)."));
     };
     const bool giorno = lettura.Data(Giorno_);
     const bool mese = lettura.Data(Mese_);
     if (comando == "elenco") {
         richiesta.comando = Comando::Elenco;
         if (posizionali.size() > 1)
-            return ErroreUso("argomento inatteso per elenco: '" + posizionali[1] + "'.");
+            return ErroreUso(Traduci("RigaDiComando", "argomento inatteso per elenco: '") + posizionali[1] +
+                             "'.");
         if (giorno && mese)
-            return ErroreUso("--giorno e --mese non vanno insieme.");
+            return ErroreUso(Traduci("RigaDiComando", "--giorno e --mese non vanno insieme."));
         if (giorno) {
             richiesta.giorno = GiornoScritto(lettura.Valore(Giorno_));
             if (!richiesta.giorno)
-                return ErroreUso("giorno non valido: '" + lettura.Valore(Giorno_) +
-                                 "' (scrivere AAAA/MM/GG).");
+                return ErroreUso(Traduci("RigaDiComando", "giorno non valido: '") + lettura.Valore(Giorno_) +
+                                 Traduci("RigaDiComando", "' (scrivere AAAA/MM/GG)."));
         } else if (mese) {
             richiesta.mese = MeseScritto(lettura.Valore(Mese_));
             if (!richiesta.mese)
@@ -221,35 +231,40 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
     } else if (comando == "mese") {
         richiesta.comando = Comando::Mese;
         if (giorno || mese)
-            return ErroreUso("il comando mese prende il mese come argomento, senza --giorno o --mese.");
+            return ErroreUso(Traduci(
+                "RigaDiComando", "il comando mese prende il mese come argomento, senza --giorno o --mese."));
         if (posizionali.size() != 2)
-            return ErroreUso("il comando mese vuole un mese, AAAA/MM.");
+            return ErroreUso(Traduci("RigaDiComando", "il comando mese vuole un mese, AAAA/MM."));
         richiesta.mese = MeseScritto(posizionali[1]);
         if (!richiesta.mese)
             return meseNonValido(posizionali[1]);
     } else if (comando == "bollette") {
         richiesta.comando = Comando::Bollette;
         if (posizionali.size() > 1)
-            return ErroreUso("argomento inatteso per bollette: '" + posizionali[1] + "'.");
+            return ErroreUso(Traduci("RigaDiComando", "argomento inatteso per bollette: '") + posizionali[1] +
+                             "'.");
         if (giorno || mese)
-            return ErroreUso("il comando bollette non prende --giorno o --mese.");
+            return ErroreUso(Traduci("RigaDiComando", "il comando bollette non prende --giorno o --mese."));
     } else if (comando == "verifica") {
         richiesta.comando = Comando::Verifica;
         if (posizionali.size() > 1)
-            return ErroreUso("argomento inatteso per verifica: '" + posizionali[1] + "'.");
+            return ErroreUso(Traduci("RigaDiComando", "argomento inatteso per verifica: '") + posizionali[1] +
+                             "'.");
         if (giorno || mese || lettura.Data(FormatoOpzione))
-            return ErroreUso("il comando verifica non prende --giorno, --mese o --formato.");
+            return ErroreUso(
+                Traduci("RigaDiComando", "il comando verifica non prende --giorno, --mese o --formato."));
     } else {
-        return ErroreUso("comando sconosciuto: '" + comando + "' (elenco, mese o verifica).");
+        return ErroreUso(Traduci("RigaDiComando", "comando sconosciuto: '") + comando +
+                         Traduci("RigaDiComando", "' (elenco, mese o verifica)."));
     }
     // Only a month and the bill's periods have an estimate to make.
     if (lettura.Data(Oggi)) {
         if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
-            return ErroreUso("--oggi va solo con il comando mese.");
+            return ErroreUso(Traduci("RigaDiComando", "--oggi va solo con il comando mese."));
         richiesta.oggi = GiornoScritto(lettura.Valore(Oggi));
         if (!richiesta.oggi)
-            return ErroreUso("data non valida dopo --oggi: '" + lettura.Valore(Oggi) +
-                             "' (scrivere AAAA/MM/GG).");
+            return ErroreUso(Traduci("RigaDiComando", "data non valida dopo --oggi: '") +
+                             lettura.Valore(Oggi) + Traduci("RigaDiComando", "' (scrivere AAAA/MM/GG)."));
     }
     return richiesta;
 }

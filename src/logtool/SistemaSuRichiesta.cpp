@@ -1,6 +1,7 @@
 #include "logtool/SistemaSuRichiesta.h"
 
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "logtool/ModuloSistema.h"
 
 #include <cstring>
@@ -24,7 +25,7 @@ std::filesystem::path DaUtf8(const std::string& testo) {
 
 #ifdef _WIN32
 std::string ErroreDiSistema() {
-    return "errore " + TestoIntero(static_cast<long long>(GetLastError()));
+    return Traduci("SistemaSuRichiesta", "errore ") + TestoIntero(static_cast<long long>(GetLastError()));
 }
 #endif
 
@@ -88,7 +89,7 @@ bool SistemaSuRichiesta::Carica() {
     provato_ = true;
     const std::string programma = CartellaDelProgramma(argc_ > 0 ? argv_[0] : nullptr);
     if (programma.empty()) {
-        motivo_ = "il sistema non dice in quale cartella è il programma";
+        motivo_ = Traduci("SistemaSuRichiesta", "il sistema non dice in quale cartella è il programma");
         return false;
     }
     // Beside the program (a build, Windows), then where a package installs the modules.
@@ -112,14 +113,15 @@ bool SistemaSuRichiesta::Carica() {
         dove += (dove.empty() ? "" : ", ") + TestoPercorso(cartella);
     }
     if (file.empty()) {
-        motivo_ = std::string("il modulo ") + VELTRICANTO_NOME_MODULO_SISTEMA + " non c'è (cercato in " +
-                  dove + ")";
+        motivo_ = Traduci("SistemaSuRichiesta", "il modulo ") + VELTRICANTO_NOME_MODULO_SISTEMA +
+                  Traduci("SistemaSuRichiesta", " non c'è (cercato in ") + dove + ")";
         return false;
     }
     std::string errore;
     void* libreria = CaricaLibreria(file, errore);
     if (libreria == nullptr) {
-        motivo_ = "il modulo " + TestoPercorso(file) + " non si carica (" + errore + ")";
+        motivo_ = Traduci("SistemaSuRichiesta", "il modulo ") + TestoPercorso(file) +
+                  Traduci("SistemaSuRichiesta", " non si carica (") + errore + ")";
         return false;
     }
     const auto versione = Come<VersioneModuloSistema>(Simbolo(libreria, SimboloVersioneModuloSistema));
@@ -128,7 +130,8 @@ bool SistemaSuRichiesta::Carica() {
     oggi_ = Simbolo(libreria, SimboloOggi);
     if (versione == nullptr || cartellaDati == nullptr || separatore_ == nullptr || oggi_ == nullptr ||
         std::strcmp(versione(), VELTRICANTO_VERSIONE) != 0) {
-        motivo_ = "il modulo " + TestoPercorso(file) + " non è di questa versione di Veltricanto (" +
+        motivo_ = Traduci("SistemaSuRichiesta", "il modulo ") + TestoPercorso(file) +
+                  Traduci("SistemaSuRichiesta", " non è di questa versione di Veltricanto (") +
                   VELTRICANTO_VERSIONE + ")";
         return false;
     }

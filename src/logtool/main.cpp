@@ -5,10 +5,12 @@
 #include "calllog/GiudizioRilievi.h"
 #include "calllog/LetturaRegistro.h"
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "config/Bollette.h"
 #include "logtool/FormatiRegistro.h"
 #include "logtool/RigaDiComando.h"
 #include "logtool/SistemaSuRichiesta.h"
+#include "logtool/TestiInglesi.h"
 #include "logtool/UscitaBollette.h"
 #include "logtool/UscitaJson.h"
 #include "platform/UscitaStandard.h"
@@ -54,9 +56,12 @@ bool Verifica(LetturaRegistro& registro) {
     if (Quanti(giudicati, GenereRilievo::Danno) > 0)
         return true;
     const long chiamate = registro.UltimoRecord() - 1 - Quanti(giudicati, GenereRilievo::RecordDiRiempimento);
-    std::cout << "Il registro " << TestoPercorso(registro.Percorso()) << " è integro: " << chiamate
-              << (chiamate == 1 ? " chiamata" : " chiamate")
-              << (giudicati.empty() ? ".\n" : ", con le note qui sopra.\n");
+    std::cout << Traduci("LettoreRegistro", "Il registro ") << TestoPercorso(registro.Percorso())
+              << Traduci("LettoreRegistro", " è integro: ") << chiamate
+              << (chiamate == 1 ? Traduci("LettoreRegistro", " chiamata")
+                                : Traduci("LettoreRegistro", " chiamate"))
+              << (giudicati.empty() ? std::string(".\n")
+                                    : Traduci("LettoreRegistro", ", con le note qui sopra.") + "\n");
     return false;
 }
 
@@ -171,7 +176,8 @@ int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
     if (percorso.empty()) {
         const std::optional<std::string> cartella = sistema.CartellaDati();
         if (!cartella)
-            return Problema("impossibile trovare la cartella dei dati: " + sistema.Motivo() + ".");
+            return Problema(Traduci("LettoreRegistro", "impossibile trovare la cartella dei dati: ") +
+                            sistema.Motivo() + ".");
         percorso = cartella->empty() ? "costi.rec" : *cartella + "/costi.rec";
     }
     LetturaRegistro registro{PercorsoDaUtf8(percorso)};
@@ -197,9 +203,10 @@ int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
         break;
     }
     if (!fatto)
-        return Problema("impossibile leggere le impostazioni del sistema: " + sistema.Motivo() + ".");
+        return Problema(Traduci("LettoreRegistro", "impossibile leggere le impostazioni del sistema: ") +
+                        sistema.Motivo() + ".");
     if (!UscitaScritta())
-        return Problema("impossibile scrivere l'uscita.");
+        return Problema(Traduci("LettoreRegistro", "impossibile scrivere l'uscita."));
     if (rilievi)
         return EsitoProblema;
     // What was listed is what the statistics window shows; a damaged log must not pass for a sound one.
@@ -208,24 +215,38 @@ int Esegui(const Richiesta& richiesta, SistemaSuRichiesta& sistema) {
         const auto problemi = static_cast<std::size_t>(
             Quanti(GiudicaRilievi(registro, controllo.Concludi()), GenereRilievo::Danno));
         if (problemi > 0)
-            return Problema("il registro " + TestoPercorso(registro.Percorso()) + " è danneggiato (" +
-                            TestoIntero(static_cast<long long>(problemi)) +
-                            (problemi == 1 ? " problema): veltricanto-registro verifica lo elenca."
-                                           : " problemi): veltricanto-registro verifica li elenca."));
+            return Problema(
+                Traduci("LettoreRegistro", "il registro ") + TestoPercorso(registro.Percorso()) +
+                Traduci("LettoreRegistro", " è danneggiato (") +
+                TestoIntero(static_cast<long long>(problemi)) +
+                (problemi == 1
+                     ? Traduci("LettoreRegistro", " problema): veltricanto-registro verifica lo elenca.")
+                     : Traduci("LettoreRegistro", " problemi): veltricanto-registro verifica li elenca.")));
     }
     return EsitoFatto;
+}
+
+// Windows' interface language where the environment names none: "en" for English.
+std::string LinguaInterfaccia() {
+#ifdef _WIN32
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? "en" : "";
+#else
+    return {};
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Before any text: the usage and the command line's mistakes are in the user's language too.
+    ImpostaLinguaDelRegistro(LinguaInterfaccia());
     const std::variant<Richiesta, Risposta> interpretata = Interpreta(Argomenti(argc, argv));
     if (const Risposta* risposta = std::get_if<Risposta>(&interpretata)) {
         std::cerr << risposta->errore;
         std::cout << risposta->uscita;
         if (!UscitaScritta())
-            return Problema("impossibile scrivere l'uscita.");
+            return Problema(Traduci("LettoreRegistro", "impossibile scrivere l'uscita."));
         return risposta->esito;
     }
     SistemaSuRichiesta sistema(argc, argv);

@@ -43,6 +43,7 @@ class BolletteRegistroTest : public ::testing::Test {
         QProcess processo;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        ambiente.insert(QStringLiteral("LANGUAGE"), QStringLiteral("it"));
         processo.setProcessEnvironment(ambiente);
         processo.start(
             QStringLiteral(VELTRICANTO_REGISTRO),
