@@ -336,10 +336,6 @@ problems; 2 invalid command or options.
         <translation>&apos; (testo, csv or json).</translation>
     </message>
     <message>
-        <source>manca il comando: elenco, mese o verifica.</source>
-        <translation>missing command: elenco, mese or verifica.</translation>
-    </message>
-    <message>
         <source>mese non valido: &apos;</source>
         <translation>invalid month: &apos;</translation>
     </message>
@@ -392,16 +388,20 @@ problems; 2 invalid command or options.
         <translation>unknown command: &apos;</translation>
     </message>
     <message>
-        <source>&apos; (elenco, mese o verifica).</source>
-        <translation>&apos; (elenco, mese or verifica).</translation>
-    </message>
-    <message>
-        <source>--oggi va solo con il comando mese.</source>
-        <translation>--oggi goes only with the command mese.</translation>
-    </message>
-    <message>
         <source>data non valida dopo --oggi: &apos;</source>
         <translation>invalid date after --oggi: &apos;</translation>
+    </message>
+    <message>
+        <source>manca il comando: elenco, mese, bollette o verifica.</source>
+        <translation>missing command: elenco, mese, bollette or verifica.</translation>
+    </message>
+    <message>
+        <source>&apos; (elenco, mese, bollette o verifica).</source>
+        <translation>&apos; (elenco, mese, bollette or verifica).</translation>
+    </message>
+    <message>
+        <source>--oggi va solo con i comandi mese e bollette.</source>
+        <translation>--oggi goes only with the commands mese and bollette.</translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
 
     const std::vector<std::string>& posizionali = lettura.posizionali;
     if (posizionali.empty())
-        return ErroreUso(Traduci("RigaDiComando", "manca il comando: elenco, mese o verifica."));
+        return ErroreUso(Traduci("RigaDiComando", "manca il comando: elenco, mese, bollette o verifica."));
     const std::string& comando = posizionali.front();
     const auto meseNonValido = [](const std::string& testo) {
         return ErroreUso(Traduci("RigaDiComando", "mese non valido: '") + testo +
@@ -255,12 +255,12 @@ std::variant<Richiesta, Risposta> Interpreta(const std::vector<std::string>& arg
                 Traduci("RigaDiComando", "il comando verifica non prende --giorno, --mese o --formato."));
     } else {
         return ErroreUso(Traduci("RigaDiComando", "comando sconosciuto: '") + comando +
-                         Traduci("RigaDiComando", "' (elenco, mese o verifica)."));
+                         Traduci("RigaDiComando", "' (elenco, mese, bollette o verifica)."));
     }
     // Only a month and the bill's periods have an estimate to make.
     if (lettura.Data(Oggi)) {
         if (richiesta.comando != Comando::Mese && richiesta.comando != Comando::Bollette)
-            return ErroreUso(Traduci("RigaDiComando", "--oggi va solo con il comando mese."));
+            return ErroreUso(Traduci("RigaDiComando", "--oggi va solo con i comandi mese e bollette."));
         richiesta.oggi = GiornoScritto(lettura.Valore(Oggi));
         if (!richiesta.oggi)
             return ErroreUso(Traduci("RigaDiComando", "data non valida dopo --oggi: '") +
