@@ -4,260 +4,118 @@
 <context>
     <name>Configurazione</name>
     <message>
-        <source>Il periodo della bolletta nella sezione [</source>
-        <translation>The bill&apos;s period in the section [</translation>
-    </message>
-    <message>
-        <source> non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure Inizio=ultimo.
-Il limite di spesa conta il mese del calendario finché non lo si corregge nella scheda Totali della configurazione.</source>
-        <translation> is not valid: it takes Mesi=1 or Mesi=2 and Inizio from 1 to 28 or Inizio=ultimo.
-The spending limit counts the calendar month until it is corrected in the configuration&apos;s Totals tab.</translation>
-    </message>
-    <message>
         <source>nessun file</source>
         <translation>no files</translation>
-    </message>
-    <message>
-        <source> chiamata registrata</source>
-        <translation> call recorded</translation>
-    </message>
-    <message>
-        <source> chiamate registrate</source>
-        <translation> calls recorded</translation>
     </message>
     <message>
         <source>nessun registro delle chiamate</source>
         <translation>no call log</translation>
     </message>
     <message>
-        <source>, nessun Cost.ini</source>
-        <translation>, no Cost.ini</translation>
+        <source>Il periodo della bolletta nella sezione [%1] di %2 non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure Inizio=ultimo.
+Il limite di spesa conta il mese del calendario finché non lo si corregge nella scheda Totali della configurazione.</source>
+        <translation>The bill&apos;s period in the section [%1] of %2 is not valid: it takes Mesi=1 or Mesi=2, and Inizio from 1 to 28 or Inizio=ultimo.
+Until it is corrected in the Totals tab of the configuration, the spending limit counts the calendar month.</translation>
     </message>
     <message>
-        <source>; totali: </source>
-        <translation>; totals: </translation>
+        <source>1 chiamata registrata</source>
+        <translation>1 call recorded</translation>
     </message>
     <message>
-        <source> chiamate, </source>
-        <translation> calls, </translation>
+        <source>%1 chiamate registrate</source>
+        <translation>%1 calls recorded</translation>
     </message>
     <message>
-        <source> lire</source>
-        <translation> lire</translation>
+        <source>%1, nessun Cost.ini</source>
+        <translation>%1, no Cost.ini</translation>
     </message>
     <message>
-        <source>, dal </source>
-        <translation>, since </translation>
+        <source>%1; totali: %2 chiamate, %3, %4 lire</source>
+        <translation>%1; totals: %2 calls, %3, %4 lire</translation>
     </message>
     <message>
-        <source>Nella cartella </source>
-        <translation>The folder </translation>
+        <source>%1, dal %2</source>
+        <translation>%1, since %2</translation>
     </message>
     <message>
-        <source> ci sono i file di un&apos;altra copia di Veltricanto:
-    </source>
-        <translation> holds the files of another copy of Veltricanto:
-    </translation>
-    </message>
-    <message>
-        <source>.
-Veltricanto usa quelli della cartella </source>
-        <translation>.
-Veltricanto uses those of the folder </translation>
-    </message>
-    <message>
-        <source>.
+        <source>Nella cartella %1 ci sono i file di un&apos;altra copia di Veltricanto:
+    %2.
+Veltricanto usa quelli della cartella %3:
+    %4.
 
 OK: Veltricanto usa i file dell&apos;altra copia al posto dei suoi, che conserva in una cartella &quot;Dati sostituiti il …&quot; accanto a loro. I due non vengono uniti.
 Annulla: Veltricanto continua con i suoi file.</source>
-        <translation>.
+        <translation>The folder %1 holds the files of another copy of Veltricanto:
+    %2.
+Veltricanto uses the files in the folder %3:
+    %4.
 
-OK: Veltricanto uses the other copy&apos;s files in place of its own, which it keeps in a folder &quot;Dati sostituiti il …&quot; beside them. The two are not merged.
-Cancel: Veltricanto goes on with its own files.</translation>
+OK: Veltricanto uses the other copy&apos;s files instead of its own, which it keeps beside them in a folder &quot;Dati sostituiti il …&quot;. The two sets are not merged.
+Cancel: Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source>. Veltricanto continua con i suoi file.</source>
-        <translation>. Veltricanto goes on with its own files.</translation>
+        <source>impossibile creare la cartella %1: %2. Veltricanto continua con i suoi file.</source>
+        <translation>could not create the folder %1: %2. Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source>impossibile creare la cartella </source>
-        <translation>could not make the folder </translation>
+        <source>la cartella %1 esiste già.</source>
+        <translation>the folder %1 already exists.</translation>
     </message>
     <message>
-        <source>la cartella </source>
-        <translation>the folder </translation>
+        <source>impossibile copiare %1 in %2: %3. Veltricanto continua con i suoi file.</source>
+        <translation>could not copy %1 to %2: %3. Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source> esiste già.</source>
-        <translation> already exists.</translation>
+        <source>impossibile copiare %1 in %2. I file di prima sono nella cartella %3.</source>
+        <translation>could not copy %1 to %2. The previous files are in the folder %3.</translation>
     </message>
     <message>
-        <source>impossibile copiare </source>
-        <translation>could not copy </translation>
+        <source>I file dell&apos;altra copia non sono stati presi: %1</source>
+        <translation>The other copy&apos;s files were not taken: %1</translation>
     </message>
     <message>
-        <source>. I file di prima sono nella cartella </source>
-        <translation>. The previous files are in the folder </translation>
+        <source>%1 non è una data nella forma gg/mm.</source>
+        <translation>%1 is not a date in the form dd/mm.</translation>
     </message>
     <message>
-        <source>I file dell&apos;altra copia non sono stati presi: </source>
-        <translation>The other copy&apos;s files were not taken: </translation>
+        <source>%1 non è una data: i mesi vanno da 01 a 12.</source>
+        <translation>%1 is not a date: months run from 01 to 12.</translation>
     </message>
     <message>
-        <source> non è una data nella forma gg/mm.</source>
-        <translation> is not a date of the form dd/mm.</translation>
+        <source>%1 non è una data: %2 ha i giorni da 01 a %3.</source>
+        <translation>%1 is not a date: %2 has days from 01 to %3.</translation>
     </message>
     <message>
-        <source> non è una data: i mesi vanno da 01 a 12.</source>
-        <translation> is not a date: the months go from 01 to 12.</translation>
+        <source>L&apos;elenco è più lungo di %1 caratteri: le date dopo il carattere %2 non sono lette.</source>
+        <translation>The list is longer than %1 characters: the dates after character %2 are not read.</translation>
     </message>
     <message>
-        <source> non è una data: </source>
-        <translation> is not a date: </translation>
+        <source>%1 vale %2, non 0 o 1: il lunedì di Pasqua non è festivo.</source>
+        <translation>%1 is %2, not 0 or 1: Easter Monday is not a holiday.</translation>
     </message>
     <message>
-        <source> ha i giorni da 01 a </source>
-        <translation> has the days from 01 to </translation>
+        <source>Nella sezione [%1] di %2 non tutto è valido: quel che segue non conta, il resto sì.
+%3</source>
+        <translation>Not everything in the section [%1] of %2 is valid: what follows does not count, the rest does.
+%3</translation>
     </message>
     <message>
-        <source>L&apos;elenco è più lungo di </source>
-        <translation>The list is longer than </translation>
+        <source>%1 non è un limite di spesa: serve un numero intero di lire maggiore di zero, come 50000 o 50.000, oppure niente per nessun limite.</source>
+        <translation>%1 is not a spending limit: it takes a whole number of lire above zero, such as 50000 or 50.000, or nothing for no limit.</translation>
     </message>
     <message>
-        <source> caratteri: le date dopo il carattere </source>
-        <translation> characters: the dates after character </translation>
+        <source>%1 è troppo grande per un limite di spesa: al massimo %2 cifre.</source>
+        <translation>%1 is too large for a spending limit: %2 digits at most.</translation>
     </message>
     <message>
-        <source> non sono lette.</source>
-        <translation> are not read.</translation>
-    </message>
-    <message>
-        <source> vale </source>
-        <translation> is </translation>
-    </message>
-    <message>
-        <source>, non 0 o 1: il lunedì di Pasqua non è festivo.</source>
-        <translation>, not 0 or 1: Easter Monday is not a holiday.</translation>
-    </message>
-    <message>
-        <source>Nella sezione [</source>
-        <translation>In the section [</translation>
-    </message>
-    <message>
-        <source> non tutto è valido: quel che segue non conta, il resto sì.
-</source>
-        <translation> not everything is valid: what follows does not count, the rest does.
-</translation>
-    </message>
-    <message>
-        <source> non è un limite di spesa: serve un numero intero di lire maggiore di zero, come 50000 o 50.000, oppure niente per nessun limite.</source>
-        <translation> is not a spending limit: it takes a whole number of lire above zero, such as 50000 or 50.000, or nothing for no limit.</translation>
-    </message>
-    <message>
-        <source> è troppo grande per un limite di spesa: al massimo </source>
-        <translation> is too large for a spending limit: at most </translation>
-    </message>
-    <message>
-        <source> cifre.</source>
-        <translation> digits.</translation>
-    </message>
-    <message>
-        <source>Il limite di spesa mensile nella sezione [</source>
-        <translation>The monthly spending limit in the section [</translation>
-    </message>
-    <message>
-        <source> non vale: </source>
-        <translation> is not valid: </translation>
-    </message>
-    <message>
-        <source>
+        <source>Il limite di spesa mensile nella sezione [%1] di %2 non vale: %3
 Nessun limite è in uso finché non lo si corregge nella scheda Totali della configurazione.</source>
-        <translation>
-No limit is in use until it is corrected in the configuration&apos;s Totals tab.</translation>
+        <translation>The monthly spending limit in the section [%1] of %2 is not valid: %3
+No limit is in use until it is corrected in the Totals tab of the configuration.</translation>
     </message>
 </context>
 <context>
     <name>Contatore</name>
-    <message>
-        <source>I totali di </source>
-        <translation>The totals of </translation>
-    </message>
-    <message>
-        <source> indicano, nella sezione [Registro], un punto che il registro delle chiamate </source>
-        <translation> name, in the section [Registro], a point that the call log </translation>
-    </message>
-    <message>
-        <source> non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali restano come sono e da ora contano le chiamate che seguono l&apos;ultimo record.</source>
-        <translation> does not hold as such (Cost.ini changed or damaged, or another log): the totals stay as they are and from now on count the calls that follow the last record.</translation>
-    </message>
-    <message>
-        <source>Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate </source>
-        <translation>Veltricanto closes without having been able to record in the call log </translation>
-    </message>
-    <message>
-        <source> queste chiamate, che i totali non contano:</source>
-        <translation> these calls, which the totals do not count:</translation>
-    </message>
-    <message>
-        <source> dalle </source>
-        <translation> from </translation>
-    </message>
-    <message>
-        <source> alle </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>, durata </source>
-        <translation>, duration </translation>
-    </message>
-    <message>
-        <source> scatti, costo</source>
-        <translation> pulses, cost</translation>
-    </message>
-    <message>
-        <source>dopo aver chiuso Veltricanto</source>
-        <translation>after closing Veltricanto</translation>
-    </message>
-    <message>
-        <source>mentre Veltricanto è aperto o dopo averlo chiuso</source>
-        <translation>while Veltricanto is open or after closing it</translation>
-    </message>
-    <message>
-        <source>Il registro delle chiamate </source>
-        <translation>The call log </translation>
-    </message>
-    <message>
-        <source> è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, </source>
-        <translation> is full: it cannot record any more calls. Move the file to another folder, </translation>
-    </message>
-    <message>
-        <source>: la chiamata seguente inizia un registro nuovo.</source>
-        <translation>: the next call begins a new log.</translation>
-    </message>
-    <message>
-        <source> è pieno: </source>
-        <translation> is full: </translation>
-    </message>
-    <message>
-        <source> dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.</source>
-        <translation> lasts more than 99 hours and the time past 99.59.59 cannot be recorded in it.</translation>
-    </message>
-    <message>
-        <source> non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota appena il file si può scrivere.</source>
-        <translation> is not yet recorded whole in the log: Veltricanto keeps it in memory and records it as soon as the file can be written.</translation>
-    </message>
-    <message>
-        <source> è ora annotata nel registro delle chiamate.</source>
-        <translation> is now recorded in the call log.</translation>
-    </message>
-    <message>
-        <source>La chiamata del </source>
-        <translation>The call of </translation>
-    </message>
-    <message>
-        <source> iniziata alle </source>
-        <translation> begun at </translation>
-    </message>
     <message>
         <source>Reset Contatori</source>
         <translation>Reset Counters</translation>
@@ -267,78 +125,94 @@ No limit is in use until it is corrected in the configuration&apos;s Totals tab.
         <translation>Are you sure you want to reset the counters?</translation>
     </message>
     <message>
-        <source>limite di spesa del periodo</source>
-        <translation>period&apos;s spending limit</translation>
+        <source>Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, dopo aver chiuso Veltricanto: la chiamata seguente inizia un registro nuovo.</source>
+        <translation>The call log %1 is full: no more calls can be recorded in it. Close Veltricanto and move the file to another folder: the next call will start a new log.</translation>
     </message>
     <message>
-        <source>limite di spesa mensile</source>
-        <translation>monthly spending limit</translation>
+        <source>Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, mentre Veltricanto è aperto o dopo averlo chiuso: la chiamata seguente inizia un registro nuovo.</source>
+        <translation>The call log %1 is full: no more calls can be recorded in it. Move the file to another folder, with Veltricanto open or after closing it: the next call will start a new log.</translation>
     </message>
     <message>
-        <source>l&apos;80 % del </source>
-        <translation>80 % of the </translation>
+        <source>Il registro delle chiamate %1 è pieno: %2 dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.</source>
+        <translation>The call log %1 is full: %2 has lasted more than 99 hours, and the time past 99.59.59 cannot be recorded in it.</translation>
     </message>
     <message>
-        <source>il 90 % del </source>
-        <translation>90 % of the </translation>
+        <source>%1.
+%2 non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota appena il file si può scrivere.</source>
+        <translation>%1.
+%2 is not yet fully recorded in the log: Veltricanto keeps it in memory and records it as soon as the file can be written.</translation>
     </message>
     <message>
-        <source> % del </source>
-        <translation> % of the </translation>
+        <source>%1 è ora annotata nel registro delle chiamate.</source>
+        <translation>%1 is now recorded in the call log.</translation>
     </message>
     <message>
-        <source>del periodo </source>
-        <translation>of the period </translation>
+        <source>La chiamata del %1 iniziata alle %2</source>
+        <translation>The call of %1 started at %2</translation>
     </message>
     <message>
-        <source>di </source>
-        <translation>of </translation>
+        <source>I totali di %1 indicano, nella sezione [Registro], un punto che il registro delle chiamate %2 non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali restano come sono e da ora contano le chiamate che seguono l&apos;ultimo record.</source>
+        <translation>The totals in %1 point, in the section [Registro], to a place that the call log %2 does not hold as described (Cost.ini edited or damaged, or a different log): the totals stay as they are, and from now on they count the calls after the last record.</translation>
     </message>
     <message>
-        <source>Il limite di spesa mensile non è stato salvato: </source>
-        <translation>The monthly spending limit was not saved: </translation>
+        <source>Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate %1 queste chiamate, che i totali non contano:</source>
+        <translation>Veltricanto is closing without having been able to record these calls in the call log %1, and the totals do not count them:</translation>
     </message>
     <message>
-        <source>
-Resta in uso il limite di </source>
-        <translation>
-The limit in use stays </translation>
+        <source>%1 dalle %2 alle %3, durata %4, %5 scatti, costo%6.</source>
+        <translation>%1 from %2 to %3, duration %4, %5 pulses, cost%6.</translation>
     </message>
     <message>
-        <source> lire.</source>
-        <translation> lire.</translation>
+        <source>Spese del periodo %1: raggiunto l&apos;80 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached 80 % of the period&apos;s spending limit.</translation>
     </message>
     <message>
-        <source>
+        <source>Spese del periodo %1: raggiunto il 90 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached 90 % of the period&apos;s spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese del periodo %1: raggiunto il limite di spesa del periodo (100 %).</source>
+        <translation>Spending for the period %1 has reached the period&apos;s spending limit (100 %).</translation>
+    </message>
+    <message>
+        <source>Spese del periodo %1: raggiunto %2 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached %2 % of the period&apos;s spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto l&apos;80 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached 80 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto il 90 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached 90 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto il limite di spesa mensile (100 %).</source>
+        <translation>Spending for %1 has reached the monthly spending limit (100 %).</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto %2 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached %2 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Il limite di spesa mensile non è stato salvato: %1
+Resta in uso il limite di %2 lire.</source>
+        <translation>The monthly spending limit was not saved: %1
+The limit of %2 lire stays in use.</translation>
+    </message>
+    <message>
+        <source>Il limite di spesa mensile non è stato salvato: %1
 Nessun limite è in uso.</source>
-        <translation>
+        <translation>The monthly spending limit was not saved: %1
 No limit is in use.</translation>
     </message>
     <message>
-        <source>Spese </source>
-        <translation>Spending </translation>
+        <source>Spesa finora: %1 lire su un limite di %2 lire.</source>
+        <translation>Spent so far: %1 lire of a %2 lire limit.</translation>
     </message>
     <message>
-        <source>: raggiunto </source>
-        <translation>: reached </translation>
-    </message>
-    <message>
-        <source>.
-Spesa finora: </source>
-        <translation>.
-Spent so far: </translation>
-    </message>
-    <message>
-        <source> lire su un limite di </source>
-        <translation> lire of a limit of </translation>
-    </message>
-    <message>
-        <source>Totale dal </source>
-        <translation>Total since </translation>
-    </message>
-    <message>
-        <source>il </source>
-        <translation>the </translation>
+        <source>Totale dal %1</source>
+        <translation>Total since %1</translation>
     </message>
 </context>
 <context>
