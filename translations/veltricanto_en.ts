@@ -218,20 +218,16 @@ No limit is in use.</translation>
 <context>
     <name>Impostazioni</name>
     <message>
-        <source> il file delle impostazioni </source>
-        <translation> the settings file </translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Could not write</translation>
-    </message>
-    <message>
         <source>il testo contiene un a capo</source>
         <translation>the text holds a line break</translation>
     </message>
     <message>
-        <source>Impossibile leggere</source>
-        <translation>Could not read</translation>
+        <source>Impossibile scrivere il file delle impostazioni %1: %2</source>
+        <translation>Could not write the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file delle impostazioni %1: %2</source>
+        <translation>Could not read the settings file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -288,38 +284,6 @@ No limit is in use.</translation>
 <context>
     <name>Piattaforma</name>
     <message>
-        <source> byte</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>è incompleto: il file di </source>
-        <translation>is incomplete: the file of </translation>
-    </message>
-    <message>
-        <source> finisce prima delle sue stesse intestazioni</source>
-        <translation> ends before its own headers</translation>
-    </message>
-    <message>
-        <source>è incompleto: il file ha </source>
-        <translation>is incomplete: the file has </translation>
-    </message>
-    <message>
-        <source>, le sue intestazioni ne indicano </source>
-        <translation>, its headers give </translation>
-    </message>
-    <message>
-        <source>appartiene a un altro utente (</source>
-        <translation>belongs to another user (</translation>
-    </message>
-    <message>
-        <source>), che potrebbe avervi messo qualunque cosa</source>
-        <translation>), who could have put anything in it</translation>
-    </message>
-    <message>
-        <source>può essere modificato da altri utenti (permessi </source>
-        <translation>can be changed by other users (permissions </translation>
-    </message>
-    <message>
         <source>il disco è pieno</source>
         <translation>the disk is full</translation>
     </message>
@@ -355,84 +319,68 @@ No limit is in use.</translation>
         <source>lo spazio concesso all&apos;utente sul disco è esaurito</source>
         <translation>the user&apos;s disk quota is used up</translation>
     </message>
+    <message>
+        <source>è incompleto: il file di %1 byte finisce prima delle sue stesse intestazioni</source>
+        <translation>is incomplete: the file of %1 bytes ends before its own headers</translation>
+    </message>
+    <message>
+        <source>è incompleto: il file ha %1 byte, le sue intestazioni ne indicano %2 byte</source>
+        <translation>is incomplete: the file has %1 bytes, its headers give %2 bytes</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente (%1), che potrebbe avervi messo qualunque cosa</source>
+        <translation>belongs to another user (%1), who could have put anything in it</translation>
+    </message>
+    <message>
+        <source>può essere modificato da altri utenti (permessi %1)</source>
+        <translation>can be changed by other users (permissions %1)</translation>
+    </message>
 </context>
 <context>
     <name>Registro</name>
     <message>
-        <source>Impossibile leggere il registro delle chiamate </source>
-        <translation>Could not read the call log </translation>
+        <source>Impossibile leggere il registro delle chiamate %1: %2</source>
+        <translation>Could not read the call log %1: %2</translation>
     </message>
     <message>
-        <source>Il file </source>
-        <translation>The file </translation>
+        <source>Il file %1 non è un registro delle chiamate: è più grande di %2 MiB, e un registro pieno ne occupa meno di 1,5</source>
+        <translation>The file %1 is not a call log: it is larger than %2 MiB, and a full log takes less than 1.5</translation>
     </message>
     <message>
-        <source> non è un registro delle chiamate: è più grande di </source>
-        <translation> is not a call log: it is larger than </translation>
+        <source>Impossibile leggere il registro delle chiamate %1: non è un file regolare, ma una pipe, un dispositivo o simili</source>
+        <translation>Could not read the call log %1: it is not a regular file, but a pipe, a device or the like</translation>
     </message>
     <message>
-        <source> MiB, e un registro pieno ne occupa meno di 1,5</source>
-        <translation> MiB, and a full log takes less than 1.5</translation>
+        <source>Impossibile aprire il registro delle chiamate %1: al suo posto c&apos;è un collegamento simbolico a %2 di un altro utente, e Veltricanto non lo segue, perché scriverebbe le chiamate nel file a cui porta</source>
+        <translation>Could not open the call log %1: in its place there is another user&apos;s symbolic link to %2, and Veltricanto does not follow it, since it would write the calls into the file it leads to</translation>
     </message>
     <message>
-        <source>: non è un file regolare, ma una pipe, un dispositivo o simili</source>
-        <translation>: it is not a regular file, but a pipe, a device or the like</translation>
+        <source>Impossibile aprire il registro delle chiamate %1: %2</source>
+        <translation>Could not open the call log %1: %2</translation>
     </message>
     <message>
-        <source>Impossibile aprire il registro delle chiamate </source>
-        <translation>Could not open the call log </translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: il file non è aperto</source>
+        <translation>Could not write the call log %1: the file is not open</translation>
     </message>
     <message>
-        <source>: al suo posto c&apos;è un collegamento simbolico a </source>
-        <translation>: in its place there is a symbolic link to </translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: numero di record non valido (%2)</source>
+        <translation>Could not write the call log %1: record number not valid (%2)</translation>
     </message>
     <message>
-        <source> di un altro utente, e Veltricanto non lo segue, perché scriverebbe le chiamate nel file a cui porta</source>
-        <translation> of another user, and Veltricanto does not follow it, since it would write the calls into the file it leads to</translation>
+        <source>Il registro delle chiamate %1 è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene riaperto (creato, se manca) e la chiamata vi è annotata dopo l&apos;ultimo record.</source>
+        <translation>The call log %1 was deleted, moved or replaced while Veltricanto was using it: it is opened again (created, if missing) and the call is recorded in it after the last record.</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il registro delle chiamate </source>
-        <translation>Could not write the call log </translation>
+        <source>Il registro delle chiamate %1 è stato accorciato mentre Veltricanto lo usava (%2 byte invece di %3): viene riaperto e la chiamata vi è annotata dopo l&apos;ultimo record intero.</source>
+        <translation>The call log %1 was shortened while Veltricanto was using it (%2 bytes instead of %3): it is opened again and the call is recorded in it after the last whole record.</translation>
     </message>
     <message>
-        <source>: il file non è aperto</source>
-        <translation>: the file is not open</translation>
-    </message>
-    <message>
-        <source>: numero di record non valido (</source>
-        <translation>: record number not valid (</translation>
-    </message>
-    <message>
-        <source>Il registro delle chiamate </source>
-        <translation>The call log </translation>
-    </message>
-    <message>
-        <source> è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene riaperto (creato, se manca) e la chiamata vi è annotata dopo l&apos;ultimo record.</source>
-        <translation> was deleted, moved or replaced while Veltricanto used it: it is opened again (made, if missing) and the call is recorded in it after the last record.</translation>
-    </message>
-    <message>
-        <source> è stato accorciato mentre Veltricanto lo usava (</source>
-        <translation> was shortened while Veltricanto used it (</translation>
-    </message>
-    <message>
-        <source> byte invece di </source>
-        <translation> bytes instead of </translation>
-    </message>
-    <message>
-        <source>): viene riaperto e la chiamata vi è annotata dopo l&apos;ultimo record intero.</source>
-        <translation>): it is opened again and the call is recorded in it after the last whole record.</translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: %2</source>
+        <translation>Could not write the call log %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Statistiche</name>
-    <message>
-        <source>dal </source>
-        <translation>from </translation>
-    </message>
-    <message>
-        <source> al </source>
-        <translation> to </translation>
-    </message>
     <message>
         <source>serve il numero intero di scatti che la bolletta addebita, come 1234.</source>
         <translation>it takes the whole number of pulses the bill charges, such as 1234.</translation>
@@ -442,52 +390,8 @@ No limit is in use.</translation>
         <translation>it takes the total in lire, VAT included, as the bill states it, such as 187.000.</translation>
     </message>
     <message>
-        <source>Mancano gli scatti: </source>
-        <translation>The pulses are missing: </translation>
-    </message>
-    <message>
-        <source> non sono scatti: </source>
-        <translation> are not pulses: </translation>
-    </message>
-    <message>
-        <source>Manca l&apos;importo: </source>
-        <translation>The amount is missing: </translation>
-    </message>
-    <message>
-        <source> non è un importo: </source>
-        <translation> is not an amount: </translation>
-    </message>
-    <message>
         <source> N° Collegamento   Data Collegamento   Ora Inizio   Ora Fine    Durata    Scatti        Costo</source>
         <translation> Call No.          Call Date           Start        End         Duration  Pulses         Cost</translation>
-    </message>
-    <message>
-        <source> Totale del </source>
-        <translation> Total of the </translation>
-    </message>
-    <message>
-        <source>Confermi la Stampa del Mese di </source>
-        <translation>Print the Month of </translation>
-    </message>
-    <message>
-        <source>Stampa Statistiche di </source>
-        <translation>Statistics of </translation>
-    </message>
-    <message>
-        <source>Stampa Statistiche </source>
-        <translation>Statistics </translation>
-    </message>
-    <message>
-        <source>Stima a fine mese: </source>
-        <translation>Estimate at the month&apos;s end: </translation>
-    </message>
-    <message>
-        <source> lire</source>
-        <translation> lire</translation>
-    </message>
-    <message>
-        <source>Stima a fine periodo (</source>
-        <translation>Estimate at the period&apos;s end (</translation>
     </message>
     <message>
         <source>Periodo</source>
@@ -530,80 +434,12 @@ No limit is in use.</translation>
         <translation>Diff. %</translation>
     </message>
     <message>
-        <source> scatto</source>
-        <translation> pulse</translation>
-    </message>
-    <message>
-        <source> scatti</source>
-        <translation> pulses</translation>
-    </message>
-    <message>
-        <source> chiamata, </source>
-        <translation> call, </translation>
-    </message>
-    <message>
-        <source> chiamate, </source>
-        <translation> calls, </translation>
-    </message>
-    <message>
-        <source> lire.</source>
-        <translation> lire.</translation>
-    </message>
-    <message>
         <source>Nessuna bolletta inserita: scrivere sotto gli scatti e l&apos;importo che addebita.</source>
         <translation>No bill entered: write below the pulses and the amount it charges.</translation>
     </message>
     <message>
-        <source>Bolletta: </source>
-        <translation>Bill: </translation>
-    </message>
-    <message>
-        <source> lire. Differenza: </source>
-        <translation> lire. Difference: </translation>
-    </message>
-    <message>
-        <source> scatto, </source>
-        <translation> pulse, </translation>
-    </message>
-    <message>
-        <source> scatti, </source>
-        <translation> pulses, </translation>
-    </message>
-    <message>
-        <source> lire (</source>
-        <translation> lire (</translation>
-    </message>
-    <message>
-        <source>La bolletta addebita </source>
-        <translation>The bill charges </translation>
-    </message>
-    <message>
-        <source> in più di quelli misurati: chiamate fatte senza il contatore acceso, oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
-        <translation> more than those metered: calls made without the meter running, or a call type or a tariff that are not the contract&apos;s.</translation>
-    </message>
-    <message>
-        <source> in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non riuscita, o fatta da un&apos;altra linea), oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
-        <translation> fewer than those metered: a call metered that was not charged (failed, or made from another line), or a call type or a tariff that are not the contract&apos;s.</translation>
-    </message>
-    <message>
         <source>Periodi: i mesi solari (il periodo della bolletta si sceglie nella configurazione, scheda Totali)</source>
         <translation>Periods: the calendar months (the bill&apos;s period is chosen in the configuration, Totals tab)</translation>
-    </message>
-    <message>
-        <source>Bolletta bimestrale</source>
-        <translation>Bimonthly bill</translation>
-    </message>
-    <message>
-        <source>Bolletta mensile</source>
-        <translation>Monthly bill</translation>
-    </message>
-    <message>
-        <source> dall&apos;ultimo giorno del mese</source>
-        <translation> from the month&apos;s last day</translation>
-    </message>
-    <message>
-        <source> dal giorno </source>
-        <translation> from day </translation>
     </message>
     <message>
         <source>Numero</source>
@@ -648,6 +484,110 @@ No limit is in use.</translation>
     <message>
         <source>Media</source>
         <translation>Average</translation>
+    </message>
+    <message>
+        <source>dal %1 al %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>dal %1/%2 al %3/%4</source>
+        <translation>from %1/%2 to %3/%4</translation>
+    </message>
+    <message>
+        <source>Dal %1/%2 al %3/%4</source>
+        <translation>From %1/%2 to %3/%4</translation>
+    </message>
+    <message>
+        <source>Mancano gli scatti: %1</source>
+        <translation>The pulses are missing: %1</translation>
+    </message>
+    <message>
+        <source>%1 non sono scatti: %2</source>
+        <translation>%1 are not pulses: %2</translation>
+    </message>
+    <message>
+        <source>Manca l&apos;importo: %1</source>
+        <translation>The amount is missing: %1</translation>
+    </message>
+    <message>
+        <source>%1 non è un importo: %2</source>
+        <translation>%1 is not an amount: %2</translation>
+    </message>
+    <message>
+        <source> Totale del %1</source>
+        <translation> Day %1 totals</translation>
+    </message>
+    <message>
+        <source>Confermi la Stampa del Mese di %1 %2 ?</source>
+        <translation>Print the statistics for %1 %2?</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche di %1</source>
+        <translation>Statistics for %1</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche %1</source>
+        <translation>Statistics %1</translation>
+    </message>
+    <message>
+        <source>Stima a fine mese: %1 lire</source>
+        <translation>Estimate at the month&apos;s end: %1 lire</translation>
+    </message>
+    <message>
+        <source>Stima a fine periodo (%1): %2 lire</source>
+        <translation>Estimate at the period&apos;s end (%1): %2 lire</translation>
+    </message>
+    <message>
+        <source>%1 scatto</source>
+        <translation>%1 pulse</translation>
+    </message>
+    <message>
+        <source>%1 scatti</source>
+        <translation>%1 pulses</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiamata, %3, %4, %5 lire.</source>
+        <translation>%1: %2 call, %3, %4, %5 lire.</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiamate, %3, %4, %5 lire.</source>
+        <translation>%1: %2 calls, %3, %4, %5 lire.</translation>
+    </message>
+    <message>
+        <source>Bolletta: %1, %2 lire. Differenza: %3 scatto, %4 lire (%5).</source>
+        <translation>Bill: %1, %2 lire. Difference: %3 pulse, %4 lire (%5).</translation>
+    </message>
+    <message>
+        <source>Bolletta: %1, %2 lire. Differenza: %3 scatti, %4 lire (%5).</source>
+        <translation>Bill: %1, %2 lire. Difference: %3 pulses, %4 lire (%5).</translation>
+    </message>
+    <message>
+        <source>La bolletta addebita %1 in più di quelli misurati: chiamate fatte senza il contatore acceso, oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
+        <translation>The bill charges %1 more than were measured: calls made with the meter off, or a call type or tariff that is not the one in the contract.</translation>
+    </message>
+    <message>
+        <source>La bolletta addebita %1 in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non riuscita, o fatta da un&apos;altra linea), oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
+        <translation>The bill charges %1 fewer than were measured: a measured call that was not charged (it failed, or was made from another line), or a call type or tariff that is not the one in the contract.</translation>
+    </message>
+    <message>
+        <source>Bolletta bimestrale dall&apos;ultimo giorno del mese</source>
+        <translation>Two-monthly bill from the month&apos;s last day</translation>
+    </message>
+    <message>
+        <source>Bolletta mensile dall&apos;ultimo giorno del mese</source>
+        <translation>Monthly bill from the month&apos;s last day</translation>
+    </message>
+    <message>
+        <source>Bolletta bimestrale dal giorno %1</source>
+        <translation>Two-monthly bill from day %1</translation>
+    </message>
+    <message>
+        <source>Bolletta mensile dal giorno %1</source>
+        <translation>Monthly bill from day %1</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche</source>
+        <translation>Print Statistics</translation>
     </message>
 </context>
 <context>
@@ -920,16 +860,6 @@ telephone calls cost in pulses</translation>
         <translation>Value not valid: it takes the cost of one pulse in lire, a number above zero.</translation>
     </message>
     <message>
-        <source>
-
-Non contano come festivi:
-</source>
-        <translation>
-
-Not counted as holidays:
-</translation>
-    </message>
-    <message>
         <source>Valore non valido</source>
         <translation>Value not valid</translation>
     </message>
@@ -938,12 +868,14 @@ Not counted as holidays:
         <translation>During a call the totals follow the meter: they can be changed once the call has stopped.</translation>
     </message>
     <message>
-        <source>
-
-In elenco: </source>
-        <translation>
-
-In the list: </translation>
+        <source>In elenco: %1</source>
+        <translation>In the list: %1</translation>
+    </message>
+    <message>
+        <source>Non contano come festivi:
+%1</source>
+        <translation>Not counted as holidays:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1040,14 +972,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>Chart of the month&apos;s spending</translation>
     </message>
     <message>
-        <source>Spese </source>
-        <translation>Spending </translation>
-    </message>
-    <message>
-        <source>Spese di </source>
-        <translation>Spending in </translation>
-    </message>
-    <message>
         <source>Nessun mese scelto</source>
         <translation>No month chosen</translation>
     </message>
@@ -1070,10 +994,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>Ritmo: %1 lire al giorno, stima a fine mese %2 lire</source>
         <translation>Pace: %1 lire a day, estimate at the month&apos;s end %2 lire</translation>
-    </message>
-    <message>
-        <source>Nessuna chiamata </source>
-        <translation>No calls </translation>
     </message>
     <message>
         <source>Nessuna chiamata in %1</source>
@@ -1106,6 +1026,18 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>Nessun giorno passato</source>
         <translation>No day gone by</translation>
+    </message>
+    <message>
+        <source>Spese %1</source>
+        <translation>Spending %1</translation>
+    </message>
+    <message>
+        <source>Spese di %1</source>
+        <translation>Spending in %1</translation>
+    </message>
+    <message>
+        <source>Nessuna chiamata %1</source>
+        <translation>No calls %1</translation>
     </message>
 </context>
 <context>
@@ -1179,22 +1111,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>La cartella del programma %1 è di nuovo scrivibile, ma Veltricanto continua a usare i file della cartella %2, dove li ha copiati quando non lo era: lì ci sono tutte le chiamate. Per tornare alla cartella del programma, chiudete Veltricanto e spostatevi Cost.ini e costi.rec.</source>
         <translation>The program&apos;s folder %1 can be written again, but Veltricanto goes on using the files of the folder %2, where it copied them when it could not: all the calls are there. To go back to the program&apos;s folder, close Veltricanto and move Cost.ini and costi.rec there.</translation>
-    </message>
-    <message>
-        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file</source>
-        <translation>The program&apos;s folder %1 is an installed program&apos;s, where Veltricanto does not keep its files</translation>
-    </message>
-    <message>
-        <source>La cartella del programma %1 non è scrivibile</source>
-        <translation>The program&apos;s folder %1 cannot be written</translation>
-    </message>
-    <message>
-        <source> e i suoi file non possono essere copiati nella cartella %2.</source>
-        <translation> and its files cannot be copied into the folder %2.</translation>
-    </message>
-    <message>
-        <source>: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
-        <translation>: Veltricanto now uses the folder %2, where %3 were copied.</translation>
     </message>
     <message>
         <source>il file %1 è tenuto da un&apos;altra copia del programma in esecuzione</source>
@@ -1293,16 +1209,36 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>the printer «%1» rejected the document</translation>
     </message>
     <message>
-        <source>La stampa non è disponibile: </source>
-        <translation>Printing is not available: </translation>
-    </message>
-    <message>
         <source>&amp;Apri il file</source>
         <translation>&amp;Open the file</translation>
     </message>
     <message>
         <source>Nessun programma del desktop ha aperto il file %1.</source>
         <translation>No program of the desktop opened the file %1.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file e i suoi file non possono essere copiati nella cartella %2.</source>
+        <translation>The program&apos;s folder %1 belongs to an installed program, where Veltricanto does not keep its files, and its files cannot be copied into the folder %2.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 non è scrivibile e i suoi file non possono essere copiati nella cartella %2.</source>
+        <translation>The program&apos;s folder %1 cannot be written, and its files cannot be copied into the folder %2.</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
+        <translation>The program&apos;s folder %1 belongs to an installed program, where Veltricanto does not keep its files: Veltricanto now uses the folder %2, where %3 were copied.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
+        <translation>The program&apos;s folder %1 cannot be written: Veltricanto now uses the folder %2, where %3 were copied.</translation>
+    </message>
+    <message>
+        <source>La stampa non è disponibile: %1.</source>
+        <translation>Printing is not available: %1.</translation>
     </message>
 </context>
 <context>
@@ -1419,52 +1355,52 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>Enters the bill of the chosen period; with the boxes empty it takes it away</translation>
     </message>
     <message>
-        <source>La bolletta non è stata registrata: </source>
-        <translation>The bill was not entered: </translation>
+        <source>La bolletta non è stata registrata: %1</source>
+        <translation>The bill was not entered: %1</translation>
     </message>
     <message>
-        <source>di </source>
-        <translation>of </translation>
+        <source>Impossibile stampare le statistiche di %1: %2.</source>
+        <translation>Could not print the statistics for %1: %2.</translation>
     </message>
     <message>
-        <source>Il mese di </source>
-        <translation>The month of </translation>
+        <source>Non c&apos;è una stampante predefinita: le statistiche di %1 sono state salvate nel file %2.</source>
+        <translation>There is no default printer: the statistics for %1 were saved in the file %2.</translation>
     </message>
     <message>
-        <source>Impossibile stampare le statistiche </source>
-        <translation>Could not print the statistics </translation>
+        <source>Le statistiche di %1 sono state inviate alla stampante %2.</source>
+        <translation>The statistics for %1 were sent to the printer %2.</translation>
     </message>
     <message>
-        <source>Non c&apos;è una stampante predefinita: le statistiche </source>
-        <translation>There is no default printer: the statistics </translation>
+        <source>Le statistiche di %1 sono state inviate alla stampante %2, %3.</source>
+        <translation>The statistics for %1 were sent to the printer %2, %3.</translation>
     </message>
     <message>
-        <source> sono state salvate nel file </source>
-        <translation> were saved in the file </translation>
+        <source>Il mese di %1 non ha chiamate: non c&apos;è niente da stampare.</source>
+        <translation>%1 has no calls: there is nothing to print.</translation>
     </message>
     <message>
-        <source>Le statistiche </source>
-        <translation>The statistics </translation>
+        <source>Confermi la Stampa del Periodo %1 ?</source>
+        <translation>Print the statistics for the period %1?</translation>
     </message>
     <message>
-        <source> sono state inviate alla stampante </source>
-        <translation> were sent to the printer </translation>
+        <source>Impossibile stampare le statistiche del periodo %1: %2.</source>
+        <translation>Could not print the statistics for the period %1: %2.</translation>
     </message>
     <message>
-        <source> non ha chiamate: non c&apos;è niente da stampare.</source>
-        <translation> has no calls: there is nothing to print.</translation>
+        <source>Non c&apos;è una stampante predefinita: le statistiche del periodo %1 sono state salvate nel file %2.</source>
+        <translation>There is no default printer: the statistics for the period %1 were saved in the file %2.</translation>
     </message>
     <message>
-        <source>Confermi la Stampa del Periodo </source>
-        <translation>Print the Period </translation>
+        <source>Le statistiche del periodo %1 sono state inviate alla stampante %2.</source>
+        <translation>The statistics for the period %1 were sent to the printer %2.</translation>
     </message>
     <message>
-        <source>del periodo </source>
-        <translation>of the period </translation>
+        <source>Le statistiche del periodo %1 sono state inviate alla stampante %2, %3.</source>
+        <translation>The statistics for the period %1 were sent to the printer %2, %3.</translation>
     </message>
     <message>
-        <source>Il periodo </source>
-        <translation>The period </translation>
+        <source>Il periodo %1 non ha chiamate: non c&apos;è niente da stampare.</source>
+        <translation>The period %1 has no calls: there is nothing to print.</translation>
     </message>
 </context>
 </TS>
