@@ -11,6 +11,7 @@
 #include "settings/FileProfilo.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace veltricanto {
@@ -29,9 +30,15 @@ std::string VoceNelMessaggio(VistaTestoSistema voce) {
 }
 
 std::string MeseMinuscolo(int mese) {
-    std::string nome(NomiMesi[static_cast<std::size_t>(mese - 1)]);
-    nome.front() = Minuscola(nome.front());
-    return nome;
+    // As a month is named inside a sentence: lower case in Italian, not in every language.
+    static constexpr std::array<const char*, 12> NomiNellaFrase{
+        TESTO_TRADUCIBILE("MesiNellaFrase", "gennaio"),   TESTO_TRADUCIBILE("MesiNellaFrase", "febbraio"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "marzo"),     TESTO_TRADUCIBILE("MesiNellaFrase", "aprile"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "maggio"),    TESTO_TRADUCIBILE("MesiNellaFrase", "giugno"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "luglio"),    TESTO_TRADUCIBILE("MesiNellaFrase", "agosto"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "settembre"), TESTO_TRADUCIBILE("MesiNellaFrase", "ottobre"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "novembre"),  TESTO_TRADUCIBILE("MesiNellaFrase", "dicembre")};
+    return Traduci("MesiNellaFrase", NomiNellaFrase[static_cast<std::size_t>(mese - 1)]);
 }
 
 // One or two digits, nothing else.
