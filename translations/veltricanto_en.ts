@@ -4,260 +4,118 @@
 <context>
     <name>Configurazione</name>
     <message>
-        <source>Il periodo della bolletta nella sezione [</source>
-        <translation>The bill&apos;s period in the section [</translation>
-    </message>
-    <message>
-        <source> non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure Inizio=ultimo.
-Il limite di spesa conta il mese del calendario finché non lo si corregge nella scheda Totali della configurazione.</source>
-        <translation> is not valid: it takes Mesi=1 or Mesi=2 and Inizio from 1 to 28 or Inizio=ultimo.
-The spending limit counts the calendar month until it is corrected in the configuration&apos;s Totals tab.</translation>
-    </message>
-    <message>
         <source>nessun file</source>
         <translation>no files</translation>
-    </message>
-    <message>
-        <source> chiamata registrata</source>
-        <translation> call recorded</translation>
-    </message>
-    <message>
-        <source> chiamate registrate</source>
-        <translation> calls recorded</translation>
     </message>
     <message>
         <source>nessun registro delle chiamate</source>
         <translation>no call log</translation>
     </message>
     <message>
-        <source>, nessun Cost.ini</source>
-        <translation>, no Cost.ini</translation>
+        <source>Il periodo della bolletta nella sezione [%1] di %2 non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure Inizio=ultimo.
+Il limite di spesa conta il mese del calendario finché non lo si corregge nella scheda Totali della configurazione.</source>
+        <translation>The bill&apos;s period in the section [%1] of %2 is not valid: it takes Mesi=1 or Mesi=2, and Inizio from 1 to 28 or Inizio=ultimo.
+Until it is corrected in the Totals tab of the configuration, the spending limit counts the calendar month.</translation>
     </message>
     <message>
-        <source>; totali: </source>
-        <translation>; totals: </translation>
+        <source>1 chiamata registrata</source>
+        <translation>1 call recorded</translation>
     </message>
     <message>
-        <source> chiamate, </source>
-        <translation> calls, </translation>
+        <source>%1 chiamate registrate</source>
+        <translation>%1 calls recorded</translation>
     </message>
     <message>
-        <source> lire</source>
-        <translation> lire</translation>
+        <source>%1, nessun Cost.ini</source>
+        <translation>%1, no Cost.ini</translation>
     </message>
     <message>
-        <source>, dal </source>
-        <translation>, since </translation>
+        <source>%1; totali: %2 chiamate, %3, %4 lire</source>
+        <translation>%1; totals: %2 calls, %3, %4 lire</translation>
     </message>
     <message>
-        <source>Nella cartella </source>
-        <translation>The folder </translation>
+        <source>%1, dal %2</source>
+        <translation>%1, since %2</translation>
     </message>
     <message>
-        <source> ci sono i file di un&apos;altra copia di Veltricanto:
-    </source>
-        <translation> holds the files of another copy of Veltricanto:
-    </translation>
-    </message>
-    <message>
-        <source>.
-Veltricanto usa quelli della cartella </source>
-        <translation>.
-Veltricanto uses those of the folder </translation>
-    </message>
-    <message>
-        <source>.
+        <source>Nella cartella %1 ci sono i file di un&apos;altra copia di Veltricanto:
+    %2.
+Veltricanto usa quelli della cartella %3:
+    %4.
 
 OK: Veltricanto usa i file dell&apos;altra copia al posto dei suoi, che conserva in una cartella &quot;Dati sostituiti il …&quot; accanto a loro. I due non vengono uniti.
 Annulla: Veltricanto continua con i suoi file.</source>
-        <translation>.
+        <translation>The folder %1 holds the files of another copy of Veltricanto:
+    %2.
+Veltricanto uses the files in the folder %3:
+    %4.
 
-OK: Veltricanto uses the other copy&apos;s files in place of its own, which it keeps in a folder &quot;Dati sostituiti il …&quot; beside them. The two are not merged.
-Cancel: Veltricanto goes on with its own files.</translation>
+OK: Veltricanto uses the other copy&apos;s files instead of its own, which it keeps beside them in a folder &quot;Dati sostituiti il …&quot;. The two sets are not merged.
+Cancel: Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source>. Veltricanto continua con i suoi file.</source>
-        <translation>. Veltricanto goes on with its own files.</translation>
+        <source>impossibile creare la cartella %1: %2. Veltricanto continua con i suoi file.</source>
+        <translation>could not create the folder %1: %2. Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source>impossibile creare la cartella </source>
-        <translation>could not make the folder </translation>
+        <source>la cartella %1 esiste già.</source>
+        <translation>the folder %1 already exists.</translation>
     </message>
     <message>
-        <source>la cartella </source>
-        <translation>the folder </translation>
+        <source>impossibile copiare %1 in %2: %3. Veltricanto continua con i suoi file.</source>
+        <translation>could not copy %1 to %2: %3. Veltricanto carries on with its own files.</translation>
     </message>
     <message>
-        <source> esiste già.</source>
-        <translation> already exists.</translation>
+        <source>impossibile copiare %1 in %2. I file di prima sono nella cartella %3.</source>
+        <translation>could not copy %1 to %2. The previous files are in the folder %3.</translation>
     </message>
     <message>
-        <source>impossibile copiare </source>
-        <translation>could not copy </translation>
+        <source>I file dell&apos;altra copia non sono stati presi: %1</source>
+        <translation>The other copy&apos;s files were not taken: %1</translation>
     </message>
     <message>
-        <source>. I file di prima sono nella cartella </source>
-        <translation>. The previous files are in the folder </translation>
+        <source>%1 non è una data nella forma gg/mm.</source>
+        <translation>%1 is not a date in the form dd/mm.</translation>
     </message>
     <message>
-        <source>I file dell&apos;altra copia non sono stati presi: </source>
-        <translation>The other copy&apos;s files were not taken: </translation>
+        <source>%1 non è una data: i mesi vanno da 01 a 12.</source>
+        <translation>%1 is not a date: months run from 01 to 12.</translation>
     </message>
     <message>
-        <source> non è una data nella forma gg/mm.</source>
-        <translation> is not a date of the form dd/mm.</translation>
+        <source>%1 non è una data: %2 ha i giorni da 01 a %3.</source>
+        <translation>%1 is not a date: %2 has days from 01 to %3.</translation>
     </message>
     <message>
-        <source> non è una data: i mesi vanno da 01 a 12.</source>
-        <translation> is not a date: the months go from 01 to 12.</translation>
+        <source>L&apos;elenco è più lungo di %1 caratteri: le date dopo il carattere %2 non sono lette.</source>
+        <translation>The list is longer than %1 characters: the dates after character %2 are not read.</translation>
     </message>
     <message>
-        <source> non è una data: </source>
-        <translation> is not a date: </translation>
+        <source>%1 vale %2, non 0 o 1: il lunedì di Pasqua non è festivo.</source>
+        <translation>%1 is %2, not 0 or 1: Easter Monday is not a holiday.</translation>
     </message>
     <message>
-        <source> ha i giorni da 01 a </source>
-        <translation> has the days from 01 to </translation>
+        <source>Nella sezione [%1] di %2 non tutto è valido: quel che segue non conta, il resto sì.
+%3</source>
+        <translation>Not everything in the section [%1] of %2 is valid: what follows does not count, the rest does.
+%3</translation>
     </message>
     <message>
-        <source>L&apos;elenco è più lungo di </source>
-        <translation>The list is longer than </translation>
+        <source>%1 non è un limite di spesa: serve un numero intero di lire maggiore di zero, come 50000 o 50.000, oppure niente per nessun limite.</source>
+        <translation>%1 is not a spending limit: it takes a whole number of lire above zero, such as 50000 or 50.000, or nothing for no limit.</translation>
     </message>
     <message>
-        <source> caratteri: le date dopo il carattere </source>
-        <translation> characters: the dates after character </translation>
+        <source>%1 è troppo grande per un limite di spesa: al massimo %2 cifre.</source>
+        <translation>%1 is too large for a spending limit: %2 digits at most.</translation>
     </message>
     <message>
-        <source> non sono lette.</source>
-        <translation> are not read.</translation>
-    </message>
-    <message>
-        <source> vale </source>
-        <translation> is </translation>
-    </message>
-    <message>
-        <source>, non 0 o 1: il lunedì di Pasqua non è festivo.</source>
-        <translation>, not 0 or 1: Easter Monday is not a holiday.</translation>
-    </message>
-    <message>
-        <source>Nella sezione [</source>
-        <translation>In the section [</translation>
-    </message>
-    <message>
-        <source> non tutto è valido: quel che segue non conta, il resto sì.
-</source>
-        <translation> not everything is valid: what follows does not count, the rest does.
-</translation>
-    </message>
-    <message>
-        <source> non è un limite di spesa: serve un numero intero di lire maggiore di zero, come 50000 o 50.000, oppure niente per nessun limite.</source>
-        <translation> is not a spending limit: it takes a whole number of lire above zero, such as 50000 or 50.000, or nothing for no limit.</translation>
-    </message>
-    <message>
-        <source> è troppo grande per un limite di spesa: al massimo </source>
-        <translation> is too large for a spending limit: at most </translation>
-    </message>
-    <message>
-        <source> cifre.</source>
-        <translation> digits.</translation>
-    </message>
-    <message>
-        <source>Il limite di spesa mensile nella sezione [</source>
-        <translation>The monthly spending limit in the section [</translation>
-    </message>
-    <message>
-        <source> non vale: </source>
-        <translation> is not valid: </translation>
-    </message>
-    <message>
-        <source>
+        <source>Il limite di spesa mensile nella sezione [%1] di %2 non vale: %3
 Nessun limite è in uso finché non lo si corregge nella scheda Totali della configurazione.</source>
-        <translation>
-No limit is in use until it is corrected in the configuration&apos;s Totals tab.</translation>
+        <translation>The monthly spending limit in the section [%1] of %2 is not valid: %3
+No limit is in use until it is corrected in the Totals tab of the configuration.</translation>
     </message>
 </context>
 <context>
     <name>Contatore</name>
-    <message>
-        <source>I totali di </source>
-        <translation>The totals of </translation>
-    </message>
-    <message>
-        <source> indicano, nella sezione [Registro], un punto che il registro delle chiamate </source>
-        <translation> name, in the section [Registro], a point that the call log </translation>
-    </message>
-    <message>
-        <source> non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali restano come sono e da ora contano le chiamate che seguono l&apos;ultimo record.</source>
-        <translation> does not hold as such (Cost.ini changed or damaged, or another log): the totals stay as they are and from now on count the calls that follow the last record.</translation>
-    </message>
-    <message>
-        <source>Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate </source>
-        <translation>Veltricanto closes without having been able to record in the call log </translation>
-    </message>
-    <message>
-        <source> queste chiamate, che i totali non contano:</source>
-        <translation> these calls, which the totals do not count:</translation>
-    </message>
-    <message>
-        <source> dalle </source>
-        <translation> from </translation>
-    </message>
-    <message>
-        <source> alle </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>, durata </source>
-        <translation>, duration </translation>
-    </message>
-    <message>
-        <source> scatti, costo</source>
-        <translation> pulses, cost</translation>
-    </message>
-    <message>
-        <source>dopo aver chiuso Veltricanto</source>
-        <translation>after closing Veltricanto</translation>
-    </message>
-    <message>
-        <source>mentre Veltricanto è aperto o dopo averlo chiuso</source>
-        <translation>while Veltricanto is open or after closing it</translation>
-    </message>
-    <message>
-        <source>Il registro delle chiamate </source>
-        <translation>The call log </translation>
-    </message>
-    <message>
-        <source> è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, </source>
-        <translation> is full: it cannot record any more calls. Move the file to another folder, </translation>
-    </message>
-    <message>
-        <source>: la chiamata seguente inizia un registro nuovo.</source>
-        <translation>: the next call begins a new log.</translation>
-    </message>
-    <message>
-        <source> è pieno: </source>
-        <translation> is full: </translation>
-    </message>
-    <message>
-        <source> dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.</source>
-        <translation> lasts more than 99 hours and the time past 99.59.59 cannot be recorded in it.</translation>
-    </message>
-    <message>
-        <source> non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota appena il file si può scrivere.</source>
-        <translation> is not yet recorded whole in the log: Veltricanto keeps it in memory and records it as soon as the file can be written.</translation>
-    </message>
-    <message>
-        <source> è ora annotata nel registro delle chiamate.</source>
-        <translation> is now recorded in the call log.</translation>
-    </message>
-    <message>
-        <source>La chiamata del </source>
-        <translation>The call of </translation>
-    </message>
-    <message>
-        <source> iniziata alle </source>
-        <translation> begun at </translation>
-    </message>
     <message>
         <source>Reset Contatori</source>
         <translation>Reset Counters</translation>
@@ -267,97 +125,109 @@ No limit is in use until it is corrected in the configuration&apos;s Totals tab.
         <translation>Are you sure you want to reset the counters?</translation>
     </message>
     <message>
-        <source>limite di spesa del periodo</source>
-        <translation>period&apos;s spending limit</translation>
+        <source>Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, dopo aver chiuso Veltricanto: la chiamata seguente inizia un registro nuovo.</source>
+        <translation>The call log %1 is full: no more calls can be recorded in it. Close Veltricanto and move the file to another folder: the next call will start a new log.</translation>
     </message>
     <message>
-        <source>limite di spesa mensile</source>
-        <translation>monthly spending limit</translation>
+        <source>Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file in un&apos;altra cartella, mentre Veltricanto è aperto o dopo averlo chiuso: la chiamata seguente inizia un registro nuovo.</source>
+        <translation>The call log %1 is full: no more calls can be recorded in it. Move the file to another folder, with Veltricanto open or after closing it: the next call will start a new log.</translation>
     </message>
     <message>
-        <source>l&apos;80 % del </source>
-        <translation>80 % of the </translation>
+        <source>Il registro delle chiamate %1 è pieno: %2 dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato.</source>
+        <translation>The call log %1 is full: %2 has lasted more than 99 hours, and the time past 99.59.59 cannot be recorded in it.</translation>
     </message>
     <message>
-        <source>il 90 % del </source>
-        <translation>90 % of the </translation>
+        <source>%1.
+%2 non è ancora annotata per intero nel registro: Veltricanto la tiene in memoria e la annota appena il file si può scrivere.</source>
+        <translation>%1.
+%2 is not yet fully recorded in the log: Veltricanto keeps it in memory and records it as soon as the file can be written.</translation>
     </message>
     <message>
-        <source> % del </source>
-        <translation> % of the </translation>
+        <source>%1 è ora annotata nel registro delle chiamate.</source>
+        <translation>%1 is now recorded in the call log.</translation>
     </message>
     <message>
-        <source>del periodo </source>
-        <translation>of the period </translation>
+        <source>La chiamata del %1 iniziata alle %2</source>
+        <translation>The call of %1 started at %2</translation>
     </message>
     <message>
-        <source>di </source>
-        <translation>of </translation>
+        <source>I totali di %1 indicano, nella sezione [Registro], un punto che il registro delle chiamate %2 non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali restano come sono e da ora contano le chiamate che seguono l&apos;ultimo record.</source>
+        <translation>The totals in %1 point, in the section [Registro], to a place that the call log %2 does not hold as described (Cost.ini edited or damaged, or a different log): the totals stay as they are, and from now on they count the calls after the last record.</translation>
     </message>
     <message>
-        <source>Il limite di spesa mensile non è stato salvato: </source>
-        <translation>The monthly spending limit was not saved: </translation>
+        <source>Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate %1 queste chiamate, che i totali non contano:</source>
+        <translation>Veltricanto is closing without having been able to record these calls in the call log %1, and the totals do not count them:</translation>
     </message>
     <message>
-        <source>
-Resta in uso il limite di </source>
-        <translation>
-The limit in use stays </translation>
+        <source>%1 dalle %2 alle %3, durata %4, %5 scatti, costo%6.</source>
+        <translation>%1 from %2 to %3, duration %4, %5 pulses, cost%6.</translation>
     </message>
     <message>
-        <source> lire.</source>
-        <translation> lire.</translation>
+        <source>Spese del periodo %1: raggiunto l&apos;80 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached 80 % of the period&apos;s spending limit.</translation>
     </message>
     <message>
-        <source>
+        <source>Spese del periodo %1: raggiunto il 90 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached 90 % of the period&apos;s spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese del periodo %1: raggiunto il limite di spesa del periodo (100 %).</source>
+        <translation>Spending for the period %1 has reached the period&apos;s spending limit (100 %).</translation>
+    </message>
+    <message>
+        <source>Spese del periodo %1: raggiunto %2 % del limite di spesa del periodo.</source>
+        <translation>Spending for the period %1 has reached %2 % of the period&apos;s spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto l&apos;80 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached 80 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto il 90 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached 90 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto il limite di spesa mensile (100 %).</source>
+        <translation>Spending for %1 has reached the monthly spending limit (100 %).</translation>
+    </message>
+    <message>
+        <source>Spese di %1: raggiunto %2 % del limite di spesa mensile.</source>
+        <translation>Spending for %1 has reached %2 % of the monthly spending limit.</translation>
+    </message>
+    <message>
+        <source>Il limite di spesa mensile non è stato salvato: %1
+Resta in uso il limite di %2 lire.</source>
+        <translation>The monthly spending limit was not saved: %1
+The limit of %2 lire stays in use.</translation>
+    </message>
+    <message>
+        <source>Il limite di spesa mensile non è stato salvato: %1
 Nessun limite è in uso.</source>
-        <translation>
+        <translation>The monthly spending limit was not saved: %1
 No limit is in use.</translation>
     </message>
     <message>
-        <source>Spese </source>
-        <translation>Spending </translation>
+        <source>Spesa finora: %1 lire su un limite di %2 lire.</source>
+        <translation>Spent so far: %1 lire of a %2 lire limit.</translation>
     </message>
     <message>
-        <source>: raggiunto </source>
-        <translation>: reached </translation>
-    </message>
-    <message>
-        <source>.
-Spesa finora: </source>
-        <translation>.
-Spent so far: </translation>
-    </message>
-    <message>
-        <source> lire su un limite di </source>
-        <translation> lire of a limit of </translation>
-    </message>
-    <message>
-        <source>Totale dal </source>
-        <translation>Total since </translation>
-    </message>
-    <message>
-        <source>il </source>
-        <translation>the </translation>
+        <source>Totale dal %1</source>
+        <translation>Total since %1</translation>
     </message>
 </context>
 <context>
     <name>Impostazioni</name>
     <message>
-        <source> il file delle impostazioni </source>
-        <translation> the settings file </translation>
-    </message>
-    <message>
-        <source>Impossibile scrivere</source>
-        <translation>Could not write</translation>
-    </message>
-    <message>
         <source>il testo contiene un a capo</source>
         <translation>the text holds a line break</translation>
     </message>
     <message>
-        <source>Impossibile leggere</source>
-        <translation>Could not read</translation>
+        <source>Impossibile scrivere il file delle impostazioni %1: %2</source>
+        <translation>Could not write the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file delle impostazioni %1: %2</source>
+        <translation>Could not read the settings file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -412,39 +282,58 @@ Spent so far: </translation>
     </message>
 </context>
 <context>
+    <name>MesiNellaFrase</name>
+    <message>
+        <source>gennaio</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>dicembre</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>Piattaforma</name>
-    <message>
-        <source> byte</source>
-        <translation> bytes</translation>
-    </message>
-    <message>
-        <source>è incompleto: il file di </source>
-        <translation>is incomplete: the file of </translation>
-    </message>
-    <message>
-        <source> finisce prima delle sue stesse intestazioni</source>
-        <translation> ends before its own headers</translation>
-    </message>
-    <message>
-        <source>è incompleto: il file ha </source>
-        <translation>is incomplete: the file has </translation>
-    </message>
-    <message>
-        <source>, le sue intestazioni ne indicano </source>
-        <translation>, its headers give </translation>
-    </message>
-    <message>
-        <source>appartiene a un altro utente (</source>
-        <translation>belongs to another user (</translation>
-    </message>
-    <message>
-        <source>), che potrebbe avervi messo qualunque cosa</source>
-        <translation>), who could have put anything in it</translation>
-    </message>
-    <message>
-        <source>può essere modificato da altri utenti (permessi </source>
-        <translation>can be changed by other users (permissions </translation>
-    </message>
     <message>
         <source>il disco è pieno</source>
         <translation>the disk is full</translation>
@@ -481,84 +370,68 @@ Spent so far: </translation>
         <source>lo spazio concesso all&apos;utente sul disco è esaurito</source>
         <translation>the user&apos;s disk quota is used up</translation>
     </message>
+    <message>
+        <source>è incompleto: il file di %1 byte finisce prima delle sue stesse intestazioni</source>
+        <translation>is incomplete: the file of %1 bytes ends before its own headers</translation>
+    </message>
+    <message>
+        <source>è incompleto: il file ha %1 byte, le sue intestazioni ne indicano %2 byte</source>
+        <translation>is incomplete: the file has %1 bytes, its headers give %2 bytes</translation>
+    </message>
+    <message>
+        <source>appartiene a un altro utente (%1), che potrebbe avervi messo qualunque cosa</source>
+        <translation>belongs to another user (%1), who could have put anything in it</translation>
+    </message>
+    <message>
+        <source>può essere modificato da altri utenti (permessi %1)</source>
+        <translation>can be changed by other users (permissions %1)</translation>
+    </message>
 </context>
 <context>
     <name>Registro</name>
     <message>
-        <source>Impossibile leggere il registro delle chiamate </source>
-        <translation>Could not read the call log </translation>
+        <source>Impossibile leggere il registro delle chiamate %1: %2</source>
+        <translation>Could not read the call log %1: %2</translation>
     </message>
     <message>
-        <source>Il file </source>
-        <translation>The file </translation>
+        <source>Il file %1 non è un registro delle chiamate: è più grande di %2 MiB, e un registro pieno ne occupa meno di 1,5</source>
+        <translation>The file %1 is not a call log: it is larger than %2 MiB, and a full log takes less than 1.5</translation>
     </message>
     <message>
-        <source> non è un registro delle chiamate: è più grande di </source>
-        <translation> is not a call log: it is larger than </translation>
+        <source>Impossibile leggere il registro delle chiamate %1: non è un file regolare, ma una pipe, un dispositivo o simili</source>
+        <translation>Could not read the call log %1: it is not a regular file, but a pipe, a device or the like</translation>
     </message>
     <message>
-        <source> MiB, e un registro pieno ne occupa meno di 1,5</source>
-        <translation> MiB, and a full log takes less than 1.5</translation>
+        <source>Impossibile aprire il registro delle chiamate %1: al suo posto c&apos;è un collegamento simbolico a %2 di un altro utente, e Veltricanto non lo segue, perché scriverebbe le chiamate nel file a cui porta</source>
+        <translation>Could not open the call log %1: in its place there is another user&apos;s symbolic link to %2, and Veltricanto does not follow it, since it would write the calls into the file it leads to</translation>
     </message>
     <message>
-        <source>: non è un file regolare, ma una pipe, un dispositivo o simili</source>
-        <translation>: it is not a regular file, but a pipe, a device or the like</translation>
+        <source>Impossibile aprire il registro delle chiamate %1: %2</source>
+        <translation>Could not open the call log %1: %2</translation>
     </message>
     <message>
-        <source>Impossibile aprire il registro delle chiamate </source>
-        <translation>Could not open the call log </translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: il file non è aperto</source>
+        <translation>Could not write the call log %1: the file is not open</translation>
     </message>
     <message>
-        <source>: al suo posto c&apos;è un collegamento simbolico a </source>
-        <translation>: in its place there is a symbolic link to </translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: numero di record non valido (%2)</source>
+        <translation>Could not write the call log %1: record number not valid (%2)</translation>
     </message>
     <message>
-        <source> di un altro utente, e Veltricanto non lo segue, perché scriverebbe le chiamate nel file a cui porta</source>
-        <translation> of another user, and Veltricanto does not follow it, since it would write the calls into the file it leads to</translation>
+        <source>Il registro delle chiamate %1 è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene riaperto (creato, se manca) e la chiamata vi è annotata dopo l&apos;ultimo record.</source>
+        <translation>The call log %1 was deleted, moved or replaced while Veltricanto was using it: it is opened again (created, if missing) and the call is recorded in it after the last record.</translation>
     </message>
     <message>
-        <source>Impossibile scrivere il registro delle chiamate </source>
-        <translation>Could not write the call log </translation>
+        <source>Il registro delle chiamate %1 è stato accorciato mentre Veltricanto lo usava (%2 byte invece di %3): viene riaperto e la chiamata vi è annotata dopo l&apos;ultimo record intero.</source>
+        <translation>The call log %1 was shortened while Veltricanto was using it (%2 bytes instead of %3): it is opened again and the call is recorded in it after the last whole record.</translation>
     </message>
     <message>
-        <source>: il file non è aperto</source>
-        <translation>: the file is not open</translation>
-    </message>
-    <message>
-        <source>: numero di record non valido (</source>
-        <translation>: record number not valid (</translation>
-    </message>
-    <message>
-        <source>Il registro delle chiamate </source>
-        <translation>The call log </translation>
-    </message>
-    <message>
-        <source> è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene riaperto (creato, se manca) e la chiamata vi è annotata dopo l&apos;ultimo record.</source>
-        <translation> was deleted, moved or replaced while Veltricanto used it: it is opened again (made, if missing) and the call is recorded in it after the last record.</translation>
-    </message>
-    <message>
-        <source> è stato accorciato mentre Veltricanto lo usava (</source>
-        <translation> was shortened while Veltricanto used it (</translation>
-    </message>
-    <message>
-        <source> byte invece di </source>
-        <translation> bytes instead of </translation>
-    </message>
-    <message>
-        <source>): viene riaperto e la chiamata vi è annotata dopo l&apos;ultimo record intero.</source>
-        <translation>): it is opened again and the call is recorded in it after the last whole record.</translation>
+        <source>Impossibile scrivere il registro delle chiamate %1: %2</source>
+        <translation>Could not write the call log %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Statistiche</name>
-    <message>
-        <source>dal </source>
-        <translation>from </translation>
-    </message>
-    <message>
-        <source> al </source>
-        <translation> to </translation>
-    </message>
     <message>
         <source>serve il numero intero di scatti che la bolletta addebita, come 1234.</source>
         <translation>it takes the whole number of pulses the bill charges, such as 1234.</translation>
@@ -568,52 +441,8 @@ Spent so far: </translation>
         <translation>it takes the total in lire, VAT included, as the bill states it, such as 187.000.</translation>
     </message>
     <message>
-        <source>Mancano gli scatti: </source>
-        <translation>The pulses are missing: </translation>
-    </message>
-    <message>
-        <source> non sono scatti: </source>
-        <translation> are not pulses: </translation>
-    </message>
-    <message>
-        <source>Manca l&apos;importo: </source>
-        <translation>The amount is missing: </translation>
-    </message>
-    <message>
-        <source> non è un importo: </source>
-        <translation> is not an amount: </translation>
-    </message>
-    <message>
         <source> N° Collegamento   Data Collegamento   Ora Inizio   Ora Fine    Durata    Scatti        Costo</source>
         <translation> Call No.          Call Date           Start        End         Duration  Pulses         Cost</translation>
-    </message>
-    <message>
-        <source> Totale del </source>
-        <translation> Total of the </translation>
-    </message>
-    <message>
-        <source>Confermi la Stampa del Mese di </source>
-        <translation>Print the Month of </translation>
-    </message>
-    <message>
-        <source>Stampa Statistiche di </source>
-        <translation>Statistics of </translation>
-    </message>
-    <message>
-        <source>Stampa Statistiche </source>
-        <translation>Statistics </translation>
-    </message>
-    <message>
-        <source>Stima a fine mese: </source>
-        <translation>Estimate at the month&apos;s end: </translation>
-    </message>
-    <message>
-        <source> lire</source>
-        <translation> lire</translation>
-    </message>
-    <message>
-        <source>Stima a fine periodo (</source>
-        <translation>Estimate at the period&apos;s end (</translation>
     </message>
     <message>
         <source>Periodo</source>
@@ -656,80 +485,12 @@ Spent so far: </translation>
         <translation>Diff. %</translation>
     </message>
     <message>
-        <source> scatto</source>
-        <translation> pulse</translation>
-    </message>
-    <message>
-        <source> scatti</source>
-        <translation> pulses</translation>
-    </message>
-    <message>
-        <source> chiamata, </source>
-        <translation> call, </translation>
-    </message>
-    <message>
-        <source> chiamate, </source>
-        <translation> calls, </translation>
-    </message>
-    <message>
-        <source> lire.</source>
-        <translation> lire.</translation>
-    </message>
-    <message>
         <source>Nessuna bolletta inserita: scrivere sotto gli scatti e l&apos;importo che addebita.</source>
         <translation>No bill entered: write below the pulses and the amount it charges.</translation>
     </message>
     <message>
-        <source>Bolletta: </source>
-        <translation>Bill: </translation>
-    </message>
-    <message>
-        <source> lire. Differenza: </source>
-        <translation> lire. Difference: </translation>
-    </message>
-    <message>
-        <source> scatto, </source>
-        <translation> pulse, </translation>
-    </message>
-    <message>
-        <source> scatti, </source>
-        <translation> pulses, </translation>
-    </message>
-    <message>
-        <source> lire (</source>
-        <translation> lire (</translation>
-    </message>
-    <message>
-        <source>La bolletta addebita </source>
-        <translation>The bill charges </translation>
-    </message>
-    <message>
-        <source> in più di quelli misurati: chiamate fatte senza il contatore acceso, oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
-        <translation> more than those metered: calls made without the meter running, or a call type or a tariff that are not the contract&apos;s.</translation>
-    </message>
-    <message>
-        <source> in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non riuscita, o fatta da un&apos;altra linea), oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
-        <translation> fewer than those metered: a call metered that was not charged (failed, or made from another line), or a call type or a tariff that are not the contract&apos;s.</translation>
-    </message>
-    <message>
         <source>Periodi: i mesi solari (il periodo della bolletta si sceglie nella configurazione, scheda Totali)</source>
         <translation>Periods: the calendar months (the bill&apos;s period is chosen in the configuration, Totals tab)</translation>
-    </message>
-    <message>
-        <source>Bolletta bimestrale</source>
-        <translation>Bimonthly bill</translation>
-    </message>
-    <message>
-        <source>Bolletta mensile</source>
-        <translation>Monthly bill</translation>
-    </message>
-    <message>
-        <source> dall&apos;ultimo giorno del mese</source>
-        <translation> from the month&apos;s last day</translation>
-    </message>
-    <message>
-        <source> dal giorno </source>
-        <translation> from day </translation>
     </message>
     <message>
         <source>Numero</source>
@@ -774,6 +535,110 @@ Spent so far: </translation>
     <message>
         <source>Media</source>
         <translation>Average</translation>
+    </message>
+    <message>
+        <source>dal %1 al %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>dal %1/%2 al %3/%4</source>
+        <translation>from %1/%2 to %3/%4</translation>
+    </message>
+    <message>
+        <source>Dal %1/%2 al %3/%4</source>
+        <translation>From %1/%2 to %3/%4</translation>
+    </message>
+    <message>
+        <source>Mancano gli scatti: %1</source>
+        <translation>The pulses are missing: %1</translation>
+    </message>
+    <message>
+        <source>%1 non sono scatti: %2</source>
+        <translation>%1 are not pulses: %2</translation>
+    </message>
+    <message>
+        <source>Manca l&apos;importo: %1</source>
+        <translation>The amount is missing: %1</translation>
+    </message>
+    <message>
+        <source>%1 non è un importo: %2</source>
+        <translation>%1 is not an amount: %2</translation>
+    </message>
+    <message>
+        <source> Totale del %1</source>
+        <translation> Day %1 totals</translation>
+    </message>
+    <message>
+        <source>Confermi la Stampa del Mese di %1 %2 ?</source>
+        <translation>Print the statistics for %1 %2?</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche di %1</source>
+        <translation>Statistics for %1</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche %1</source>
+        <translation>Statistics %1</translation>
+    </message>
+    <message>
+        <source>Stima a fine mese: %1 lire</source>
+        <translation>Estimate at the month&apos;s end: %1 lire</translation>
+    </message>
+    <message>
+        <source>Stima a fine periodo (%1): %2 lire</source>
+        <translation>Estimate at the period&apos;s end (%1): %2 lire</translation>
+    </message>
+    <message>
+        <source>%1 scatto</source>
+        <translation>%1 pulse</translation>
+    </message>
+    <message>
+        <source>%1 scatti</source>
+        <translation>%1 pulses</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiamata, %3, %4, %5 lire.</source>
+        <translation>%1: %2 call, %3, %4, %5 lire.</translation>
+    </message>
+    <message>
+        <source>%1: %2 chiamate, %3, %4, %5 lire.</source>
+        <translation>%1: %2 calls, %3, %4, %5 lire.</translation>
+    </message>
+    <message>
+        <source>Bolletta: %1, %2 lire. Differenza: %3 scatto, %4 lire (%5).</source>
+        <translation>Bill: %1, %2 lire. Difference: %3 pulse, %4 lire (%5).</translation>
+    </message>
+    <message>
+        <source>Bolletta: %1, %2 lire. Differenza: %3 scatti, %4 lire (%5).</source>
+        <translation>Bill: %1, %2 lire. Difference: %3 pulses, %4 lire (%5).</translation>
+    </message>
+    <message>
+        <source>La bolletta addebita %1 in più di quelli misurati: chiamate fatte senza il contatore acceso, oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
+        <translation>The bill charges %1 more than were measured: calls made with the meter off, or a call type or tariff that is not the one in the contract.</translation>
+    </message>
+    <message>
+        <source>La bolletta addebita %1 in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non riuscita, o fatta da un&apos;altra linea), oppure un tipo di chiamata o una tariffa che non sono quelli del contratto.</source>
+        <translation>The bill charges %1 fewer than were measured: a measured call that was not charged (it failed, or was made from another line), or a call type or tariff that is not the one in the contract.</translation>
+    </message>
+    <message>
+        <source>Bolletta bimestrale dall&apos;ultimo giorno del mese</source>
+        <translation>Two-monthly bill from the month&apos;s last day</translation>
+    </message>
+    <message>
+        <source>Bolletta mensile dall&apos;ultimo giorno del mese</source>
+        <translation>Monthly bill from the month&apos;s last day</translation>
+    </message>
+    <message>
+        <source>Bolletta bimestrale dal giorno %1</source>
+        <translation>Two-monthly bill from day %1</translation>
+    </message>
+    <message>
+        <source>Bolletta mensile dal giorno %1</source>
+        <translation>Monthly bill from day %1</translation>
+    </message>
+    <message>
+        <source>Stampa Statistiche</source>
+        <translation>Print Statistics</translation>
     </message>
 </context>
 <context>
@@ -1046,16 +911,6 @@ telephone calls cost in pulses</translation>
         <translation>Value not valid: it takes the cost of one pulse in lire, a number above zero.</translation>
     </message>
     <message>
-        <source>
-
-Non contano come festivi:
-</source>
-        <translation>
-
-Not counted as holidays:
-</translation>
-    </message>
-    <message>
         <source>Valore non valido</source>
         <translation>Value not valid</translation>
     </message>
@@ -1064,12 +919,14 @@ Not counted as holidays:
         <translation>During a call the totals follow the meter: they can be changed once the call has stopped.</translation>
     </message>
     <message>
-        <source>
-
-In elenco: </source>
-        <translation>
-
-In the list: </translation>
+        <source>In elenco: %1</source>
+        <translation>In the list: %1</translation>
+    </message>
+    <message>
+        <source>Non contano come festivi:
+%1</source>
+        <translation>Not counted as holidays:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1166,14 +1023,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>Chart of the month&apos;s spending</translation>
     </message>
     <message>
-        <source>Spese </source>
-        <translation>Spending </translation>
-    </message>
-    <message>
-        <source>Spese di </source>
-        <translation>Spending in </translation>
-    </message>
-    <message>
         <source>Nessun mese scelto</source>
         <translation>No month chosen</translation>
     </message>
@@ -1196,10 +1045,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>Ritmo: %1 lire al giorno, stima a fine mese %2 lire</source>
         <translation>Pace: %1 lire a day, estimate at the month&apos;s end %2 lire</translation>
-    </message>
-    <message>
-        <source>Nessuna chiamata </source>
-        <translation>No calls </translation>
     </message>
     <message>
         <source>Nessuna chiamata in %1</source>
@@ -1232,6 +1077,18 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>Nessun giorno passato</source>
         <translation>No day gone by</translation>
+    </message>
+    <message>
+        <source>Spese %1</source>
+        <translation>Spending %1</translation>
+    </message>
+    <message>
+        <source>Spese di %1</source>
+        <translation>Spending in %1</translation>
+    </message>
+    <message>
+        <source>Nessuna chiamata %1</source>
+        <translation>No calls %1</translation>
     </message>
 </context>
 <context>
@@ -1305,22 +1162,6 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
     <message>
         <source>La cartella del programma %1 è di nuovo scrivibile, ma Veltricanto continua a usare i file della cartella %2, dove li ha copiati quando non lo era: lì ci sono tutte le chiamate. Per tornare alla cartella del programma, chiudete Veltricanto e spostatevi Cost.ini e costi.rec.</source>
         <translation>The program&apos;s folder %1 can be written again, but Veltricanto goes on using the files of the folder %2, where it copied them when it could not: all the calls are there. To go back to the program&apos;s folder, close Veltricanto and move Cost.ini and costi.rec there.</translation>
-    </message>
-    <message>
-        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file</source>
-        <translation>The program&apos;s folder %1 is an installed program&apos;s, where Veltricanto does not keep its files</translation>
-    </message>
-    <message>
-        <source>La cartella del programma %1 non è scrivibile</source>
-        <translation>The program&apos;s folder %1 cannot be written</translation>
-    </message>
-    <message>
-        <source> e i suoi file non possono essere copiati nella cartella %2.</source>
-        <translation> and its files cannot be copied into the folder %2.</translation>
-    </message>
-    <message>
-        <source>: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
-        <translation>: Veltricanto now uses the folder %2, where %3 were copied.</translation>
     </message>
     <message>
         <source>il file %1 è tenuto da un&apos;altra copia del programma in esecuzione</source>
@@ -1419,16 +1260,36 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>the printer «%1» rejected the document</translation>
     </message>
     <message>
-        <source>La stampa non è disponibile: </source>
-        <translation>Printing is not available: </translation>
-    </message>
-    <message>
         <source>&amp;Apri il file</source>
         <translation>&amp;Open the file</translation>
     </message>
     <message>
         <source>Nessun programma del desktop ha aperto il file %1.</source>
         <translation>No program of the desktop opened the file %1.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file e i suoi file non possono essere copiati nella cartella %2.</source>
+        <translation>The program&apos;s folder %1 belongs to an installed program, where Veltricanto does not keep its files, and its files cannot be copied into the folder %2.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 non è scrivibile e i suoi file non possono essere copiati nella cartella %2.</source>
+        <translation>The program&apos;s folder %1 cannot be written, and its files cannot be copied into the folder %2.</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 è quella di un programma installato, dove Veltricanto non tiene i suoi file: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
+        <translation>The program&apos;s folder %1 belongs to an installed program, where Veltricanto does not keep its files: Veltricanto now uses the folder %2, where %3 were copied.</translation>
+    </message>
+    <message>
+        <source>La cartella del programma %1 non è scrivibile: Veltricanto usa ora la cartella %2, dove sono stati copiati %3.</source>
+        <translation>The program&apos;s folder %1 cannot be written: Veltricanto now uses the folder %2, where %3 were copied.</translation>
+    </message>
+    <message>
+        <source>La stampa non è disponibile: %1.</source>
+        <translation>Printing is not available: %1.</translation>
     </message>
 </context>
 <context>
@@ -1545,52 +1406,52 @@ To take them Veltricanto saves what it holds and closes; from its next start it 
         <translation>Enters the bill of the chosen period; with the boxes empty it takes it away</translation>
     </message>
     <message>
-        <source>La bolletta non è stata registrata: </source>
-        <translation>The bill was not entered: </translation>
+        <source>La bolletta non è stata registrata: %1</source>
+        <translation>The bill was not entered: %1</translation>
     </message>
     <message>
-        <source>di </source>
-        <translation>of </translation>
+        <source>Impossibile stampare le statistiche di %1: %2.</source>
+        <translation>Could not print the statistics for %1: %2.</translation>
     </message>
     <message>
-        <source>Il mese di </source>
-        <translation>The month of </translation>
+        <source>Non c&apos;è una stampante predefinita: le statistiche di %1 sono state salvate nel file %2.</source>
+        <translation>There is no default printer: the statistics for %1 were saved in the file %2.</translation>
     </message>
     <message>
-        <source>Impossibile stampare le statistiche </source>
-        <translation>Could not print the statistics </translation>
+        <source>Le statistiche di %1 sono state inviate alla stampante %2.</source>
+        <translation>The statistics for %1 were sent to the printer %2.</translation>
     </message>
     <message>
-        <source>Non c&apos;è una stampante predefinita: le statistiche </source>
-        <translation>There is no default printer: the statistics </translation>
+        <source>Le statistiche di %1 sono state inviate alla stampante %2, %3.</source>
+        <translation>The statistics for %1 were sent to the printer %2, %3.</translation>
     </message>
     <message>
-        <source> sono state salvate nel file </source>
-        <translation> were saved in the file </translation>
+        <source>Il mese di %1 non ha chiamate: non c&apos;è niente da stampare.</source>
+        <translation>%1 has no calls: there is nothing to print.</translation>
     </message>
     <message>
-        <source>Le statistiche </source>
-        <translation>The statistics </translation>
+        <source>Confermi la Stampa del Periodo %1 ?</source>
+        <translation>Print the statistics for the period %1?</translation>
     </message>
     <message>
-        <source> sono state inviate alla stampante </source>
-        <translation> were sent to the printer </translation>
+        <source>Impossibile stampare le statistiche del periodo %1: %2.</source>
+        <translation>Could not print the statistics for the period %1: %2.</translation>
     </message>
     <message>
-        <source> non ha chiamate: non c&apos;è niente da stampare.</source>
-        <translation> has no calls: there is nothing to print.</translation>
+        <source>Non c&apos;è una stampante predefinita: le statistiche del periodo %1 sono state salvate nel file %2.</source>
+        <translation>There is no default printer: the statistics for the period %1 were saved in the file %2.</translation>
     </message>
     <message>
-        <source>Confermi la Stampa del Periodo </source>
-        <translation>Print the Period </translation>
+        <source>Le statistiche del periodo %1 sono state inviate alla stampante %2.</source>
+        <translation>The statistics for the period %1 were sent to the printer %2.</translation>
     </message>
     <message>
-        <source>del periodo </source>
-        <translation>of the period </translation>
+        <source>Le statistiche del periodo %1 sono state inviate alla stampante %2, %3.</source>
+        <translation>The statistics for the period %1 were sent to the printer %2, %3.</translation>
     </message>
     <message>
-        <source>Il periodo </source>
-        <translation>The period </translation>
+        <source>Il periodo %1 non ha chiamate: non c&apos;è niente da stampare.</source>
+        <translation>The period %1 has no calls: there is nothing to print.</translation>
     </message>
 </context>
 </TS>

@@ -28,25 +28,26 @@ Risultato LetturaRegistro::Apri() {
     bytes_.clear();
     const auto fallito = [&](int codice) {
         bytes_.clear();
-        return Risultato::Fallito(Traduci("Registro", "Impossibile leggere il registro delle chiamate ") +
-                                  TestoPercorso(percorso_) + ": " + std::strerror(codice));
+        return Risultato::Fallito(
+            Componi(Traduci("Registro", "Impossibile leggere il registro delle chiamate %1: %2"),
+                    {TestoPercorso(percorso_), std::strerror(codice)}));
     };
     const auto troppoGrande = [&] {
         bytes_.clear();
-        return Risultato::Fallito(
-            Traduci("Registro", "Il file ") + TestoPercorso(percorso_) +
-            Traduci("Registro", " non è un registro delle chiamate: è più grande di ") +
-            TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024))) +
-            Traduci("Registro", " MiB, e un registro pieno ne occupa meno di 1,5"));
+        return Risultato::Fallito(Componi(
+            Traduci("Registro", "Il file %1 non è un registro delle chiamate: è più grande di %2 MiB, e un "
+                                "registro pieno ne occupa meno di 1,5"),
+            {TestoPercorso(percorso_),
+             TestoIntero(static_cast<long long>(DimensioneMassimaRegistro / (1024 * 1024)))}));
     };
     errno = 0;
     bool regolare = true;
     const std::unique_ptr<std::FILE, ChiudiFile> file(ApriFileRegolare(percorso_, regolare));
     if (!regolare) {
         return Risultato::Fallito(
-            Traduci("Registro", "Impossibile leggere il registro delle chiamate ") +
-            TestoPercorso(percorso_) +
-            Traduci("Registro", ": non è un file regolare, ma una pipe, un dispositivo o simili"));
+            Componi(Traduci("Registro", "Impossibile leggere il registro delle chiamate %1: non è un file "
+                                        "regolare, ma una pipe, un dispositivo o simili"),
+                    {TestoPercorso(percorso_)}));
     }
     if (!file)
         return fallito(errno);

@@ -53,16 +53,16 @@ Risultato RegistroChiamate::Apri() {
     if (collegamentoAltrui) {
         std::error_code errore;
         const std::filesystem::path destinazione = std::filesystem::read_symlink(percorso_, errore);
-        return Risultato::Fallito(
-            Traduci("Registro", "Impossibile aprire il registro delle chiamate ") + TestoPercorso(percorso_) +
-            Traduci("Registro", ": al suo posto c'è un collegamento simbolico a ") +
-            TestoPercorso(destinazione) +
-            Traduci("Registro", " di un altro utente, e Veltricanto non lo segue, perché scriverebbe le "
-                                "chiamate nel file a cui porta"));
+        return Risultato::Fallito(Componi(
+            Traduci("Registro", "Impossibile aprire il registro delle chiamate %1: al suo posto c'è un "
+                                "collegamento simbolico a %2 di un altro utente, e Veltricanto non lo "
+                                "segue, perché scriverebbe le chiamate nel file a cui porta"),
+            {TestoPercorso(percorso_), TestoPercorso(destinazione)}));
     }
     if (file_ == nullptr) {
-        return Risultato::Fallito(Traduci("Registro", "Impossibile aprire il registro delle chiamate ") +
-                                  TestoPercorso(percorso_) + ": " + std::strerror(codice));
+        return Risultato::Fallito(
+            Componi(Traduci("Registro", "Impossibile aprire il registro delle chiamate %1: %2"),
+                    {TestoPercorso(percorso_), std::strerror(codice)}));
     }
     // Unbuffered: a write that fails leaves nothing in a buffer to reach the file later, behind the record
     // cut back after it.
@@ -77,14 +77,16 @@ Risultato RegistroChiamate::Apri() {
 
 Risultato RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& record) {
     DimenticaBlocco();
-    const std::string intestazioneErrore =
-        Traduci("Registro", "Impossibile scrivere il registro delle chiamate ") + TestoPercorso(percorso_);
+    const std::string registro = TestoPercorso(percorso_);
     if (file_ == nullptr)
-        return Risultato::Fallito(intestazioneErrore + Traduci("Registro", ": il file non è aperto"));
+        return Risultato::Fallito(Componi(
+            Traduci("Registro", "Impossibile scrivere il registro delle chiamate %1: il file non è aperto"),
+            {registro}));
     if (!NumeroValido(numero))
-        return Risultato::Fallito(intestazioneErrore +
-                                  Traduci("Registro", ": numero di record non valido (") +
-                                  std::to_string(numero) + ")");
+        return Risultato::Fallito(
+            Componi(Traduci("Registro", "Impossibile scrivere il registro delle chiamate "
+                                        "%1: numero di record non valido (%2)"),
+                    {registro, std::to_string(numero)}));
     const long posizione = (numero - 1) * static_cast<long>(LunghezzaRecord);
     const long lunghezza = Lunghezza();
     const auto fallito = [&] {
@@ -94,7 +96,9 @@ Risultato RegistroChiamate::ScriviRecord(long numero, const RecordChiamata& reco
             lunghezza / static_cast<long>(LunghezzaRecord) * static_cast<long>(LunghezzaRecord);
         if (lunghezza >= 0 && Lunghezza() > intera && AccorciaFile(file_, intera))
             lunghezzaScritta_ = std::min(lunghezzaScritta_, intera);
-        return Risultato::Fallito(intestazioneErrore + ": " + std::strerror(codice));
+        return Risultato::Fallito(
+            Componi(Traduci("Registro", "Impossibile scrivere il registro delle chiamate %1: %2"),
+                    {registro, std::strerror(codice)}));
     };
     if (lunghezza < 0) {
         return fallito();
@@ -129,21 +133,21 @@ long RegistroChiamate::Lunghezza() {
 }
 
 std::optional<std::string> RegistroChiamate::NonPiuIlRegistro() {
-    const std::string registro =
-        Traduci("Registro", "Il registro delle chiamate ") + TestoPercorso(percorso_);
+    const std::string registro = TestoPercorso(percorso_);
     if (!StessoFile(file_, percorso_)) {
-        return registro +
-               Traduci("Registro",
-                       " è stato cancellato, spostato o sostituito mentre Veltricanto lo usava: viene "
-                       "riaperto (creato, se manca) e la chiamata vi è annotata dopo l'ultimo record.");
+        return Componi(Traduci("Registro",
+                               "Il registro delle chiamate %1 è stato cancellato, spostato o sostituito "
+                               "mentre Veltricanto lo usava: viene riaperto (creato, se manca) e la "
+                               "chiamata vi è annotata dopo l'ultimo record."),
+                       {registro});
     }
     const long lunghezza = Lunghezza();
     if (lunghezza >= 0 && lunghezza < lunghezzaScritta_) {
-        return registro + Traduci("Registro", " è stato accorciato mentre Veltricanto lo usava (") +
-               std::to_string(lunghezza) + Traduci("Registro", " byte invece di ") +
-               std::to_string(lunghezzaScritta_) +
-               Traduci("Registro",
-                       "): viene riaperto e la chiamata vi è annotata dopo l'ultimo record intero.");
+        return Componi(Traduci("Registro",
+                               "Il registro delle chiamate %1 è stato accorciato mentre Veltricanto lo "
+                               "usava (%2 byte invece di %3): viene riaperto e la chiamata vi è "
+                               "annotata dopo l'ultimo record intero."),
+                       {registro, std::to_string(lunghezza), std::to_string(lunghezzaScritta_)});
     }
     return std::nullopt;
 }

@@ -51,13 +51,12 @@ PeriodoSalvato CaricaPeriodo(const FileProfilo& profilo) {
     const std::optional<long long> giorno =
         Uguale(inizio, Ultimo) ? 0 : Intero(inizio.empty() ? "1" : inizio, 28);
     if (!numeroMesi || *numeroMesi < 1 || !giorno || (*giorno < 1 && !Uguale(inizio, Ultimo))) {
-        salvato.esito = Risultato::Fallito(
-            Traduci("Configurazione", "Il periodo della bolletta nella sezione [") +
-            std::string(chiavi::SezionePeriodo) + "] di " + TestoPercorso(profilo.Percorso()) +
-            Traduci("Configurazione", " non vale: serve Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure "
-                                      "Inizio=ultimo.\nIl limite di spesa conta il mese del calendario "
-                                      "finché non lo si corregge nella "
-                                      "scheda Totali della configurazione."));
+        salvato.esito = Risultato::Fallito(Componi(
+            Traduci("Configurazione", "Il periodo della bolletta nella sezione [%1] di %2 non vale: serve "
+                                      "Mesi=1 o Mesi=2 e Inizio da 1 a 28 oppure Inizio=ultimo.\nIl limite "
+                                      "di spesa conta il mese del calendario finché non lo si corregge "
+                                      "nella scheda Totali della configurazione."),
+            {chiavi::SezionePeriodo, TestoPercorso(profilo.Percorso())}));
         return salvato;
     }
     salvato.regola = RegolaPeriodo{static_cast<int>(*numeroMesi), static_cast<int>(*giorno)};

@@ -62,18 +62,18 @@ std::string Leggi(const FileProfilo& profilo, const chiavi::Chiave& chiave) {
 std::string Descrizione(const DatiCopia& dati) {
     if (!dati.costIni && !dati.registro)
         return Traduci("Configurazione", "nessun file");
-    std::string testo =
-        dati.registro ? TestoIntero(dati.chiamateRegistrate) +
-                            (dati.chiamateRegistrate == 1 ? Traduci("Configurazione", " chiamata registrata")
-                                                          : Traduci("Configurazione", " chiamate registrate"))
-                      : Traduci("Configurazione", "nessun registro delle chiamate");
+    const std::string testo = !dati.registro ? Traduci("Configurazione", "nessun registro delle chiamate")
+                              : dati.chiamateRegistrate == 1
+                                  ? Traduci("Configurazione", "1 chiamata registrata")
+                                  : Componi(Traduci("Configurazione", "%1 chiamate registrate"),
+                                            {TestoIntero(dati.chiamateRegistrate)});
     if (!dati.costIni)
-        return testo + Traduci("Configurazione", ", nessun Cost.ini");
+        return Componi(Traduci("Configurazione", "%1, nessun Cost.ini"), {testo});
     const auto valore = [](const std::string& v) { return v.empty() ? std::string("-") : v; };
-    return testo + Traduci("Configurazione", "; totali: ") + valore(dati.numeroChiamate) +
-           Traduci("Configurazione", " chiamate, ") + valore(dati.tempoTotale) + ", " +
-           valore(dati.costoTotale) + Traduci("Configurazione", " lire") +
-           (dati.dal.empty() ? "" : Traduci("Configurazione", ", dal ") + dati.dal);
+    const std::string totali =
+        Componi(Traduci("Configurazione", "%1; totali: %2 chiamate, %3, %4 lire"),
+                {testo, valore(dati.numeroChiamate), valore(dati.tempoTotale), valore(dati.costoTotale)});
+    return dati.dal.empty() ? totali : Componi(Traduci("Configurazione", "%1, dal %2"), {totali, dati.dal});
 }
 
 std::string Data(const DataOra& adesso) {
@@ -109,36 +109,35 @@ std::optional<std::string> DomandaImportazione(const fs::path& altra, const fs::
     if ((!trovati.costIni && !trovati.registro) || Impronta(altra) == Impronta(dati))
         return std::nullopt;
     const DatiCopia inUso = LeggiDatiCopia(dati);
-    return Traduci("Configurazione", "Nella cartella ") + TestoPercorso(fs::path(altra).make_preferred()) +
-           Traduci("Configurazione", " ci sono i file di un'altra copia di Veltricanto:\n    ") +
-           Descrizione(trovati) + Traduci("Configurazione", ".\nVeltricanto usa quelli della cartella ") +
-           TestoPercorso(fs::path(dati).make_preferred()) + ":\n    " + Descrizione(inUso) +
-           Traduci("Configurazione", ".\n\nOK: Veltricanto usa i file dell'altra copia al posto dei suoi, "
-                                     "che conserva in una cartella "
-                                     "\"Dati sostituiti il …\" accanto a loro. I due non vengono "
-                                     "uniti.\nAnnulla: Veltricanto continua "
-                                     "con i suoi file.");
+    return Componi(Traduci("Configurazione",
+                           "Nella cartella %1 ci sono i file di un'altra copia di Veltricanto:"
+                           "\n    %2.\nVeltricanto usa quelli della cartella %3:\n    %4.\n\nOK: "
+                           "Veltricanto usa i file dell'altra copia al posto dei suoi, che "
+                           "conserva in una cartella \"Dati sostituiti il …\" accanto a loro. I "
+                           "due non vengono uniti.\nAnnulla: Veltricanto continua con i suoi "
+                           "file."),
+                   {TestoPercorso(fs::path(altra).make_preferred()), Descrizione(trovati),
+                    TestoPercorso(fs::path(dati).make_preferred()), Descrizione(inUso)});
 }
 
 Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOra& adesso,
                        fs::path& salvati) {
     std::error_code errore;
     salvati = dati / ("Dati sostituiti il " + Data(adesso));
-    const auto fallito = [&](const std::string& cosa) {
-        return Risultato::Fallito(cosa + ": " + errore.message() +
-                                  Traduci("Configurazione", ". Veltricanto continua con i suoi file."));
-    };
     if (!fs::create_directory(salvati, errore))
-        return errore
-                   ? fallito(Traduci("Configurazione", "impossibile creare la cartella ") +
-                             TestoPercorso(salvati))
-                   : Risultato::Fallito(Traduci("Configurazione", "la cartella ") + TestoPercorso(salvati) +
-                                        Traduci("Configurazione", " esiste già."));
+        return Risultato::Fallito(
+            errore
+                ? Componi(Traduci("Configurazione", "impossibile creare la cartella %1: %2. Veltricanto "
+                                                    "continua con i suoi file."),
+                          {TestoPercorso(salvati), errore.message()})
+                : Componi(Traduci("Configurazione", "la cartella %1 esiste già."), {TestoPercorso(salvati)}));
     // First the copy of what is in use, whole: only then is anything replaced.
     for (const char* nome : NomiFile) {
         if (FileNormale(dati / nome) && !fs::copy_file(dati / nome, salvati / nome, errore))
-            return fallito(Traduci("Configurazione", "impossibile copiare ") + TestoPercorso(dati / nome) +
-                           " in " + TestoPercorso(salvati));
+            return Risultato::Fallito(
+                Componi(Traduci("Configurazione", "impossibile copiare %1 in %2: %3. "
+                                                  "Veltricanto continua con i suoi file."),
+                        {TestoPercorso(dati / nome), TestoPercorso(salvati), errore.message()}));
     }
     for (const char* nome : NomiFile) {
         const fs::path destinazione = dati / nome;
@@ -157,10 +156,10 @@ Risultato ImportaCopia(const fs::path& altra, const fs::path& dati, const DataOr
         }
         if (!copiato) {
             fs::remove(provvisorio, errore);
-            return Risultato::Fallito(Traduci("Configurazione", "impossibile copiare ") +
-                                      TestoPercorso(altra / nome) + " in " + TestoPercorso(dati) +
-                                      Traduci("Configurazione", ". I file di prima sono nella cartella ") +
-                                      TestoPercorso(salvati) + ".");
+            return Risultato::Fallito(
+                Componi(Traduci("Configurazione", "impossibile copiare %1 in %2. I file di "
+                                                  "prima sono nella cartella %3."),
+                        {TestoPercorso(altra / nome), TestoPercorso(dati), TestoPercorso(salvati)}));
         }
     }
     RicordaRisposta(dati, Impronta(altra));
@@ -181,8 +180,8 @@ void OffriCopiaAccanto(const fs::path& altra, const fs::path& dati, const DataOr
     }
     fs::path salvati;
     if (const Risultato importato = ImportaCopia(altra, dati, adesso, salvati); !importato)
-        avvisi.Avvisa(Traduci("Configurazione", "I file dell'altra copia non sono stati presi: ") +
-                      importato.Motivo());
+        avvisi.Avvisa(Componi(Traduci("Configurazione", "I file dell'altra copia non sono stati presi: %1"),
+                              {importato.Motivo()}));
 }
 
 } // namespace veltricanto

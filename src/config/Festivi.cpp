@@ -11,6 +11,7 @@
 #include "settings/FileProfilo.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace veltricanto {
@@ -29,9 +30,15 @@ std::string VoceNelMessaggio(VistaTestoSistema voce) {
 }
 
 std::string MeseMinuscolo(int mese) {
-    std::string nome(NomiMesi[static_cast<std::size_t>(mese - 1)]);
-    nome.front() = Minuscola(nome.front());
-    return nome;
+    // As a month is named inside a sentence: lower case in Italian, not in every language.
+    static constexpr std::array<const char*, 12> NomiNellaFrase{
+        TESTO_TRADUCIBILE("MesiNellaFrase", "gennaio"),   TESTO_TRADUCIBILE("MesiNellaFrase", "febbraio"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "marzo"),     TESTO_TRADUCIBILE("MesiNellaFrase", "aprile"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "maggio"),    TESTO_TRADUCIBILE("MesiNellaFrase", "giugno"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "luglio"),    TESTO_TRADUCIBILE("MesiNellaFrase", "agosto"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "settembre"), TESTO_TRADUCIBILE("MesiNellaFrase", "ottobre"),
+        TESTO_TRADUCIBILE("MesiNellaFrase", "novembre"),  TESTO_TRADUCIBILE("MesiNellaFrase", "dicembre")};
+    return Traduci("MesiNellaFrase", NomiNellaFrase[static_cast<std::size_t>(mese - 1)]);
 }
 
 // One or two digits, nothing else.
@@ -55,19 +62,19 @@ std::optional<GiornoMese> LeggiVoce(std::string_view voce, std::string& errore) 
     const std::optional<int> mese =
         barra == std::string_view::npos ? std::nullopt : Cifre(voce.substr(barra + 1));
     if (!giorno || !mese) {
-        errore = VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data nella forma gg/mm.");
+        errore = Componi(Traduci("Configurazione", "%1 non è una data nella forma gg/mm."),
+                         {VoceNelMessaggio(voce)});
         return std::nullopt;
     }
     if (*mese < 1 || *mese > 12) {
-        errore =
-            VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data: i mesi vanno da 01 a 12.");
+        errore = Componi(Traduci("Configurazione", "%1 non è una data: i mesi vanno da 01 a 12."),
+                         {VoceNelMessaggio(voce)});
         return std::nullopt;
     }
     const int giorni = GiorniDelMese(*mese, AnnoBisestile);
     if (*giorno < 1 || *giorno > giorni) {
-        errore = VoceNelMessaggio(voce) + Traduci("Configurazione", " non è una data: ") +
-                 MeseMinuscolo(*mese) + Traduci("Configurazione", " ha i giorni da 01 a ") +
-                 std::to_string(giorni) + ".";
+        errore = Componi(Traduci("Configurazione", "%1 non è una data: %2 ha i giorni da 01 a %3."),
+                         {VoceNelMessaggio(voce), MeseMinuscolo(*mese), std::to_string(giorni)});
         return std::nullopt;
     }
     return GiornoMese{*giorno, *mese};
@@ -154,10 +161,9 @@ FestiviLetti CaricaFestivi(const FileProfilo& profilo) {
     if (letti.testoDate.size() > LunghezzaMassimaDate) {
         const auto virgola = std::string_view(letti.testoDate).substr(0, LunghezzaMassimaDate).rfind(',');
         letti.testoDate.resize(virgola == std::string::npos ? 0 : virgola);
-        errori = Traduci("Configurazione", "L'elenco è più lungo di ") +
-                 std::to_string(LunghezzaMassimaDate) +
-                 Traduci("Configurazione", " caratteri: le date dopo il carattere ") +
-                 std::to_string(letti.testoDate.size()) + Traduci("Configurazione", " non sono lette.");
+        errori = Componi(Traduci("Configurazione", "L'elenco è più lungo di %1 caratteri: le date dopo il "
+                                                   "carattere %2 non sono lette."),
+                         {std::to_string(LunghezzaMassimaDate), std::to_string(letti.testoDate.size())});
     }
     DateLette date = LeggiDate(letti.testoDate);
     letti.festivi.date = std::move(date.date);
@@ -169,18 +175,18 @@ FestiviLetti CaricaFestivi(const FileProfilo& profilo) {
     if (pasquetta == "1") {
         letti.pasquetta = true;
     } else if (pasquetta != "0") {
-        errori += (errori.empty() ? "" : "\n") + std::string(chiavi::Pasquetta.nome) +
-                  Traduci("Configurazione", " vale ") + VoceNelMessaggio(pasquetta) +
-                  Traduci("Configurazione", ", non 0 o 1: il lunedì di Pasqua non è festivo.");
+        errori +=
+            (errori.empty() ? "" : "\n") +
+            Componi(Traduci("Configurazione", "%1 vale %2, non 0 o 1: il lunedì di Pasqua non è festivo."),
+                    {chiavi::Pasquetta.nome, VoceNelMessaggio(pasquetta)});
     }
     letti.festivi.pasquetta = letti.pasquetta;
 
     if (!errori.empty()) {
-        letti.esito = Risultato::Fallito(
-            Traduci("Configurazione", "Nella sezione [") + std::string(chiavi::SezioneFestivi) + "] di " +
-            TestoPercorso(profilo.Percorso()) +
-            Traduci("Configurazione", " non tutto è valido: quel che segue non conta, il resto sì.\n") +
-            errori);
+        letti.esito = Risultato::Fallito(Componi(
+            Traduci("Configurazione", "Nella sezione [%1] di %2 non tutto è valido: quel che segue non "
+                                      "conta, il resto sì.\n%3"),
+            {chiavi::SezioneFestivi, TestoPercorso(profilo.Percorso()), errori}));
     }
     return letti;
 }

@@ -36,17 +36,16 @@ LimiteLetto LeggiLimite(std::string_view testo) {
         cifre->erase(0, std::min(cifre->find_first_not_of('0'), cifre->size()));
     if (!cifre || cifre->empty())
         return {std::nullopt,
-                Risultato::Fallito(Citato(limite) +
-                                   Traduci("Configurazione",
-                                           " non è un limite di spesa: serve un numero intero di lire "
-                                           "maggiore di zero, come 50000 o 50.000, oppure niente per "
-                                           "nessun limite."))};
+                Risultato::Fallito(Componi(
+                    Traduci("Configurazione", "%1 non è un limite di spesa: serve un numero intero di lire "
+                                              "maggiore di zero, come 50000 o 50.000, oppure niente per "
+                                              "nessun limite."),
+                    {Citato(limite)}))};
     if (cifre->size() > CifreMassime)
-        return {std::nullopt,
-                Risultato::Fallito(
-                    Citato(limite) +
-                    Traduci("Configurazione", " è troppo grande per un limite di spesa: al massimo ") +
-                    std::to_string(CifreMassime) + Traduci("Configurazione", " cifre."))};
+        return {std::nullopt, Risultato::Fallito(Componi(
+                                  Traduci("Configurazione",
+                                          "%1 è troppo grande per un limite di spesa: al massimo %2 cifre."),
+                                  {Citato(limite), std::to_string(CifreMassime)}))};
     double lire = 0;
     for (const char cifra : *cifre)
         lire = lire * 10 + (cifra - '0');
@@ -74,12 +73,11 @@ LimiteSalvato CaricaLimite(const FileProfilo& profilo) {
     LimiteLetto letto = LeggiLimite(salvato.testo);
     salvato.lire = letto.lire;
     if (!letto.esito)
-        salvato.esito = Risultato::Fallito(
-            Traduci("Configurazione", "Il limite di spesa mensile nella sezione [") +
-            std::string(chiavi::SezioneLimite) + "] di " + TestoPercorso(profilo.Percorso()) +
-            Traduci("Configurazione", " non vale: ") + letto.esito.Motivo() +
-            Traduci("Configurazione", "\nNessun limite è in uso finché non lo si corregge nella scheda "
-                                      "Totali della configurazione."));
+        salvato.esito = Risultato::Fallito(Componi(
+            Traduci("Configurazione", "Il limite di spesa mensile nella sezione [%1] di %2 non vale: "
+                                      "%3\nNessun limite è in uso finché non lo si corregge nella scheda "
+                                      "Totali della configurazione."),
+            {chiavi::SezioneLimite, TestoPercorso(profilo.Percorso()), letto.esito.Motivo()}));
     salvato.meseAvvisato = profilo.Leggi(chiavi::MeseAvvisato.sezione, chiavi::MeseAvvisato.nome, "",
                                          chiavi::MeseAvvisato.capacita);
     salvato.sogliaAvvisata = static_cast<int>(ValoreNumerico(profilo.Leggi(

@@ -106,14 +106,19 @@ void Contatore::AvviaChiamata() {
     if (registro_.Pieno()) {
         // Windows does not let a file that is open be moved: there, only once the program has quit.
 #ifdef _WIN32
-        const std::string quando = Traduci("Contatore", "dopo aver chiuso Veltricanto");
+        const char* const pieno = TESTO_TRADUCIBILE(
+            "Contatore",
+            "Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file "
+            "in un'altra cartella, dopo aver chiuso Veltricanto: la chiamata seguente inizia un "
+            "registro nuovo.");
 #else
-        const std::string quando = Traduci("Contatore", "mentre Veltricanto è aperto o dopo averlo chiuso");
+        const char* const pieno = TESTO_TRADUCIBILE(
+            "Contatore",
+            "Il registro delle chiamate %1 è pieno: non può annotare altre chiamate. Spostate il file "
+            "in un'altra cartella, mentre Veltricanto è aperto o dopo averlo chiuso: la chiamata "
+            "seguente inizia un registro nuovo.");
 #endif
-        Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
-               Traduci("Contatore",
-                       " è pieno: non può annotare altre chiamate. Spostate il file in un'altra cartella, ") +
-               quando + Traduci("Contatore", ": la chiamata seguente inizia un registro nuovo."));
+        Avvisa(Componi(Traduci("Contatore", pieno), {TestoPercorso(registro_.Percorso())}));
         return;
     }
 
@@ -290,10 +295,10 @@ void Contatore::ContinuaInUnNuovoRecord(const DataOra& momento) {
         // follow; the window and the totals count the whole time.
         if (!chiamata_.RegistroPienoDetto) {
             chiamata_.RegistroPienoDetto = true;
-            Avvisa(Traduci("Contatore", "Il registro delle chiamate ") + TestoPercorso(registro_.Percorso()) +
-                   Traduci("Contatore", " è pieno: ") + DescriviChiamata() +
-                   Traduci("Contatore",
-                           " dura più di 99 ore e il tempo oltre le 99.59.59 non vi può essere annotato."));
+            Avvisa(
+                Componi(Traduci("Contatore", "Il registro delle chiamate %1 è pieno: %2 dura più di 99 ore e "
+                                             "il tempo oltre le 99.59.59 non vi può essere annotato."),
+                        {TestoPercorso(registro_.Percorso()), DescriviChiamata()}));
         }
         return;
     }
@@ -362,10 +367,11 @@ void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine)
         // Said once: the call stays in memory and every later pulse end or Stop tries again.
         if (nonAnnotata_ != DescriviChiamata()) {
             nonAnnotata_ = DescriviChiamata();
-            Avvisa(esito.scritto.Motivo() + ".\n" + nonAnnotata_ +
-                   Traduci("Contatore", " non è ancora annotata per intero nel registro: Veltricanto la "
-                                        "tiene in memoria e la annota "
-                                        "appena il file si può scrivere."));
+            Avvisa(
+                Componi(Traduci("Contatore", "%1.\n%2 non è ancora annotata per intero nel registro: "
+                                             "Veltricanto la tiene in memoria e la annota appena il file si "
+                                             "può scrivere."),
+                        {esito.scritto.Motivo(), nonAnnotata_}));
         }
         return;
     }
@@ -384,7 +390,8 @@ void Contatore::ScriviRecordChiamata(const std::optional<OraDelGiorno>& oraFine)
 // a crash loses neither and they agree up to the last record written.
 void Contatore::RegistroAlPasso(const SegnoRegistro& ultimo) {
     if (!nonAnnotata_.empty())
-        Avvisa(nonAnnotata_ + Traduci("Contatore", " è ora annotata nel registro delle chiamate."));
+        Avvisa(
+            Componi(Traduci("Contatore", "%1 è ora annotata nel registro delle chiamate."), {nonAnnotata_}));
     nonAnnotata_.clear();
     totali_->Segna(ultimo);
     AvvisaUnaVolta(totali_->Salva(profilo_), ultimoAvvisoTotali_);
@@ -402,8 +409,8 @@ void Contatore::ScriviRecordInSospeso() {
 }
 
 std::string Contatore::DescriviChiamata() const {
-    return Traduci("Contatore", "La chiamata del ") + TestoDataMessaggio(chiamata_.DataChiamata) +
-           Traduci("Contatore", " iniziata alle ") + TestoOraRecord(chiamata_.OraInizio);
+    return Componi(Traduci("Contatore", "La chiamata del %1 iniziata alle %2"),
+                   {TestoDataMessaggio(chiamata_.DataChiamata), TestoOraRecord(chiamata_.OraInizio)});
 }
 
 // A failure repeated at every pulse is said once, until the write succeeds again.

@@ -53,15 +53,13 @@ bool Contatore::Avvia() {
             Avvisa(totali_->Salva(profilo_));
             break;
         case Totali::Raggiunto::SegnoRifiutato:
-            Avvisa(
-                Traduci("Contatore", "I totali di ") + TestoPercorso(profilo_.Percorso()) +
+            Avvisa(Componi(
                 Traduci("Contatore",
-                        " indicano, nella sezione [Registro], un punto che il registro delle chiamate ") +
-                TestoPercorso(registro_.Percorso()) +
-                Traduci(
-                    "Contatore",
-                    " non contiene così (Cost.ini modificato o danneggiato, o un altro registro): i totali "
-                    "restano come sono e da ora contano le chiamate che seguono l'ultimo record."));
+                        "I totali di %1 indicano, nella sezione [Registro], un punto che il registro "
+                        "delle chiamate %2 non contiene così (Cost.ini modificato o danneggiato, o un "
+                        "altro registro): i totali restano come sono e da ora contano le chiamate che "
+                        "seguono l'ultimo record."),
+                {TestoPercorso(profilo_.Percorso()), TestoPercorso(registro_.Percorso())}));
             Avvisa(totali_->SalvaSegno(profilo_));
             break;
         case Totali::Raggiunto::NuovoSegno:
@@ -90,16 +88,16 @@ void Contatore::Termina() {
         // The totals stay those of the last call in the log, and what could not be written is shown whole,
         // so the user can note it.
         std::string testo =
-            Traduci("Contatore",
-                    "Veltricanto si chiude senza aver potuto annotare nel registro delle chiamate ") +
-            TestoPercorso(registro_.Percorso()) +
-            Traduci("Contatore", " queste chiamate, che i totali non contano:");
+            Componi(Traduci("Contatore", "Veltricanto si chiude senza aver potuto annotare nel "
+                                         "registro delle chiamate %1 queste chiamate, che i totali "
+                                         "non contano:"),
+                    {TestoPercorso(registro_.Percorso())});
         for (const auto& [numero, record] : inSospeso) {
-            testo += "\n" + DataDelMessaggio(record.DataRec) + Traduci("Contatore", " dalle ") +
-                     record.OraInizioRec + Traduci("Contatore", " alle ") + record.OraFineRec +
-                     Traduci("Contatore", ", durata ") + record.DurataRec + ", " +
-                     TestoIntero(record.ScattiRec) + Traduci("Contatore", " scatti, costo") +
-                     TestoContatore(record.CostoRec) + ".";
+            testo +=
+                "\n" +
+                Componi(Traduci("Contatore", "%1 dalle %2 alle %3, durata %4, %5 scatti, costo%6."),
+                        {DataDelMessaggio(record.DataRec), record.OraInizioRec, record.OraFineRec,
+                         record.DurataRec, TestoIntero(record.ScattiRec), TestoContatore(record.CostoRec)});
         }
         Avvisa(testo);
     }

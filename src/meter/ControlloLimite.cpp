@@ -15,30 +15,51 @@ namespace veltricanto {
 
 namespace {
 
-// "l'80 % del limite di spesa mensile", "il limite di spesa del periodo (100 %)".
+// "Spese di Novembre 2026: raggiunto l'80 % del limite di spesa mensile.", or of the bill's period: one whole
+// sentence for each threshold, so a translation words each as its language does.
 std::string Raggiunto(int soglia, const PeriodoSpesa& periodo) {
-    const std::string limite = periodo.bolletta ? Traduci("Contatore", "limite di spesa del periodo")
-                                                : Traduci("Contatore", "limite di spesa mensile");
+    if (periodo.bolletta) {
+        const std::string giorni = TestoPeriodo(periodo.giorni);
+        switch (soglia) {
+        case 80:
+            return Componi(Traduci("Contatore",
+                                   "Spese del periodo %1: raggiunto l'80 % del limite di spesa del "
+                                   "periodo."),
+                           {giorni});
+        case 90:
+            return Componi(Traduci("Contatore",
+                                   "Spese del periodo %1: raggiunto il 90 % del limite di spesa del "
+                                   "periodo."),
+                           {giorni});
+        case 100:
+            return Componi(Traduci("Contatore",
+                                   "Spese del periodo %1: raggiunto il limite di spesa del periodo "
+                                   "(100 %)."),
+                           {giorni});
+        default:
+            return Componi(Traduci("Contatore",
+                                   "Spese del periodo %1: raggiunto %2 % del limite di spesa del "
+                                   "periodo."),
+                           {giorni, TestoIntero(soglia)});
+        }
+    }
+    const MeseCalendario mese = periodo.Mese();
+    const std::string nome = Traduci("Mesi", NomiMesi[static_cast<std::size_t>(mese.mese - 1)].data()) + " " +
+                             TestoIntero(mese.anno);
     switch (soglia) {
     case 80:
-        return Traduci("Contatore", "l'80 % del ") + limite;
+        return Componi(Traduci("Contatore", "Spese di %1: raggiunto l'80 % del limite di spesa mensile."),
+                       {nome});
     case 90:
-        return Traduci("Contatore", "il 90 % del ") + limite;
+        return Componi(Traduci("Contatore", "Spese di %1: raggiunto il 90 % del limite di spesa mensile."),
+                       {nome});
     case 100:
-        return Traduci("Contatore", "il ") + limite + " (100 %)";
+        return Componi(Traduci("Contatore", "Spese di %1: raggiunto il limite di spesa mensile (100 %)."),
+                       {nome});
     default:
-        return TestoIntero(soglia) + Traduci("Contatore", " % del ") + limite;
+        return Componi(Traduci("Contatore", "Spese di %1: raggiunto %2 % del limite di spesa mensile."),
+                       {nome, TestoIntero(soglia)});
     }
-}
-
-// "Novembre 2026", or "del periodo dal 15/11 al 14/01".
-std::string NomePeriodo(const PeriodoSpesa& periodo) {
-    if (periodo.bolletta)
-        return Traduci("Contatore", "del periodo ") + TestoPeriodo(periodo.giorni);
-    const MeseCalendario mese = periodo.Mese();
-    return Traduci("Contatore", "di ") +
-           Traduci("Mesi", NomiMesi[static_cast<std::size_t>(mese.mese - 1)].data()) + " " +
-           TestoIntero(mese.anno);
 }
 
 } // namespace
@@ -76,11 +97,13 @@ std::string ControlloLimite::Salva(std::string_view testo, const PeriodoSpesa& p
     if (SenzaBlanchi(testo) == SenzaBlanchi(testoSalvato_) && letto.lire == limite_)
         return testoSalvato_;
     if (!letto.esito) {
-        avvisi_.Avvisa(Traduci("Contatore", "Il limite di spesa mensile non è stato salvato: ") +
-                       letto.esito.Motivo() +
-                       (limite_ ? Traduci("Contatore", "\nResta in uso il limite di ") +
-                                      TestoLimite(limite_) + Traduci("Contatore", " lire.")
-                                : Traduci("Contatore", "\nNessun limite è in uso.")));
+        avvisi_.Avvisa(limite_
+                           ? Componi(Traduci("Contatore", "Il limite di spesa mensile non è stato salvato: "
+                                                          "%1\nResta in uso il limite di %2 lire."),
+                                     {letto.esito.Motivo(), TestoLimite(limite_)})
+                           : Componi(Traduci("Contatore", "Il limite di spesa mensile non è stato salvato: "
+                                                          "%1\nNessun limite è in uso."),
+                                     {letto.esito.Motivo()}));
         return std::string(testo);
     }
     // A new limit is measured afresh from its first threshold; one written again after a failed write keeps
@@ -123,12 +146,10 @@ void ControlloLimite::Controlla(VistaRegistro& registro, const PeriodoSpesa& per
         avvisi_.Avvisa(scritto.Motivo());
     }
 
-    std::string testo = Traduci("Contatore", "Spese ") + NomePeriodo(periodo) +
-                        Traduci("Contatore", ": raggiunto ") + Raggiunto(soglia, periodo) +
-                        Traduci("Contatore", ".\nSpesa finora: ") +
-                        TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_) +
-                        Traduci("Contatore", " lire su un limite di ") + TestoLimite(limite_) +
-                        Traduci("Contatore", " lire.");
+    std::string testo =
+        Raggiunto(soglia, periodo) + "\n" +
+        Componi(Traduci("Contatore", "Spesa finora: %1 lire su un limite di %2 lire."),
+                {TestoSemplice(ArrotondaDecimali(spesa, 2), separatore_), TestoLimite(limite_)});
     const Giorno oggi = adesso.Data();
     if (periodo.bolletta) {
         if (const std::optional<double> stima = StimaFinePeriodo(spesa, periodo.giorni, oggi))

@@ -74,7 +74,7 @@ std::string TestoTempoTotale(const TempoContato& tempo) {
 }
 
 std::string TestoTotaleDal(std::string_view dal) {
-    return Traduci("Contatore", "Totale dal ") + std::string(dal);
+    return Componi(Traduci("Contatore", "Totale dal %1"), {dal});
 }
 
 std::string TestoDataRecord(const std::chrono::year_month_day& data) {

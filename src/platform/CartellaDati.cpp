@@ -170,13 +170,7 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
         return {dellUtente, {}};
     }
     // The real reason: an installed program's folder is never used, even where it could be written.
-    const QString perche =
-        CartellaDiSistema(delProgramma)
-            ? QCoreApplication::translate("veltricanto::Piattaforma",
-                                          "La cartella del programma %1 è quella di un programma installato, "
-                                          "dove Veltricanto non tiene i suoi file")
-            : QCoreApplication::translate("veltricanto::Piattaforma",
-                                          "La cartella del programma %1 non è scrivibile");
+    const bool installato = CartellaDiSistema(delProgramma);
     for (const QString& nome : daCopiare) {
         const QString destinazione = utente.filePath(nome);
         if (!QFile::copy(programma.filePath(nome), destinazione)) {
@@ -184,19 +178,37 @@ SceltaCartella ScegliCartellaDati(const QString& delProgramma, const QString& de
             for (const QString& copiato : daCopiare)
                 QFile::remove(utente.filePath(copiato));
             return {{},
-                    (perche + QCoreApplication::translate(
-                                  "veltricanto::Piattaforma",
-                                  " e i suoi file non possono essere copiati nella cartella %2."))
+                    (installato
+                         ? QCoreApplication::translate(
+                               "veltricanto::Piattaforma",
+                               "La cartella del programma %1 è quella di un programma installato, dove "
+                               "Veltricanto non tiene i suoi file e i suoi file non possono essere "
+                               "copiati nella cartella %2.")
+                         : QCoreApplication::translate("veltricanto::Piattaforma",
+                                                       "La cartella del programma %1 non è scrivibile e i "
+                                                       "suoi file non possono essere copiati nella "
+                                                       "cartella %2."))
                         .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente))};
         }
         QFile::setPermissions(destinazione, QFile::permissions(destinazione) | QFileDevice::WriteOwner);
     }
     RicordaOrigine(utente, delProgramma);
-    return {dellUtente, (perche + QCoreApplication::translate(
-                                      "veltricanto::Piattaforma",
-                                      ": Veltricanto usa ora la cartella %2, dove sono stati copiati %3."))
-                            .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente),
-                                 daCopiare.join(QStringLiteral(" e ")))};
+    // The one file, or the two joined as the language joins two names.
+    const QString copiati = daCopiare.size() == 2
+                                ? QCoreApplication::translate("veltricanto::Piattaforma", "%1 e %2")
+                                      .arg(daCopiare[0], daCopiare[1])
+                                : daCopiare.value(0);
+    return {dellUtente,
+            (installato ? QCoreApplication::translate(
+                              "veltricanto::Piattaforma",
+                              "La cartella del programma %1 è quella di un programma installato, dove "
+                              "Veltricanto non tiene i suoi file: Veltricanto usa ora la cartella %2, "
+                              "dove sono stati copiati %3.")
+                        : QCoreApplication::translate("veltricanto::Piattaforma",
+                                                      "La cartella del programma %1 non è scrivibile: "
+                                                      "Veltricanto usa ora la cartella %2, dove sono "
+                                                      "stati copiati %3."))
+                .arg(QDir::toNativeSeparators(delProgramma), QDir::toNativeSeparators(dellUtente), copiati)};
 }
 
 // The system's folders are never the program's data folder: asked first, so no probe is ever written there.

@@ -128,10 +128,6 @@ std::optional<std::uint64_t> FinePe(const LetturaBinaria& file) {
     return fine;
 }
 
-std::string TestoByte(std::uint64_t quanti) {
-    return std::to_string(quanti) + Traduci("Piattaforma", " byte");
-}
-
 } // namespace
 
 Risultato ModuloIntero(const std::filesystem::path& file) {
@@ -151,13 +147,15 @@ Risultato ModuloIntero(const std::filesystem::path& file) {
     LetturaBinaria letto(std::move(dati), false);
     const std::optional<std::uint64_t> fine = elf ? FineElf(letto) : FinePe(letto);
     if (!fine)
-        return Risultato::Fallito(Traduci("Piattaforma", "è incompleto: il file di ") +
-                                  TestoByte(dimensione) +
-                                  Traduci("Piattaforma", " finisce prima delle sue stesse intestazioni"));
+        return Risultato::Fallito(
+            Componi(Traduci("Piattaforma",
+                            "è incompleto: il file di %1 byte finisce prima delle sue stesse intestazioni"),
+                    {std::to_string(dimensione)}));
     if (*fine > dimensione)
         return Risultato::Fallito(
-            Traduci("Piattaforma", "è incompleto: il file ha ") + TestoByte(dimensione) +
-            Traduci("Piattaforma", ", le sue intestazioni ne indicano ") + TestoByte(*fine));
+            Componi(Traduci("Piattaforma",
+                            "è incompleto: il file ha %1 byte, le sue intestazioni ne indicano %2 byte"),
+                    {std::to_string(dimensione), std::to_string(*fine)}));
     return {};
 }
 
@@ -172,14 +170,15 @@ Risultato ModuloFidato(const std::filesystem::path& file, std::uint32_t utente, 
     if (::stat(file.c_str(), &stato) != 0)
         return {}; // the loader says why it cannot be read
     if (stato.st_uid != utente && stato.st_uid != 0)
-        return Risultato::Fallito(Traduci("Piattaforma", "appartiene a un altro utente (") +
-                                  std::to_string(stato.st_uid) +
-                                  Traduci("Piattaforma", "), che potrebbe avervi messo qualunque cosa"));
+        return Risultato::Fallito(
+            Componi(Traduci("Piattaforma",
+                            "appartiene a un altro utente (%1), che potrebbe avervi messo qualunque cosa"),
+                    {std::to_string(stato.st_uid)}));
     if ((stato.st_mode & S_IWOTH) != 0 || ((stato.st_mode & S_IWGRP) != 0 && stato.st_gid != gruppo)) {
         char permessi[8];
         std::snprintf(permessi, sizeof permessi, "%03o", static_cast<unsigned>(stato.st_mode & 0777));
-        return Risultato::Fallito(Traduci("Piattaforma", "può essere modificato da altri utenti (permessi ") +
-                                  std::string(permessi) + ")");
+        return Risultato::Fallito(Componi(
+            Traduci("Piattaforma", "può essere modificato da altri utenti (permessi %1)"), {permessi}));
     }
     return {};
 #endif

@@ -88,9 +88,9 @@ std::unique_ptr<SuperficieStampa> StampanteSuRichiesta::NuovoDocumento(const std
 std::string StampanteSuRichiesta::Destinazione() const {
     if (const Stampante* stampante = Modulo())
         return stampante->Destinazione();
-    return QCoreApplication::translate("veltricanto::Piattaforma", "La stampa non è disponibile: ")
-               .toStdString() +
-           motivo_ + ".";
+    return QCoreApplication::translate("veltricanto::Piattaforma", "La stampa non è disponibile: %1.")
+        .arg(QString::fromStdString(motivo_))
+        .toStdString();
 }
 
 Stampante* StampanteSuRichiesta::Modulo() const {

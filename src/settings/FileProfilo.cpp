@@ -211,11 +211,10 @@ bool SostituisciFile(const std::filesystem::path& destinazione, const std::strin
     return ScriviFileAtomico(destinazione, testo, errore);
 }
 
-Risultato Fallito(std::string_view comeFallito, const std::filesystem::path& percorso,
-                  std::string_view motivo) {
-    return Risultato::Fallito(Traduci("Impostazioni", std::string(comeFallito).c_str()) +
-                              Traduci("Impostazioni", " il file delle impostazioni ") +
-                              TestoPercorso(percorso) + ": " + std::string(motivo));
+// `frase` is one of the two marked below, with the file for %1 and the reason for %2.
+Risultato Fallito(std::string_view frase, const std::filesystem::path& percorso, std::string_view motivo) {
+    return Risultato::Fallito(
+        Componi(Traduci("Impostazioni", std::string(frase).c_str()), {TestoPercorso(percorso), motivo}));
 }
 
 bool HaFineRiga(std::string_view testo) {
@@ -298,7 +297,8 @@ Risultato FileProfilo::Scrivi(const std::vector<Valore>& valori) {
     // Nothing to write changes nothing, and makes no file where there is none.
     if (valori.empty())
         return {};
-    constexpr std::string_view Scrivere = TESTO_TRADUCIBILE("Impostazioni", "Impossibile scrivere");
+    constexpr std::string_view Scrivere =
+        TESTO_TRADUCIBILE("Impostazioni", "Impossibile scrivere il file delle impostazioni %1: %2");
     for (const Valore& v : valori) {
         // A line break in a name or a value would split it into lines of another meaning.
         if (HaFineRiga(v.sezione) || HaFineRiga(v.chiave) || HaFineRiga(v.valore)) {
@@ -314,8 +314,9 @@ Risultato FileProfilo::Scrivi(const std::vector<Valore>& valori) {
     const Lettura lettura = Testo();
     if (lettura.esito == EsitoLettura::Errore) {
         // Never replace a file that could not be read: its other settings would be lost.
-        return Fallito(TESTO_TRADUCIBILE("Impostazioni", "Impossibile leggere"), percorso_,
-                       lettura.errore.message());
+        return Fallito(
+            TESTO_TRADUCIBILE("Impostazioni", "Impossibile leggere il file delle impostazioni %1: %2"),
+            percorso_, lettura.errore.message());
     }
     const bool letto = lettura.esito == EsitoLettura::Letto;
     // Views into the kept copy, which stays as it is until the file has been written.

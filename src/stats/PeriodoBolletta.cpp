@@ -21,6 +21,12 @@ std::string GiornoEMese(const Giorno& giorno) {
     return AlmenoDueCifre(NumeroDi(giorno)) + "/" + AlmenoDueCifre(MeseDi(giorno));
 }
 
+// The period's first and last days, each with its year, in the places of `modello`.
+std::string ConAnni(const std::string& modello, const PeriodoBolletta& periodo) {
+    return Componi(modello, {GiornoEMese(periodo.inizio), TestoIntero(AnnoDi(periodo.inizio)),
+                             GiornoEMese(periodo.fine), TestoIntero(AnnoDi(periodo.fine))});
+}
+
 } // namespace
 
 PeriodoBolletta PeriodoDelGiorno(const RegolaPeriodo& regola, const Giorno& giorno) {
@@ -44,14 +50,16 @@ PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario
 }
 
 std::string TestoPeriodo(const PeriodoBolletta& periodo) {
-    return Traduci("Statistiche", "dal ") + GiornoEMese(periodo.inizio) + Traduci("Statistiche", " al ") +
-           GiornoEMese(periodo.fine);
+    return Componi(Traduci("Statistiche", "dal %1 al %2"),
+                   {GiornoEMese(periodo.inizio), GiornoEMese(periodo.fine)});
 }
 
 std::string TestoPeriodoIntero(const PeriodoBolletta& periodo) {
-    return Traduci("Statistiche", "dal ") + GiornoEMese(periodo.inizio) + "/" +
-           TestoIntero(AnnoDi(periodo.inizio)) + Traduci("Statistiche", " al ") + GiornoEMese(periodo.fine) +
-           "/" + TestoIntero(AnnoDi(periodo.fine));
+    return ConAnni(Traduci("Statistiche", "dal %1/%2 al %3/%4"), periodo);
+}
+
+std::string TestoPeriodoInteroAInizioFrase(const PeriodoBolletta& periodo) {
+    return ConAnni(Traduci("Statistiche", "Dal %1/%2 al %3/%4"), periodo);
 }
 
 std::string PeriodoSpesa::Chiave() const {
@@ -134,18 +142,17 @@ BollettaLetta LeggiBollettaInserita(std::string_view scatti, std::string_view im
     const std::string serveImporto = Traduci(
         "Statistiche", "serve il totale in lire, IVA compresa, come la bolletta lo scrive, come 187.000.");
     if (scatti.empty())
-        return {std::nullopt,
-                Risultato::Fallito(Traduci("Statistiche", "Mancano gli scatti: ") + servonoScatti)};
+        return {std::nullopt, Risultato::Fallito(Componi(Traduci("Statistiche", "Mancano gli scatti: %1"),
+                                                         {servonoScatti}))};
     if (!numeroScatti)
-        return {std::nullopt,
-                Risultato::Fallito(Citazione(scatti, 20) + Traduci("Statistiche", " non sono scatti: ") +
-                                   servonoScatti)};
+        return {std::nullopt, Risultato::Fallito(Componi(Traduci("Statistiche", "%1 non sono scatti: %2"),
+                                                         {Citazione(scatti, 20), servonoScatti}))};
     if (importo.empty())
-        return {std::nullopt, Risultato::Fallito(Traduci("Statistiche", "Manca l'importo: ") + serveImporto)};
-    if (!lire)
         return {std::nullopt,
-                Risultato::Fallito(Citazione(importo, 20) + Traduci("Statistiche", " non è un importo: ") +
-                                   serveImporto)};
+                Risultato::Fallito(Componi(Traduci("Statistiche", "Manca l'importo: %1"), {serveImporto}))};
+    if (!lire)
+        return {std::nullopt, Risultato::Fallito(Componi(Traduci("Statistiche", "%1 non è un importo: %2"),
+                                                         {Citazione(importo, 20), serveImporto}))};
     return {BollettaInserita{*numeroScatti, *lire}, {}};
 }
 

@@ -48,6 +48,8 @@ PeriodoBolletta PeriodoDelMese(const RegolaPeriodo& regola, const MeseCalendario
 std::string TestoPeriodo(const PeriodoBolletta& periodo);
 // "dal 15/11/2026 al 14/01/2027", where the years are wanted too.
 std::string TestoPeriodoIntero(const PeriodoBolletta& periodo);
+// "Dal 15/11/2026 al 14/01/2027", where it begins a sentence.
+std::string TestoPeriodoInteroAInizioFrase(const PeriodoBolletta& periodo);
 
 // What the limit, the estimate and the chart measure: the calendar month when no bill's period is set, as
 // it has always been, or the bill's period.

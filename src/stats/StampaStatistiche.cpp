@@ -83,7 +83,7 @@ class Rapporto {
         }
         s_.ImpostaGrassetto(true);
         colori_.Imposta(RossoScuro);
-        Riga(Traduci("Statistiche", " Totale del ") + DueCaratteri(giorno.giorno) + Spazi(49) +
+        Riga(Componi(Traduci("Statistiche", " Totale del %1"), {DueCaratteri(giorno.giorno)}) + Spazi(49) +
              giorno.somme.durata.Testo() + Spazi(6) + ADestra(TestoIntero(giorno.somme.scatti), 3) +
              Spazi(3) + ADestra(TestoSemplice(giorno.somme.costo, separatore_), 10) + Spazi(3));
         s_.ImpostaGrassetto(false);
@@ -161,8 +161,7 @@ std::string DomandaStampa(std::string_view mese, std::string_view anno) {
     std::string maiuscolo(mese);
     std::transform(maiuscolo.begin(), maiuscolo.end(), maiuscolo.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return Traduci("Statistiche", "Confermi la Stampa del Mese di ") + maiuscolo + " " + std::string(anno) +
-           " ?";
+    return Componi(Traduci("Statistiche", "Confermi la Stampa del Mese di %1 %2 ?"), {maiuscolo, anno});
 }
 
 std::string TogliZeri(std::string_view stringa) {
@@ -176,7 +175,7 @@ std::string TogliZeri(std::string_view stringa) {
 }
 
 void Stampa_Testa(SuperficieStampa& s, std::string_view mese) {
-    StampaTesta(s, Traduci("Statistiche", "Stampa Statistiche di ") + std::string(mese));
+    StampaTesta(s, Componi(Traduci("Statistiche", "Stampa Statistiche di %1"), {mese}));
 }
 
 void StampaTesta(SuperficieStampa& s, const std::string& titolo) {
@@ -233,8 +232,8 @@ EsitoStampa Stampa_Statistiche(VistaRegistro& registro, Stampante& stampante, co
     const std::string nome(NomiMesi[static_cast<std::size_t>(mese.mese - 1)]);
     const std::string anno = TestoIntero(mese.anno);
     return StampaGiorni(riepilogo, stampante, "Statistiche " + nome + " " + anno,
-                        Traduci("Statistiche", "Stampa Statistiche di ") + Traduci("Mesi", nome.c_str()) +
-                            " " + anno,
+                        Componi(Traduci("Statistiche", "Stampa Statistiche di %1"),
+                                {Traduci("Mesi", nome.c_str()) + " " + anno}),
                         separatoreDecimale);
 }
 
@@ -247,7 +246,7 @@ EsitoStampa Stampa_Periodo(VistaRegistro& registro, Stampante& stampante, const 
     std::string nome = "Statistiche " + TestoPeriodoIntero(periodo);
     std::replace(nome.begin(), nome.end(), '/', '-');
     return StampaGiorni(riepilogo, stampante, nome,
-                        Traduci("Statistiche", "Stampa Statistiche ") + TestoPeriodo(periodo),
+                        Componi(Traduci("Statistiche", "Stampa Statistiche %1"), {TestoPeriodo(periodo)}),
                         separatoreDecimale);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/SuperficieStampa.h"
+#include "common/Traduzione.h"
 #include "stats/PeriodoBolletta.h"
 #include "stats/Riepiloghi.h"
 
@@ -13,7 +14,8 @@ namespace veltricanto {
 
 class VistaRegistro;
 
-inline constexpr std::string_view TitoloStampa = "Stampa Statistiche";
+// The question's title, translated where it is asked.
+inline constexpr std::string_view TitoloStampa = TESTO_TRADUCIBILE("Statistiche", "Stampa Statistiche");
 
 // "Confermi la Stampa del Mese di MAGGIO 1996 ?": the year too, so that December asked in January is not
 // taken for the one to come.

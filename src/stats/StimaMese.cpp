@@ -26,8 +26,8 @@ double StimaInLire(double stima) {
 std::string TestoStimaFineMese(double stima) {
     // Written whole, however large, as plain number text: no whole-number type holds every cost a damaged log
     // can sum to.
-    return Traduci("Statistiche", "Stima a fine mese: ") + TestoSemplice(StimaInLire(stima), '.') +
-           Traduci("Statistiche", " lire");
+    return Componi(Traduci("Statistiche", "Stima a fine mese: %1 lire"),
+                   {TestoSemplice(StimaInLire(stima), '.')});
 }
 
 std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta& periodo,
@@ -39,8 +39,8 @@ std::optional<double> StimaFinePeriodo(double costoFinora, const PeriodoBolletta
 }
 
 std::string TestoStimaFinePeriodo(double stima, const PeriodoBolletta& periodo) {
-    return Traduci("Statistiche", "Stima a fine periodo (") + TestoPeriodo(periodo) +
-           "): " + TestoIntero(static_cast<long long>(StimaInLire(stima))) + Traduci("Statistiche", " lire");
+    return Componi(Traduci("Statistiche", "Stima a fine periodo (%1): %2 lire"),
+                   {TestoPeriodo(periodo), TestoIntero(static_cast<long long>(StimaInLire(stima)))});
 }
 
 } // namespace veltricanto

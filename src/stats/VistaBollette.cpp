@@ -55,8 +55,9 @@ std::string Percento(const ConfrontoBolletta& confronto, char separatore) {
 }
 
 std::string Scatti(long long scatti) {
-    return TestoIntero(scatti) + (scatti == 1 || scatti == -1 ? Traduci("Statistiche", " scatto")
-                                                              : Traduci("Statistiche", " scatti"));
+    return Componi(scatti == 1 || scatti == -1 ? Traduci("Statistiche", "%1 scatto")
+                                               : Traduci("Statistiche", "%1 scatti"),
+                   {TestoIntero(scatti)});
 }
 
 } // namespace
@@ -113,43 +114,41 @@ void LeggiBollette(Griglia& griglia, const std::vector<RigaBollette>& righe, cha
 TestiConfronto DescriviConfronto(const RigaBollette& riga, char separatoreDecimale) {
     const SommeChiamate& totale = riga.periodo.totale;
     TestiConfronto testi;
-    std::string periodo = TestoPeriodoIntero(riga.periodo.periodo);
-    periodo[0] = 'D';
-    testi.periodo = periodo + ": " + TestoIntero(totale.chiamate) +
-                    (totale.chiamate == 1 ? Traduci("Statistiche", " chiamata, ")
-                                          : Traduci("Statistiche", " chiamate, ")) +
-                    totale.durata.Testo() + ", " + Scatti(totale.scatti) + ", " +
-                    TestoSemplice(ArrotondaDecimali(totale.costo, 2), separatoreDecimale) +
-                    Traduci("Statistiche", " lire.");
+    testi.periodo =
+        Componi(totale.chiamate == 1 ? Traduci("Statistiche", "%1: %2 chiamata, %3, %4, %5 lire.")
+                                     : Traduci("Statistiche", "%1: %2 chiamate, %3, %4, %5 lire."),
+                {TestoPeriodoInteroAInizioFrase(riga.periodo.periodo), TestoIntero(totale.chiamate),
+                 totale.durata.Testo(), Scatti(totale.scatti),
+                 TestoSemplice(ArrotondaDecimali(totale.costo, 2), separatoreDecimale)});
     if (!riga.confronto) {
         testi.bolletta = Traduci(
             "Statistiche", "Nessuna bolletta inserita: scrivere sotto gli scatti e l'importo che addebita.");
         return testi;
     }
     const ConfrontoBolletta& confronto = *riga.confronto;
-    testi.bolletta = Traduci("Statistiche", "Bolletta: ") + Scatti(confronto.bolletta.scatti) + ", " +
-                     TestoIntero(confronto.bolletta.importo) + Traduci("Statistiche", " lire. Differenza: ") +
-                     ConSegno(confronto.differenzaScatti) +
-                     (std::llabs(confronto.differenzaScatti) == 1 ? Traduci("Statistiche", " scatto, ")
-                                                                  : Traduci("Statistiche", " scatti, ")) +
-                     ConSegno(confronto.differenzaCosto, separatoreDecimale) +
-                     Traduci("Statistiche", " lire (") + Percento(confronto, separatoreDecimale) + ").";
+    testi.bolletta = Componi(
+        std::llabs(confronto.differenzaScatti) == 1
+            ? Traduci("Statistiche", "Bolletta: %1, %2 lire. Differenza: %3 scatto, %4 lire (%5).")
+            : Traduci("Statistiche", "Bolletta: %1, %2 lire. Differenza: %3 scatti, %4 lire (%5)."),
+        {Scatti(confronto.bolletta.scatti), TestoIntero(confronto.bolletta.importo),
+         ConSegno(confronto.differenzaScatti), ConSegno(confronto.differenzaCosto, separatoreDecimale),
+         Percento(confronto, separatoreDecimale)});
     if (!confronto.Discorde())
         return testi;
     const long long scarto = std::llabs(confronto.differenzaScatti);
     testi.spiegazione =
         confronto.differenzaScatti > 0
-            ? Traduci("Statistiche", "La bolletta addebita ") + Scatti(scarto) +
-                  Traduci("Statistiche", " in più di quelli misurati: chiamate fatte senza il contatore "
-                                         "acceso, oppure un tipo di "
-                                         "chiamata o una tariffa che non sono quelli del contratto.")
-            : Traduci("Statistiche", "La bolletta addebita ") + Scatti(scarto) +
-                  Traduci(
-                      "Statistiche",
-                      " in meno di quelli misurati: una chiamata misurata che non è stata addebitata (non "
-                      "riuscita, o fatta da un'altra linea), oppure un tipo di chiamata o una tariffa che "
-                      "non "
-                      "sono quelli del contratto.");
+            ? Componi(Traduci("Statistiche",
+                              "La bolletta addebita %1 in più di quelli misurati: chiamate fatte "
+                              "senza il contatore acceso, oppure un tipo di chiamata o una tariffa "
+                              "che non sono quelli del contratto."),
+                      {Scatti(scarto)})
+            : Componi(Traduci("Statistiche",
+                              "La bolletta addebita %1 in meno di quelli misurati: una chiamata "
+                              "misurata che non è stata addebitata (non riuscita, o fatta da "
+                              "un'altra linea), oppure un tipo di chiamata o una tariffa che non "
+                              "sono quelli del contratto."),
+                      {Scatti(scarto)});
     return testi;
 }
 
@@ -159,11 +158,13 @@ std::string TestoRegola(const std::optional<RegolaPeriodo>& regola) {
             "Statistiche",
             "Periodi: i mesi solari (il periodo della bolletta si sceglie nella configurazione, scheda "
             "Totali)");
-    const std::string durata = regola->mesi == 2 ? Traduci("Statistiche", "Bolletta bimestrale")
-                                                 : Traduci("Statistiche", "Bolletta mensile");
-    return regola->inizio == RegolaPeriodo::UltimoGiorno
-               ? durata + Traduci("Statistiche", " dall'ultimo giorno del mese")
-               : durata + Traduci("Statistiche", " dal giorno ") + TestoIntero(regola->inizio);
+    const bool bimestrale = regola->mesi == 2;
+    if (regola->inizio == RegolaPeriodo::UltimoGiorno)
+        return bimestrale ? Traduci("Statistiche", "Bolletta bimestrale dall'ultimo giorno del mese")
+                          : Traduci("Statistiche", "Bolletta mensile dall'ultimo giorno del mese");
+    return Componi(bimestrale ? Traduci("Statistiche", "Bolletta bimestrale dal giorno %1")
+                              : Traduci("Statistiche", "Bolletta mensile dal giorno %1"),
+                   {TestoIntero(regola->inizio)});
 }
 
 } // namespace veltricanto

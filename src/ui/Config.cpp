@@ -414,10 +414,12 @@ void Config::SegnalaFestivi() {
         festivi_->width() - 2 * (festivi_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
     if (festivi_->fontMetrics().horizontalAdvance(festivi_->text()) > spazio)
         suggerimento +=
-            tr("\n\nIn elenco: ") +
-            festivi_->text().split(QLatin1Char(','), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+            QStringLiteral("\n\n") +
+            tr("In elenco: %1")
+                .arg(festivi_->text().split(QLatin1Char(','), Qt::SkipEmptyParts).join(QStringLiteral(", ")));
     if (!lette.esito)
-        suggerimento += tr("\n\nNon contano come festivi:\n") + DaUtf8(lette.esito.Motivo());
+        suggerimento +=
+            QStringLiteral("\n\n") + tr("Non contano come festivi:\n%1").arg(DaUtf8(lette.esito.Motivo()));
     MostraErrore(festivi_, !lette.esito, suggerimento);
 }
 

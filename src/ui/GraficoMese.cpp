@@ -65,7 +65,8 @@ QString GraficoMese::NomeMese() const {
 }
 
 QString GraficoMese::Spese() const {
-    return dati_.periodo ? tr("Spese ") + DaUtf8(TestoPeriodo(*dati_.periodo)) : tr("Spese di ") + NomeMese();
+    return dati_.periodo ? tr("Spese %1").arg(DaUtf8(TestoPeriodo(*dati_.periodo)))
+                         : tr("Spese di %1").arg(NomeMese());
 }
 
 QString GraficoMese::NomeGiorno(std::size_t i) const {
@@ -219,7 +220,7 @@ void GraficoMese::paintEvent(QPaintEvent* /*evento*/) {
     if (dati_.mese && dati_.chiamate == 0) {
         pittore.setPen(testo);
         pittore.drawText(area, Qt::AlignCenter,
-                         dati_.periodo ? tr("Nessuna chiamata ") + DaUtf8(TestoPeriodo(*dati_.periodo))
+                         dati_.periodo ? tr("Nessuna chiamata %1").arg(DaUtf8(TestoPeriodo(*dati_.periodo)))
                                        : tr("Nessuna chiamata in %1").arg(NomeMese()));
     }
 }

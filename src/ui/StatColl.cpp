@@ -343,7 +343,8 @@ void StatColl::Registra() {
     const BollettaLetta letta =
         LeggiBollettaInserita(AUtf8(scattiBolletta_->text()), AUtf8(importoBolletta_->text()));
     if (!letta.esito) {
-        servizi_.avvisi.Avvisa(AUtf8(tr("La bolletta non è stata registrata: ")) + letta.esito.Motivo());
+        servizi_.avvisi.Avvisa(
+            AUtf8(tr("La bolletta non è stata registrata: %1").arg(DaUtf8(letta.esito.Motivo()))));
         return;
     }
     servizi_.registraBolletta(periodi_[static_cast<std::size_t>(riga)].periodo.periodo.inizio,
@@ -485,7 +486,8 @@ void StatColl::Stampa() {
     // A window hidden while the question waited belongs to a program that is ending: it prints nothing.
     const std::string domanda = DomandaStampa(nomeMese, AUtf8(anno_.at(scheda)->currentText())) + "\n" +
                                 servizi_.stampante.Destinazione();
-    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
+    if (!servizi_.conferma.Chiedi(Traduci("Statistiche", TitoloStampa.data()), domanda, Domanda::Normale) ||
+        !isVisible())
         return;
     const std::optional<MeseCalendario> calendario = MeseDaiSelettori(scelto);
     const std::string mese = nomeMese + " " + AUtf8(anno_.at(scheda)->currentText());
@@ -495,39 +497,40 @@ void StatColl::Stampa() {
                                                    servizi_.separatoreDecimale)
                               : EsitoStampa{};
         },
-        AUtf8(tr("di ")) + mese, AUtf8(tr("Il mese di ")) + mese);
+        FrasiStampa{
+            tr("Impossibile stampare le statistiche di %1: %2."),
+            tr("Non c'è una stampante predefinita: le statistiche di %1 sono state salvate nel file %2."),
+            tr("Le statistiche di %1 sono state inviate alla stampante %2."),
+            tr("Le statistiche di %1 sono state inviate alla stampante %2, %3."),
+            tr("Il mese di %1 non ha chiamate: non c'è niente da stampare.")},
+        mese);
 }
 
 // OK stays disabled while the report is drawn; then the user is told where it went, or why it did not.
-void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
-                        const std::string& senzaChiamate) {
+void StatColl::Stampato(const std::function<EsitoStampa()>& stampa, const FrasiStampa& frasi,
+                        const std::string& nome) {
     ok_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const EsitoStampa esito = stampa();
     QApplication::restoreOverrideCursor();
     ok_->setEnabled(true);
 
+    const QString quale = DaUtf8(nome);
+    const QString dove = DaUtf8(esito.documento.dove);
     if (esito.stato == EsitoStampa::Stato::NonStampato)
-        servizi_.avvisi.Avvisa(AUtf8(tr("Impossibile stampare le statistiche ")) + quali + ": " +
-                               esito.documento.motivo + ".");
+        servizi_.avvisi.Avvisa(AUtf8(frasi.nonStampato.arg(quale, DaUtf8(esito.documento.motivo))));
     else if (esito.stato == EsitoStampa::Stato::Stampato && esito.documento.suFile)
-        servizi_.avvisi.InformaDiUnFile(AUtf8(tr("Non c'è una stampante predefinita: le statistiche ")) +
-                                            quali + AUtf8(tr(" sono state salvate nel file ")) +
-                                            esito.documento.dove + ".",
-                                        esito.documento.dove);
+        servizi_.avvisi.InformaDiUnFile(AUtf8(frasi.salvatoSuFile.arg(quale, dove)), esito.documento.dove);
     else if (esito.stato == EsitoStampa::Stato::Stampato)
         // A printer that took the job but stopped: something for the user to see to.
         if (esito.documento.nota.empty())
-            servizi_.avvisi.Informa(AUtf8(tr("Le statistiche ")) + quali +
-                                    AUtf8(tr(" sono state inviate alla stampante ")) + esito.documento.dove +
-                                    ".");
+            servizi_.avvisi.Informa(AUtf8(frasi.inviato.arg(quale, dove)));
         else
-            servizi_.avvisi.Avvisa(AUtf8(tr("Le statistiche ")) + quali +
-                                   AUtf8(tr(" sono state inviate alla stampante ")) + esito.documento.dove +
-                                   ", " + esito.documento.nota + ".");
+            servizi_.avvisi.Avvisa(
+                AUtf8(frasi.inviatoConNota.arg(quale, dove, DaUtf8(esito.documento.nota))));
     else
         // Not a silent end: the user asked for a page and gets none.
-        servizi_.avvisi.Informa(senzaChiamate + AUtf8(tr(" non ha chiamate: non c'è niente da stampare.")));
+        servizi_.avvisi.Informa(AUtf8(frasi.senzaChiamate.arg(quale)));
 }
 
 // The period chosen in the bills' tab, after the same question, in the month's layout.
@@ -537,16 +540,23 @@ void StatColl::StampaPeriodo() {
         return;
     const PeriodoBolletta periodo = periodi_[static_cast<std::size_t>(riga)].periodo.periodo;
     const std::string nome = TestoPeriodoIntero(periodo);
-    const std::string domanda =
-        AUtf8(tr("Confermi la Stampa del Periodo ")) + nome + " ?\n" + servizi_.stampante.Destinazione();
-    if (!servizi_.conferma.Chiedi(std::string(TitoloStampa), domanda, Domanda::Normale) || !isVisible())
+    const std::string domanda = AUtf8(tr("Confermi la Stampa del Periodo %1 ?").arg(DaUtf8(nome))) + "\n" +
+                                servizi_.stampante.Destinazione();
+    if (!servizi_.conferma.Chiedi(Traduci("Statistiche", TitoloStampa.data()), domanda, Domanda::Normale) ||
+        !isVisible())
         return;
     Stampato(
         [&] {
             return Stampa_Periodo(servizi_.registro, servizi_.stampante, periodo,
                                   servizi_.separatoreDecimale);
         },
-        AUtf8(tr("del periodo ")) + nome, AUtf8(tr("Il periodo ")) + nome);
+        FrasiStampa{tr("Impossibile stampare le statistiche del periodo %1: %2."),
+                    tr("Non c'è una stampante predefinita: le statistiche del periodo %1 sono state salvate "
+                       "nel file %2."),
+                    tr("Le statistiche del periodo %1 sono state inviate alla stampante %2."),
+                    tr("Le statistiche del periodo %1 sono state inviate alla stampante %2, %3."),
+                    tr("Il periodo %1 non ha chiamate: non c'è niente da stampare.")},
+        nome);
 }
 
 void StatColl::Chiudi() {

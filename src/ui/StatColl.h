@@ -114,8 +114,17 @@ class StatColl : public QDialog {
     void MostraConfronto();
     void Registra();
     void StampaPeriodo();
-    void Stampato(const std::function<EsitoStampa()>& stampa, const std::string& quali,
-                  const std::string& senzaChiamate);
+    // What printing a month or a period tells the user, each a whole sentence with the month's or the
+    // period's name for %1.
+    struct FrasiStampa {
+        QString nonStampato;
+        QString salvatoSuFile;
+        QString inviato;
+        QString inviatoConNota;
+        QString senzaChiamate;
+    };
+    void Stampato(const std::function<EsitoStampa()>& stampa, const FrasiStampa& frasi,
+                  const std::string& nome);
     void SchedaScelta(int indice);
     void Accoppia(std::array<QComboBox*, 3>& selettori, int indice);
     void Stampa();

@@ -3,6 +3,7 @@
 #include "config/Festivi.h"
 
 #include "common/FormeTesto.h"
+#include "common/Traduzione.h"
 #include "settings/FileProfilo.h"
 #include "supporto/CartellaTemporanea.h"
 #include "supporto/Esiti.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltricanto::test {
@@ -126,6 +129,30 @@ INSTANTIATE_TEST_SUITE_P(
                "«00/05» non è una data: maggio ha i giorni da 01 a 31.\n"
                "«xx» non è una data nella forma gg/mm."}),
     NomeDelCaso{});
+
+// A translation may put the values where its language wants them: each message is translated whole, its
+// values filled in afterwards, the month named as the language names it inside a sentence.
+class FestiviTradotti : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ImpostaTraduttore([this](const char* contesto, const char* testo) {
+            const auto trovato = traduzioni_.find({contesto, testo});
+            return trovato == traduzioni_.end() ? std::string(testo) : trovato->second;
+        });
+    }
+    void TearDown() override { ImpostaTraduttore({}); }
+
+    std::map<std::pair<std::string, std::string>, std::string> traduzioni_{
+        {{"Configurazione", "%1 non è una data: %2 ha i giorni da 01 a %3."},
+         "%2 has days 01 to %3: not %1."},
+        {{"MesiNellaFrase", "aprile"}, "April"},
+        {{"Configurazione", "%1 non è una data nella forma gg/mm."}, "Not a dd/mm date: %1."}};
+};
+
+TEST_F(FestiviTradotti, IValoriStannoDoveLiMetteLaTraduzione) {
+    EXPECT_EQ(LeggiDate("31/04,xx").esito.Motivo(),
+              "April has days 01 to 30: not «31/04».\nNot a dd/mm date: «xx».");
+}
 
 class SezioneFestivi : public ::testing::Test {
   protected:
