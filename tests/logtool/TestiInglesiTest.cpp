@@ -32,7 +32,8 @@ TEST(TestiInglesiTest, OgniVoceSiTrovaIlRestoResta) {
                   voce.traduzione)
             << voce.contesto << ": " << voce.testo;
     EXPECT_EQ(TraduciConVoci(voci, "FormatiRegistro", "N° Chiamate"), "Calls");
-    EXPECT_EQ(TraduciConVoci(voci, "Statistiche", "Stima a fine mese: "), "Estimate at the month's end: ");
+    EXPECT_EQ(TraduciConVoci(voci, "Statistiche", "Stima a fine mese: %1 lire"),
+              "Estimate at the month's end: %1 lire");
     EXPECT_EQ(TraduciConVoci(voci, "FormatiRegistro", "Nessun testo così"), "Nessun testo così");
     EXPECT_EQ(TraduciConVoci(voci, "Nessun contesto", "Totale"), "Totale");
     EXPECT_EQ(TraduciConVoci({}, "FormatiRegistro", "Totale"), "Totale");
