@@ -99,6 +99,7 @@ class StatColl : public QDialog {
     void closeEvent(QCloseEvent* evento) override;
 
   private:
+    static constexpr int SchedaBollette = 3;
     // The tab's panel, with its rule under the selectors.
     QWidget* PreparaPannello(int indice);
     // The panel's table, in its own container under the rule, `altezza` twips high.
