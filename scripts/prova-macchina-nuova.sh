@@ -94,7 +94,11 @@ Avvio() {
   Dentro "$radice" Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
   local xvfb=$!
   local esito=0
-  sleep 2
+  # The program starts once the server answers: a loaded machine takes more than a moment to bring it up.
+  for _ in $(seq 1 60); do
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.5
+  done
   Dentro "$radice" su - root -c "cd veltricanto && DISPLAY=$display timeout 300 scripts/run" &
   local programma=$!
   local finestra=
