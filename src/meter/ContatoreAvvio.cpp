@@ -15,17 +15,6 @@
 
 namespace veltricanto {
 
-namespace {
-
-// A log date "yyyy/mm/dd" as a message shows it: "dd/mm/yyyy".
-std::string DataDelMessaggio(const std::string& dataRegistro) {
-    if (dataRegistro.size() < 10 || dataRegistro[4] != '/' || dataRegistro[7] != '/')
-        return dataRegistro;
-    return dataRegistro.substr(8, 2) + "/" + dataRegistro.substr(5, 2) + "/" + dataRegistro.substr(0, 4);
-}
-
-} // namespace
-
 bool Contatore::Avvia() {
     // This program owns the folder now: what a crash left of a replacement of Cost.ini goes.
     profilo_.RimuoviTemporanei();
@@ -96,7 +85,7 @@ void Contatore::Termina() {
             testo +=
                 "\n" +
                 Componi(Traduci("Contatore", "%1 dalle %2 alle %3, durata %4, %5 scatti, costo%6."),
-                        {DataDelMessaggio(record.DataRec), record.OraInizioRec, record.OraFineRec,
+                        {TestoDataMessaggio(record.DataRec), record.OraInizioRec, record.OraFineRec,
                          record.DurataRec, TestoIntero(record.ScattiRec), TestoContatore(record.CostoRec)});
         }
         Avvisa(testo);

@@ -86,9 +86,15 @@ std::string TestoOraRecord(const OraDelGiorno& ora) {
 }
 
 std::string TestoDataMessaggio(const std::chrono::year_month_day& data) {
-    // The parts of the log's "yyyy/mm/dd", in the order a message reads them.
-    const std::string registro = TestoDataRecord(data);
-    return registro.substr(8, 2) + "/" + registro.substr(5, 2) + "/" + registro.substr(0, 4);
+    return TestoDataMessaggio(TestoDataRecord(data));
+}
+
+std::string TestoDataMessaggio(std::string_view dataRegistro) {
+    // The parts of the log's "yyyy/mm/dd", in the order a message reads them; any other text as it is.
+    if (dataRegistro.size() < 10 || dataRegistro[4] != '/' || dataRegistro[7] != '/')
+        return std::string(dataRegistro);
+    return std::string(dataRegistro.substr(8, 2)) + "/" + std::string(dataRegistro.substr(5, 2)) + "/" +
+           std::string(dataRegistro.substr(0, 4));
 }
 
 long SecondiDelRecord(const ValoriChiamata& chiamata, long secondiChiamata) {

@@ -51,6 +51,8 @@ std::string TestoDataRecord(const std::chrono::year_month_day& data);
 std::string TestoOraRecord(const OraDelGiorno& ora);
 // "dd/mm/yyyy", a call's date as a message names it.
 std::string TestoDataMessaggio(const std::chrono::year_month_day& data);
+// The same of a record's date text, as a record waiting to be written holds it.
+std::string TestoDataMessaggio(std::string_view dataRegistro);
 
 // The seconds of the record being written when the call has lasted `secondiChiamata`: past 99.59.59 only
 // when no record was left to go on in.
