@@ -110,15 +110,12 @@ class Trial:
         self.window = None
         for _ in range(100):
             time.sleep(0.1)
-            found = self.xdo('search', '--onlyvisible', '--name', 'Veltricanto')
+            found = self.screen.find('Veltricanto')
             if found:
                 self.window = found[0]
                 return True
         self.check(False, 'the window never appeared')
         return False
-
-    def xdo(self, *args):
-        return self.screen.xdo(*args).split()
 
     def click_start(self):
         """Start or Stop pressed by its letter, as the sweeps press them (no pixel that moves with the layout);
@@ -127,7 +124,7 @@ class Trial:
         taken is a fault: the times measured from it would be wrong."""
         in_call = not self.title().startswith('Veltricanto V')
         calls = len(self.calls())
-        self.xdo('windowfocus', '--sync', self.window, 'key', '--clearmodifiers', START)
+        self.screen.press(self.window, START)
         sent = time.monotonic()
         taken = (lambda: self.title().startswith('Veltricanto V')) if in_call else (
             lambda: len(self.calls()) > calls)
